@@ -45,9 +45,14 @@ void plasticGear(Canvas& c, float cx, float cy, float r, int teeth, Color base)
     c.fill(ellipse(cx - r * 0.2f, cy - r * 0.55f, r * 0.45f, r * 0.2f), hex(0xFFFFFF, 0.25f));
 }
 
-void peg(Canvas& c, float x0, float y, float x1)
+// A brass clamp holding a rail end to the post.
+void clamp(Canvas& c, float x, float y)
 {
-    c.fill(roundRect(x0, y - 3, x1, y + 3, 3), linear(0, y - 3, hex(0xFFE38A), 0, y + 3, hex(0x9A6A10)));
+    Sdf block = roundRect(x, y - 9, x + 22, y + 9, 4);
+    c.shadow(block, 2, 3, 2, 0.35f);
+    c.fill(grow(block, 1.2f), hex(0x4A2E00));
+    c.fill(block, linear(0, y - 9, hex(0xFFE8A0), 0, y + 9, hex(0xA87010)));
+    c.fill(circle(x + 15, y, 2.6f), radial(x + 14, y - 1, 3, hex(0xFFFFFF), hex(0x6A4A10)));
 }
 
 } // namespace
@@ -68,8 +73,6 @@ Canvas menuBackdrop(const Font& font)
     plasticGear(c, 276, 268, 27, 7, ballColor(1));
 
     const Track t1{92, 222, 432, 262}, t2{432, 330, 118, 372}, t3{112, 428, 352, 462};
-    peg(c, 426, 262, 446);
-    peg(c, 426, 330, 446);
 
     // The funnel that feeds the first rail.
     Sdf funnel = polygon({{36, 160}, {132, 160}, {102, 200}, {66, 200}});
@@ -83,6 +86,9 @@ Canvas menuBackdrop(const Font& font)
     rail(c, t1.ax, t1.ay, t1.bx, t1.by, kRail);
     rail(c, t2.ax, t2.ay, t2.bx, t2.by, kRail);
     rail(c, t3.ax, t3.ay, t3.bx, t3.by, kRail);
+
+    clamp(c, 428, 262);
+    clamp(c, 428, 330);
 
     const float r = 15;
     Pt p = onTrack(t1, 0.2f, r);

@@ -84,16 +84,13 @@ Canvas chest(int state)
         ball(c, 31, 17, 5.5f, ballColor(1), false);
         chestBox(c, kWarm, false);
         lockPlate(c, kWarm);
-        sparkle(c, 52, 12, 6);
-        sparkle(c, 10, 17, 4.5f);
-        sparkle(c, 45, 40, 3.5f);
+        sparkles(c, {{52, 12, 6}, {10, 17, 4.5f}, {45, 40, 3.5f}});
     } else if (state == 1) {
         // Open to play: closed, warm lacquer, a bright clasp and a twinkle.
         c.fill(circle(32, 34, 30), radial(32, 34, 30, hex(0xFFFFFF, 0.45f), hex(0xFFFFFF, 0)));
         chestBox(c, kWarm, true);
         lockPlate(c, kWarm);
-        sparkle(c, 50, 15, 5.5f);
-        sparkle(c, 13, 47, 3);
+        sparkles(c, {{50, 15, 5.5f}, {13, 47, 3}});
     } else {
         // Locked: dark wood and iron, held shut by a padlock.
         chestBox(c, kLocked, true);

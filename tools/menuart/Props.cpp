@@ -32,6 +32,12 @@ void sparkle(Canvas& c, float cx, float cy, float size, Color tint)
     c.fill(star(cx, cy, size, size * 0.18f, 4, 0), tint);
 }
 
+void sparkles(Canvas& c, std::initializer_list<Twinkle> twinkles, Color tint)
+{
+    for (const Twinkle& t : twinkles)
+        sparkle(c, t.x, t.y, t.size, tint);
+}
+
 void confetti(Canvas& c, float x0, float y0, float x1, float y1, int count, uint32_t seed)
 {
     static const uint32_t colours[] = {0xE8262B, 0x2DB34A, 0x2466D9, 0xFFCC1F, 0xFF7FCB, 0x35C8E8};

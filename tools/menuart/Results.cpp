@@ -54,9 +54,7 @@ Canvas resultLevelComplete()
     c.fill(grow(tick, 6), hex(0xFFFFFF));
     c.fill(tick, linear(0, 168, hex(0x6EE07A), 0, 270, hex(0x1E8F3A)));
     ballArc(c, 256, 440, 170, 26, 25);
-    sparkle(c, 430, 60, 16);
-    sparkle(c, 70, 300, 12);
-    sparkle(c, 360, 320, 10);
+    sparkles(c, {{430, 60, 16}, {70, 300, 12}, {360, 320, 10}});
     return c;
 }
 
@@ -96,9 +94,7 @@ Canvas resultGameComplete()
     goldStar(c, 150, 70, 28, -16);
     goldStar(c, 362, 70, 28, 16);
     ballArc(c, 256, 440, 190, -24, 26);
-    sparkle(c, 440, 150, 16);
-    sparkle(c, 80, 200, 14);
-    sparkle(c, 330, 120, 9);
+    sparkles(c, {{440, 150, 16}, {80, 200, 14}, {330, 120, 9}});
     return c;
 }
 
@@ -132,8 +128,7 @@ Canvas resultLevelFailed()
     c.fill(retry, radial(220, 230, 220, hex(0xFFC060), hex(0xE0560A)));
     c.draw(c.mask(retry) * c.mask(roundRect(0, 0, 512, 300, 1)),
            linear(0, 190, hex(0xFFFFFF, 0.45f), 0, 300, hex(0xFFFFFF, 0.0f)));
-    sparkle(c, 120, 420, 9, hex(0xE8F2FF));
-    sparkle(c, 400, 400, 11, hex(0xE8F2FF));
+    sparkles(c, {{120, 420, 9}, {400, 400, 11}}, hex(0xE8F2FF));
     return c;
 }
 
