@@ -40,20 +40,20 @@ public:
         bool melody, drums, fullDrums, bass;
         const Motif* phrase;        // main phrase
         const Motif* answer;        // second phrase (bars 5-6)
-        int melodyOctave;
+        bool doubled;               // melody doubled an octave below
     };
 
     void render()
     {
         const Motif a1 = makeMotif(), a2 = makeMotif(), b1 = makeMotif(), b2 = makeMotif();
         const Section form[] = {
-            {track.sectionA, 4, false, false, false, true, nullptr, nullptr, 0},
-            {track.sectionA, 8, true, true, false, true, &a1, &a2, 0},
-            {track.sectionB, 8, true, true, true, true, &b1, &b2, 0},
-            {track.sectionA, 8, true, true, false, true, &a1, &a2, 12},
-            {track.sectionB, 8, true, true, true, true, &b1, &b2, 0},
-            {track.sectionA, 8, true, true, true, true, &a1, &a2, 0},
-            {track.sectionA, 4, false, false, false, true, nullptr, nullptr, 0},
+            {track.sectionA, 4, false, false, false, true, nullptr, nullptr, false},
+            {track.sectionA, 8, true, true, false, true, &a1, &a2, false},
+            {track.sectionB, 8, true, true, true, true, &b1, &b2, false},
+            {track.sectionA, 8, true, true, false, true, &a1, &a2, true},
+            {track.sectionB, 8, true, true, true, true, &b1, &b2, true},
+            {track.sectionA, 8, true, true, true, true, &a1, &a2, false},
+            {track.sectionA, 4, false, false, false, true, nullptr, nullptr, false},
         };
         double time = 0.0;
         for (const Section& section : form) {
@@ -151,10 +151,10 @@ private:
 
     void playDrums(double start, bool full, int index)
     {
-        kick(out, start, 0.5f);
-        kick(out, start + 2 * beat, 0.4f);
+        kick(out, start, 0.38f);
+        kick(out, start + 2 * beat, 0.3f);
         if (full && index % 2 == 1)
-            kick(out, start + 2.5 * beat, 0.25f);
+            kick(out, start + 2.5 * beat, 0.2f);
         rim(out, start + beat, 0.16f, -0.2f, noise.below(100000) + 1);
         rim(out, start + 3 * beat, 0.16f, -0.2f, noise.below(100000) + 1);
         for (int i = 0; i < 8; ++i) {
@@ -169,17 +169,21 @@ private:
         for (size_t n = 0; n < motif.size(); ++n) {
             const MotifNote& note = motif[n];
             const int chord = section.chords[index + note.onset / 8];
-            int pitch = scaleNote(chord + note.step) + section.melodyOctave;
-            double length = note.length * beat / 2;
-            // The section's last note comes home to the tonic and rings.
-            if (cadence && n + 1 == motif.size()) {
-                pitch = track.tonic + 12 * (scaleNote(chord + note.step) >= track.tonic + 6) + section.melodyOctave;
-                length = beat * 2;
-            }
+            // The section's last note comes home to the root of its chord
+            // and rings.
+            const bool last = cadence && n + 1 == motif.size();
+            int step = chord + (last ? 0 : note.step);
+            // Keep the tune within the bell's sweet range around the tonic.
+            while (step > 9)
+                step -= 7;
+            while (step < -2)
+                step += 7;
+            const int pitch = scaleNote(step);
+            const double length = last ? beat * 2 : note.length * beat / 2;
             const double onset = start + note.onset * beat / 2;
             bell(out, onset, pitch, 0.26f, 0.1f, std::min(0.9, 0.25 + length * 0.5));
-            if (section.melodyOctave == 0 && section.fullDrums)
-                pluck(out, onset, pitch - 12, 0.08f, -0.1f, 0.5, noise.below(100000) + 1);
+            if (section.doubled)
+                pluck(out, onset, pitch - 12, 0.1f, -0.1f, 0.6, noise.below(100000) + 1);
         }
     }
 
