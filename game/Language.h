@@ -1,0 +1,34 @@
+#pragma once
+// The texts the game shows in the player's language, from one of the four
+// language files. The files are UTF-8; each text is decoded into one wide
+// character per Unicode code point, so every letter of the four languages
+// reaches the font as its own code.
+#include <irrlicht.h>
+
+class TiXmlDocument;
+
+class Language {
+public:
+    Language() = default;
+    ~Language();
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+
+    // Loads the file of a language index (0 English, 1 French, 2 German,
+    // 3 Polish); false when it is missing or does not parse.
+    bool load(irr::s32 index);
+    // Writes the text of `key` into `buffer` (at most capacity - 1
+    // characters and a terminator). A key the file lacks leaves the buffer
+    // exactly as it was.
+    void getText(const char* key, wchar_t* buffer, irr::s32 capacity) const;
+
+    TiXmlDocument* document = nullptr;
+};
+
+// Path of the language file of an index, null outside 0..3.
+const char* languageFile(irr::s32 index);
+
+// Decodes UTF-8 into wide characters, at most capacity - 1 of them and a
+// terminator. A byte that does not start a well-formed sequence stands for
+// itself (as in ISO 8859-1), so older single-byte texts still read.
+void decodeUtf8(const char* text, wchar_t* buffer, irr::s32 capacity);

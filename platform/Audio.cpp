@@ -1,0 +1,238 @@
+#include "Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
+namespace audio {
+namespace {
+
+// Written by SDL_mixer's music hook, read by AudioDevice::update.
+std::atomic<bool> musicEnded{false};
+std::atomic<bool> musicHalted{false};
+// Set by the main thread around its own halts: SDL_mixer runs the hook
+// synchronously inside Mix_HaltMusic, and that stop was not the stream's.
+std::atomic<bool> haltingOnPurpose{false};
+
+void SDLCALL onMusicFinished()
+{
+    if (haltingOnPurpose.load())
+        musicHalted.store(true);
+    else
+        musicEnded.store(true);
+}
+
+void haltMusic()
+{
+    haltingOnPurpose.store(true);
+    Mix_HaltMusic();
+    haltingOnPurpose.store(false);
+}
+
+int mixerVolume(irr::f32 volume)
+{
+    volume = std::min(1.f, std::max(0.f, volume));
+    return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+}
+
+class SdlDevice;
+SdlDevice* openedDevice = nullptr;
+
+class SdlDevice : public AudioDevice {
+public:
+    ~SdlDevice() override
+    {
+        Mix_HookMusicFinished(nullptr);
+        Mix_HaltChannel(-1);
+        haltMusic();
+        for (StopCallback* callback : callbacks)
+            callback->drop();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        openedDevice = nullptr;
+    }
+
+    OutputStream* openSound(const char* path, bool streamed) override;
+
+    void registerCallback(StopCallback* callback) override
+    {
+        if (!callback)
+            return;
+        callback->grab();
+        callbacks.push_back(callback);
+    }
+
+    void unregisterCallback(StopCallback* callback) override
+    {
+        auto it = std::find(callbacks.begin(), callbacks.end(), callback);
+        if (it == callbacks.end())
+            return;
+        callbacks.erase(it);
+        callback->drop();
+    }
+
+    void update() override
+    {
+        const bool halted = musicHalted.exchange(false);
+        const bool ended = musicEnded.exchange(false);
+        if (!halted && !ended)
+            return;
+        // A callback may unregister itself or start a new track.
+        std::vector<StopCallback*> targets = callbacks;
+        for (StopCallback* callback : targets)
+            callback->grab();
+        for (StopCallback* callback : targets) {
+            if (halted)
+                callback->streamStopped(StopEvent{STOP_CALLED});
+            if (ended)
+                callback->streamStopped(StopEvent{STREAM_ENDED});
+        }
+        for (StopCallback* callback : targets)
+            callback->drop();
+    }
+
+    // SDL_mixer has a single music channel; this is the stream on it.
+    OutputStream* currentMusic = nullptr;
+
+private:
+    std::vector<StopCallback*> callbacks;
+};
+
+// A sound effect, decoded into memory and played on any free channel.
+class ChunkStream : public OutputStream {
+public:
+    ChunkStream(SdlDevice* owner, Mix_Chunk* sample) : device(owner), chunk(sample)
+    {
+        device->grab();
+    }
+
+    ~ChunkStream() override
+    {
+        stop();
+        Mix_FreeChunk(chunk);
+        device->drop();
+    }
+
+    void play() override
+    {
+        Mix_VolumeChunk(chunk, mixerVolume(volume));
+        channel = Mix_PlayChannel(-1, chunk, 0);
+    }
+
+    void stop() override
+    {
+        if (isPlaying())
+            Mix_HaltChannel(channel);
+        channel = -1;
+    }
+
+    bool isPlaying() override
+    {
+        return channel >= 0 && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk;
+    }
+
+    void setVolume(irr::f32 value) override
+    {
+        volume = value;
+        Mix_VolumeChunk(chunk, mixerVolume(volume));
+    }
+
+private:
+    SdlDevice* device;
+    Mix_Chunk* chunk;
+    int channel = -1;
+    irr::f32 volume = 1.f;
+};
+
+// Music, decoded from its file while it plays.
+class MusicStream : public OutputStream {
+public:
+    MusicStream(SdlDevice* owner, Mix_Music* stream) : device(owner), music(stream)
+    {
+        device->grab();
+    }
+
+    ~MusicStream() override
+    {
+        if (device->currentMusic == this) {
+            haltMusic();
+            device->currentMusic = nullptr;
+        }
+        Mix_FreeMusic(music);
+        device->drop();
+    }
+
+    void play() override
+    {
+        if (device->currentMusic && device->currentMusic != this)
+            device->currentMusic->stop();
+        device->currentMusic = this;
+        Mix_VolumeMusic(mixerVolume(volume));
+        if (Mix_PlayMusic(music, 0) != 0)
+            device->currentMusic = nullptr;
+    }
+
+    void stop() override
+    {
+        if (isPlaying())
+            haltMusic();
+    }
+
+    bool isPlaying() override
+    {
+        return device->currentMusic == this && Mix_PlayingMusic();
+    }
+
+    void setVolume(irr::f32 value) override
+    {
+        volume = value;
+        if (device->currentMusic == this)
+            Mix_VolumeMusic(mixerVolume(volume));
+    }
+
+private:
+    SdlDevice* device;
+    Mix_Music* music;
+    irr::f32 volume = 1.f;
+};
+
+OutputStream* SdlDevice::openSound(const char* path, bool streamed)
+{
+    if (!path)
+        return nullptr;
+    if (streamed) {
+        Mix_Music* music = Mix_LoadMUS(path);
+        return music ? new MusicStream(this, music) : nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(path);
+    return chunk ? new ChunkStream(this, chunk) : nullptr;
+}
+
+}  // namespace
+
+AudioDevice* openDevice()
+{
+    if (openedDevice)
+        return nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return nullptr;
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    // Many toys may click at once; the default 8 channels drop sounds.
+    Mix_AllocateChannels(32);
+    musicEnded.store(false);
+    musicHalted.store(false);
+    Mix_HookMusicFinished(onMusicFinished);
+    openedDevice = new SdlDevice();
+    return openedDevice;
+}
+
+}  // namespace audio

@@ -1,0 +1,52 @@
+#pragma once
+// Our small audio layer over SDL2_mixer: one output device, sound effects
+// decoded into memory, music streamed from its file, and a stop callback.
+//
+// SDL_mixer reports the end of a music stream on its own audio thread and
+// forbids mixer calls there, so the layer only records the event in an
+// atomic flag; AudioDevice::update, called once a frame on the main
+// thread, hands it to the registered callbacks. Every other call belongs to
+// the main thread too.
+#include <irrlicht.h>
+
+namespace audio {
+
+enum StopReason {
+    STOP_CALLED,       // the program stopped (or replaced) the stream
+    STREAM_ENDED       // the stream played to its end by itself
+};
+
+struct StopEvent {
+    StopReason reason;
+};
+
+class StopCallback : public irr::IReferenceCounted {
+public:
+    virtual void streamStopped(const StopEvent& event) = 0;
+};
+
+// One playable sound: either a decoded effect or a music stream.
+class OutputStream : public irr::IReferenceCounted {
+public:
+    virtual void play() = 0;
+    virtual void stop() = 0;
+    virtual bool isPlaying() = 0;
+    virtual void setVolume(irr::f32 volume) = 0;   // 0.0 .. 1.0
+};
+
+class AudioDevice : public irr::IReferenceCounted {
+public:
+    // Opens a sound file, decoding it into memory unless `streamed`
+    // (music). Returns null when the file does not open or decode.
+    virtual OutputStream* openSound(const char* path, bool streamed) = 0;
+    virtual void registerCallback(StopCallback* callback) = 0;
+    virtual void unregisterCallback(StopCallback* callback) = 0;
+    // Delivers the stop events recorded since the last call. Main thread.
+    virtual void update() = 0;
+};
+
+// Opens the default output device; null when there is none (no sound card,
+// no audio driver). Only one device may be open at a time.
+AudioDevice* openDevice();
+
+}  // namespace audio

@@ -1,0 +1,131 @@
+// Lookups in a language document built in memory.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <cwchar>
+#include <string>
+
+#include "Language.h"
+
+namespace {
+
+class LanguageText : public ::testing::Test {
+protected:
+    void parse(const char* xml)
+    {
+        language.document = new TiXmlDocument();
+        language.document->Parse(xml);
+    }
+
+    // Looks a key up into a buffer pre-filled with '#', so writes past the
+    // terminator and lookups that should write nothing both show.
+    std::wstring lookup(const char* key, int capacity)
+    {
+        for (wchar_t& c : buffer)
+            c = L'#';
+        language.getText(key, buffer, capacity);
+        return std::wstring(buffer, sizeof(buffer) / sizeof(buffer[0]));
+    }
+
+    std::wstring text(const char* key, int capacity = 64)
+    {
+        lookup(key, capacity);
+        return buffer[0] == L'#' ? L"<untouched>" : std::wstring(buffer);
+    }
+
+    Language language;
+    wchar_t buffer[300];
+};
+
+const char* const Sample =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+    "<language>\n"
+    "  <yes>Yes</yes>\n"
+    "  <!-- a comment between texts -->\n"
+    "  <yes>Second yes</yes>\n"
+    "  <Back>Wrong case</Back>\n"
+    "  <back>Back</back>\n"
+    "  <empty></empty>\n"
+    "  <french>Déjà vu, garçon</french>\n"
+    "  <german>Größe für Bälle</german>\n"
+    "  <polish>Zażółć gęślą jaźń</polish>\n"
+    "  <entity>Tom &amp; Jerry</entity>\n"
+    "</language>\n";
+
+TEST_F(LanguageText, FindsTextsByExactKeyAndDecodesEveryLetter)
+{
+    parse(Sample);
+    const struct { const char* key; const wchar_t* expected; } cases[] = {
+        {"yes", L"Yes"},                        // the first of two wins
+        {"back", L"Back"},                      // "Back" does not serve "back"
+        {"Back", L"Wrong case"},
+        {"empty", L""},
+        {"french", L"D\u00e9j\u00e0 vu, gar\u00e7on"},
+        {"german", L"Gr\u00f6\u00dfe f\u00fcr B\u00e4lle"},
+        {"polish", L"Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105 ja\u017a\u0144"},
+        {"entity", L"Tom & Jerry"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text(c.key), c.expected) << "key " << c.key;
+}
+
+TEST_F(LanguageText, MissingKeyLeavesTheBufferAsItWas)
+{
+    parse(Sample);
+    const std::wstring untouched(300, L'#');
+    EXPECT_EQ(lookup("nosuchkey", 64), untouched);
+    EXPECT_EQ(lookup("YES", 64), untouched);
+    EXPECT_EQ(lookup("", 64), untouched);
+}
+
+TEST_F(LanguageText, BrokenOrRootlessDocumentsFindNothing)
+{
+    const std::wstring untouched(300, L'#');
+    for (const char* xml : {"<language><yes>Yes</yes>", "<texts><yes>Yes</yes></texts>", ""}) {
+        parse(xml);
+        EXPECT_EQ(lookup("yes", 64), untouched) << xml;
+    }
+    Language unloaded;
+    unloaded.getText("yes", buffer, 64);   // no document at all: no crash
+}
+
+TEST_F(LanguageText, StopsAtTheCapacityWithATerminator)
+{
+    const std::string longText(300, 'a');
+    const std::string accented(100, 'x');
+    std::string xml = "<language><long>" + longText + "</long><wide>";
+    for (int i = 0; i < 100; ++i)
+        xml += "\xc4\x99";   // U+0119, two bytes, one character
+    xml += "</wide></language>";
+    parse(xml.c_str());
+
+    for (int capacity : {64, 164, 256, 1}) {
+        const std::wstring result = lookup("long", capacity);
+        EXPECT_EQ(std::wcslen(buffer), static_cast<size_t>(capacity - 1)) << "capacity " << capacity;
+        EXPECT_EQ(result[capacity], L'#') << "wrote past capacity " << capacity;
+    }
+    // Characters, not bytes, count against the capacity.
+    lookup("wide", 64);
+    EXPECT_EQ(std::wcslen(buffer), 63u);
+    EXPECT_EQ(buffer[62], L'\u0119');
+}
+
+TEST(Utf8Decoding, MalformedBytesStandForThemselves)
+{
+    const struct { const char* bytes; const wchar_t* expected; } cases[] = {
+        {"caf\xe9", L"caf\u00e9"},                 // an old single-byte file
+        {"\xc3\xa9t\xc3\xa9", L"\u00e9t\u00e9"},
+        {"\xc3", L"\u00c3"},                        // cut-off sequence
+        {"\xc0\xaf", L"\u00c0\u00af"},              // overlong form
+        {"\xed\xa0\x80", L"\u00ed\u00a0\u0080"},    // surrogate
+        {"\xf0\x9f\x8e\xb2", L"\U0001F3B2"},
+        {"", L""},
+    };
+    for (const auto& c : cases) {
+        wchar_t buffer[16];
+        decodeUtf8(c.bytes, buffer, 16);
+        EXPECT_EQ(std::wstring(buffer), c.expected) << "bytes " << c.bytes;
+    }
+}
+
+}  // namespace

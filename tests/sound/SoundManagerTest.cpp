@@ -1,0 +1,171 @@
+// The sound manager over SDL's dummy audio driver: everything plays, nothing
+// is heard.
+#include <gtest/gtest.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+
+#include "SoundTestSupport.h"
+
+using namespace soundtest;
+
+namespace {
+
+const char* const Click = "Data/Sound/button_click.ogg";
+const char* const Tick = "Data/Sound/front-tick.ogg";
+const char* const Win = "Data/Sound/level_win.ogg";
+
+class SoundManagerDummy : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    void TearDown() override { stopSound(); }
+};
+
+TEST_F(SoundManagerDummy, GivesOneIdPerPathInLoadingOrder)
+{
+    TempFolder folder;
+    // The same sound under two spellings of its name: the path decides.
+    std::system(("cp " + std::string(Click) + " " + folder.file("Click.ogg")).c_str());
+    std::system(("cp " + std::string(Click) + " " + folder.file("click.ogg")).c_str());
+    ASSERT_TRUE(startSound(1.f, 0.f));
+
+    const struct { std::string path; bool loads; irr::s32 id; } cases[] = {
+        {Click, true, 0},
+        {Tick, true, 1},
+        {Click, true, 0},                       // loaded once
+        {"Data/Sound/no_such_sound.ogg", false, -1},
+        {folder.file("Click.ogg"), true, 2},    // failure used no id
+        {folder.file("click.ogg"), true, 3},    // letter case counts
+        {Tick, true, 1},
+    };
+    for (const auto& c : cases) {
+        irr::s32 id = 77;
+        EXPECT_EQ(soundManager->loadSound(c.path.c_str(), id), c.loads) << c.path;
+        EXPECT_EQ(id, c.id) << c.path;
+    }
+    EXPECT_EQ(soundManager->sounds.size(), 4u);
+    EXPECT_EQ(soundManager->nextSoundId, 4);
+}
+
+TEST_F(SoundManagerDummy, PlaysKnownIdsOnlyAndRestartsAPlayingSound)
+{
+    ASSERT_TRUE(startSound(0.8f, 0.f));
+    irr::s32 win = -1;
+    ASSERT_TRUE(soundManager->loadSound(Win, win));
+    EXPECT_FALSE(soundManager->playSound(-1));
+    EXPECT_FALSE(soundManager->playSound(win + 1));
+
+    ASSERT_TRUE(soundManager->playSound(win));
+    audio::OutputStream* stream = soundManager->sounds[0]->stream;
+    EXPECT_TRUE(stream->isPlaying());
+    // A replay stops the running one first: still one channel busy.
+    ASSERT_TRUE(soundManager->playSound(win));
+    EXPECT_TRUE(stream->isPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(SoundManagerDummy, SilentEffectsWithMusicOnly)
+{
+    ASSERT_TRUE(startSound(0.f, 0.35f));
+    EXPECT_EQ(soundManager->enabled, 1);
+    irr::s32 click = -1;
+    ASSERT_TRUE(soundManager->loadSound(Click, click));
+    EXPECT_TRUE(soundManager->playSound(click));
+    EXPECT_FALSE(soundManager->sounds[0]->stream->isPlaying());
+
+    ASSERT_TRUE(soundManager->playMusic(musicTracks[3]));
+    ASSERT_NE(soundManager->music, nullptr);
+    EXPECT_TRUE(soundManager->music->isPlaying());
+}
+
+TEST_F(SoundManagerDummy, NoDeviceWhenBothVolumesAreZero)
+{
+    EXPECT_TRUE(startSound(0.f, 0.f));
+    EXPECT_EQ(soundManager->device, nullptr);
+    EXPECT_EQ(soundManager->enabled, 0);
+    irr::s32 id = -1;
+    EXPECT_FALSE(soundManager->loadSound(Click, id));
+    EXPECT_EQ(id, -1);
+    EXPECT_FALSE(soundManager->playSound(0));
+    EXPECT_FALSE(soundManager->playMusic(musicTracks[3]));
+    soundManager->update();
+}
+
+TEST_F(SoundManagerDummy, RunsSilentWithoutAnAudioDevice)
+{
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    EXPECT_FALSE(startSound(1.f, 0.35f));
+    EXPECT_EQ(soundManager->enabled, 0);
+    irr::s32 id = -1;
+    EXPECT_FALSE(soundManager->loadSound(Click, id));
+    EXPECT_EQ(id, -1);
+    EXPECT_FALSE(soundManager->playMusic(musicTracks[3]));
+    soundManager->update();
+}
+
+TEST_F(SoundManagerDummy, MusicTableNamesFourTracksThatPlay)
+{
+    ASSERT_TRUE(startSound(1.f, 0.35f));
+    for (const char* track : musicTracks) {
+        ASSERT_TRUE(soundManager->playMusic(track));
+        ASSERT_NE(soundManager->music, nullptr) << track;
+        EXPECT_TRUE(soundManager->music->isPlaying()) << track;
+    }
+}
+
+TEST_F(SoundManagerDummy, TrackThatEndsByItselfIsFollowedByAnother)
+{
+    TempFolder folder;
+    ASSERT_TRUE(writeToneWav(folder.file("short.wav"), 0.2));
+    ASSERT_TRUE(startSound(1.f, 0.35f));
+    ASSERT_TRUE(soundManager->playMusic(folder.file("short.wav").c_str()));
+    ASSERT_NE(soundManager->music, nullptr);
+    ASSERT_TRUE(waitFor([] { return !soundManager->music->isPlaying(); }));
+
+    // Nothing happens on the mixer's thread; the next frame starts a track.
+    soundManager->update();
+    ASSERT_NE(soundManager->music, nullptr);
+    EXPECT_TRUE(soundManager->music->isPlaying());
+}
+
+TEST_F(SoundManagerDummy, StoppedOrReplacedTrackStartsNothing)
+{
+    TempFolder folder;
+    ASSERT_TRUE(writeToneWav(folder.file("short.wav"), 0.2));
+    ASSERT_TRUE(writeToneWav(folder.file("long.wav"), 3.0));
+    ASSERT_TRUE(startSound(1.f, 0.35f));
+
+    ASSERT_TRUE(soundManager->playMusic(folder.file("long.wav").c_str()));
+    audio::OutputStream* stopped = soundManager->music;
+    stopped->stop();
+    soundManager->update();
+    EXPECT_EQ(soundManager->music, stopped);
+    EXPECT_FALSE(soundManager->music->isPlaying());
+
+    // Replacing the short track halts it; only the new one plays on.
+    ASSERT_TRUE(soundManager->playMusic(folder.file("short.wav").c_str()));
+    ASSERT_TRUE(soundManager->playMusic(folder.file("long.wav").c_str()));
+    audio::OutputStream* current = soundManager->music;
+    soundManager->update();
+    EXPECT_EQ(soundManager->music, current);
+    EXPECT_TRUE(current->isPlaying());
+}
+
+TEST_F(SoundManagerDummy, ShutdownWithATrackEndStillPendingIsQuiet)
+{
+    TempFolder folder;
+    ASSERT_TRUE(writeToneWav(folder.file("short.wav"), 0.1));
+    ASSERT_TRUE(startSound(1.f, 0.35f));
+    ASSERT_TRUE(soundManager->playMusic(folder.file("short.wav").c_str()));
+    ASSERT_TRUE(waitFor([] { return !soundManager->music->isPlaying(); }));
+    stopSound();
+
+    // The next manager starts clean: no stale end from the last device.
+    ASSERT_TRUE(startSound(1.f, 0.35f));
+    ASSERT_TRUE(soundManager->playMusic(folder.file("short.wav").c_str()));
+    soundManager->music->stop();
+    soundManager->update();
+    EXPECT_FALSE(soundManager->music->isPlaying());
+}
+
+}  // namespace
