@@ -1,6 +1,126 @@
+// Tolvarium: start-up, main loop and shutdown.
+#include <irrlicht.h>
+#include <cstring>
+#include "ConfigFile.h"
 #include "Globals.h"
+#include "OptionsDialog.h"
+#include "StateManager.h"
+#include "platform/Desktop.h"
+#include "platform/MessageBox.h"
+
+using namespace irr;
+
+namespace {
+
+const char* const ErrorCaption = "Tolvar Error";
+
+// Exactly "-setup" and nothing else on the command line.
+bool setupRequested(int argc, char** argv) { return argc == 2 && std::strcmp(argv[1], "-setup") == 0; }
+
+core::dimension2du windowSize()
+{
+    int width = config->resolution >> 16;
+    int height = config->resolution & 0xFFFF;
+    if (config->resolution == 0 || width <= 0 || height <= 0) {
+        tolvar::ScreenSize desktop = tolvar::desktopSize();
+        width = desktop.width;
+        height = desktop.height;
+    }
+    return core::dimension2du(static_cast<u32>(width), static_cast<u32>(height));
+}
+
+IrrlichtDevice* createGameDevice()
+{
+    SIrrlichtCreationParameters params;
+    params.DeviceType = EIDT_BEST;
+    params.DriverType = static_cast<video::E_DRIVER_TYPE>(config->videoDriver);
+    params.WindowSize = windowSize();
+    params.Bits = 32;
+    params.ZBufferBits = 16;
+    params.Fullscreen = config->fullscreen != 0;
+    params.Stencilbuffer = false;
+    params.Vsync = false;
+    params.AntiAlias = config->graphicsDetail == 1 ? 1 : 0;
+    params.WithAlphaChannel = false;
+    params.Doublebuffer = true;
+    params.IgnoreInput = false;
+    params.Stereobuffer = false;
+    params.HighPrecisionFPU = false;
+    params.EventReceiver = stateManager;
+    params.WindowId = nullptr;
+    params.LoggingLevel = ELL_INFORMATION;
+    params.DisplayAdapter = 0;
+    params.UsePerformanceTimer = true;
+    return createDeviceEx(params);
+}
+
+void runMainLoop()
+{
+    while (device->run()) {
+        if (!device->isWindowActive()) {
+            device->yield();
+            continue;
+        }
+        u32 now = timer->getTime();
+        stateManager->frameDelta = now - stateManager->lastTime;
+        stateManager->lastTime = now;
+        // once it exists: levelManager->update(stateManager->frameDelta).
+        // once it exists: guiManager->update(now, stateManager->frameDelta).
+        videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
+        // once it exists: effectHandler->renderFrame() when effectHandler is set, in place of drawAll.
+        sceneManager->drawAll();
+        // No 3D or post-processing material state may leak into the GUI.
+        videoDriver->setMaterial(videoDriver->getMaterial2D());
+        // once it exists: guiManager->draw() (active panel, engine GUI, screen texts, cursor).
+        videoDriver->endScene();
+    }
+}
+
+int endWith(int code)
+{
+    delete config;
+    config = nullptr;
+    return code;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    config = new Config();
+    if (!loadConfig()) {
+        tolvar::showMessageBox(ErrorCaption, "Configuration error occurred. Please reinstall the game",
+                               tolvar::MessageIcon::Error);
+        return endWith(1);
+    }
+    if (setupRequested(argc, argv) || config->showOptionsDialog != 0) {
+        if (runOptionsDialog() != 0)
+            return endWith(1);
+    }
+
+    stateManager = new StateManager();
+    IrrlichtDevice* dev = createGameDevice();
+    if (!dev) {
+        delete stateManager;
+        stateManager = nullptr;
+        tolvar::showMessageBox(ErrorCaption, "Failed to initialize graphic device", tolvar::MessageIcon::Plain);
+        return endWith(0);
+    }
+    // Asset names are matched without regard to letter case, as the data was made for.
+    dev->getFileSystem()->addFileArchive("./", true, false, io::EFAT_FOLDER);
+    dev->setWindowCaption(L"Tolvarium");
+    setEngineHandles(dev);
+    stateManager->init();
+
+    runMainLoop();
+
+    delete config;
+    config = nullptr;
+    // Nothing the engine reports from here on may reach a deleted receiver.
+    dev->setEventReceiver(nullptr);
+    delete stateManager;
+    stateManager = nullptr;
+    setEngineHandles(nullptr);
+    dev->drop();
     return 0;
 }

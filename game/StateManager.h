@@ -1,0 +1,42 @@
+#pragma once
+// Receives every engine event, creates and owns the game's top-level
+// managers, runs the level commands and writes the log file.
+//
+// It exists before the device (the device names it as its receiver) and is
+// initialised only once the device and the engine handles exist, so every
+// step that reaches a manager checks its pointer: events arrive before
+// init has finished and while the destructor runs.
+#include <irrlicht.h>
+#include <fstream>
+#include "Types.h"
+
+// "Tolvarium.log": one line per engine log text, opened by StateManager::init.
+extern std::ofstream logFile;
+extern const char* const LogFilePath;
+
+class StateManager : public irr::IEventReceiver {
+public:
+    StateManager() = default;
+    ~StateManager() override;
+
+    bool init();
+    bool OnEvent(const irr::SEvent& event) override;
+    void command(irr::s32 command, irr::s32 value);
+
+    irr::u32 lastTime = 0;
+    irr::u32 frameDelta = 0;
+
+private:
+    void onMouse(const irr::SEvent& event);
+    void toActivePanel(const irr::SEvent& event);
+    void onKey(const irr::SEvent& event);
+    void onLogText(const irr::SEvent& event);
+
+    void startLevel();
+    void finishLevel(irr::s32 result);
+    void pause();
+    void resume();
+
+    LevelState levelState() const;
+    void setLevelState(LevelState state);
+};

@@ -1,0 +1,64 @@
+#pragma once
+// Runs the real game program in a working folder of its own and drives its
+// windows on the test's X server: find, focus, close, real input through
+// xdotool, screenshots through ImageMagick.
+#include <sys/types.h>
+#include <string>
+#include <vector>
+#include "TempFolder.h"
+
+// A working folder like the player's: Data/ holds links to everything in
+// the repository's Data/ and a config.xml of its own, copied from the
+// shipped default.
+struct GameFolder {
+    GameFolder();
+    std::string file(const std::string& name) const { return folder.path + "/" + name; }
+    std::string configPath() const { return file("Data/config.xml"); }
+
+    TempFolder folder;
+};
+
+class GameProcess {
+public:
+    GameProcess() = default;
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+    ~GameProcess();
+
+    // Starts the program in the folder, its output in stdout.txt and
+    // stderr.txt there. Message boxes go to stderr only.
+    bool start(const GameFolder& folder, const std::vector<std::string>& args);
+    // The exit code, or -1 when it has not ended within the time (it is then killed).
+    int waitForExit(int timeoutSeconds);
+    std::string errorOutput() const;
+
+private:
+    pid_t pid = -1;
+    std::string errorFile;
+};
+
+struct WindowGeometry {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// A top-level window with exactly one of the captions, once it is mapped.
+// Returns 0 when none appears within the time; caption tells which one did.
+unsigned long waitForWindow(const std::vector<std::string>& captions, int timeoutSeconds,
+                            std::string* caption = nullptr);
+WindowGeometry windowGeometry(unsigned long window);
+// Gives the window the keyboard focus; without it the game's loop never draws.
+void focusWindow(unsigned long window);
+// What the window manager sends when the player clicks the close box.
+void requestWindowClose(unsigned long window);
+bool windowExists(unsigned long window);
+
+// Runs xdotool with these arguments.
+bool xdotool(const std::string& args);
+void clickAt(unsigned long window, int x, int y);
+void pressKey(const std::string& key);
+
+// Captures the window's area of the screen into a PNG file.
+bool screenshot(unsigned long window, const std::string& path);
+// Number of distinct colours and mean brightness (0..1) of an image file.
+int colourCount(const std::string& path);
+double meanBrightness(const std::string& path);

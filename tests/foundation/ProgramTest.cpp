@@ -1,0 +1,227 @@
+// The game program itself, started in a temporary working folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include "GameProcess.h"
+
+namespace {
+
+const std::string GameCaption = "Tolvarium";
+const std::string DialogCaption = "Tolvarium Options";
+const int WaitSeconds = 20;
+const std::string ScreenshotFolder = "tests/screenshots/";
+
+// Points inside the options window's controls, in window pixels.
+const int FullscreenBox[] = {30, 30};
+const int SoundSlider[] = {230, 255};
+const int LanguageList[] = {80, 155};
+const int CancelButton[] = {315, 60};
+
+bool fileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// The game draws only after it has the focus, so wait for the picture.
+bool waitForPicture(unsigned long window, const std::string& path, bool (*ready)(const std::string&))
+{
+    auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(WaitSeconds)) {
+        if (screenshot(window, path) && ready(path))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+bool allWhite(const std::string& path) { return colourCount(path) == 1 && meanBrightness(path) > 0.99; }
+bool drawnDialog(const std::string& path) { return colourCount(path) > 8; }
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> result;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        result.push_back(text.substr(start, end - start));
+    if (start < text.size())
+        result.push_back(text.substr(start));
+    return result;
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    GameFolder folder;
+    GameProcess game;
+
+    unsigned long startAndFind(const std::vector<std::string>& args, const std::string& caption)
+    {
+        EXPECT_TRUE(game.start(folder, args));
+        unsigned long window = waitForWindow({caption}, WaitSeconds);
+        EXPECT_NE(0ul, window) << "no window \"" << caption << "\" appeared";
+        if (window)
+            focusWindow(window);
+        return window;
+    }
+
+    // Waits until the dialog is drawn, so input reaches real controls.
+    unsigned long startDialog(const std::vector<std::string>& args, const std::string& shot)
+    {
+        unsigned long dialog = startAndFind(args, DialogCaption);
+        if (dialog) {
+            EXPECT_TRUE(waitForPicture(dialog, shot, drawnDialog)) << "the options dialog stays blank: " << shot;
+        }
+        return dialog;
+    }
+
+    void closeGameWindow(unsigned long window)
+    {
+        requestWindowClose(window);
+        EXPECT_EQ(0, game.waitForExit(WaitSeconds)) << game.errorOutput();
+    }
+};
+
+TEST_F(ProgramTest, StartsDrawsWhiteLogsAndQuitsWhenItsWindowIsClosed)
+{
+    writeTextFile(folder.file("Tolvarium.log"), "a line from the last run\n");
+    unsigned long window = startAndFind({}, GameCaption);
+    ASSERT_NE(0ul, window);
+    WindowGeometry g = windowGeometry(window);
+    EXPECT_EQ(1024, g.width);
+    EXPECT_EQ(768, g.height);
+    EXPECT_TRUE(waitForPicture(window, ScreenshotFolder + "game-start.png", allWhite))
+        << "the game window is not cleared to white";
+    closeGameWindow(window);
+
+    std::vector<std::string> log = lines(readTextFile(folder.file("Tolvarium.log")));
+    ASSERT_FALSE(log.empty()) << "no log file";
+    EXPECT_EQ("Init state manager", log[0]) << "the log must start anew, after the engine's start-up texts";
+    // The engine's own texts arrive as log events too, one line each.
+    EXPECT_NE(log.end(), std::find(log.begin(), log.end(), "Quit message received.")) << log.size() << " lines";
+    EXPECT_EQ('\n', readTextFile(folder.file("Tolvarium.log")).back());
+}
+
+TEST_F(ProgramTest, AConfigurationThatCannotBeReadEndsWithCodeOne)
+{
+    struct Case {
+        const char* name;
+        const char* contents;  // null: no file
+    };
+    const Case cases[] = {
+        {"missing", nullptr},
+        {"not well-formed", "<configuration><graphics driver=\"opengl\"></configuration>"},
+        {"without a configuration element", "<settings/>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.contents)
+            writeTextFile(folder.configPath(), c.contents);
+        else
+            unlink(folder.configPath().c_str());
+        ASSERT_TRUE(game.start(folder, {"-setup"}));
+        EXPECT_EQ(1, game.waitForExit(WaitSeconds));
+        EXPECT_NE(std::string::npos,
+                  game.errorOutput().find("Tolvar Error: Configuration error occurred. Please reinstall the game"))
+            << game.errorOutput();
+        EXPECT_FALSE(fileExists(folder.file("Tolvarium.log")));
+    }
+}
+
+TEST_F(ProgramTest, ADirect3DConfigurationReportsTheDeviceAndEndsWithCodeZero)
+{
+    std::string text = readTextFile(folder.configPath());
+    text.replace(text.find("\"opengl\""), 8, "\"directx\"");
+    writeTextFile(folder.configPath(), text);
+    ASSERT_TRUE(game.start(folder, {}));
+    EXPECT_EQ(0, game.waitForExit(WaitSeconds));
+    EXPECT_NE(std::string::npos, game.errorOutput().find("Tolvar Error: Failed to initialize graphic device"))
+        << game.errorOutput();
+    EXPECT_FALSE(fileExists(folder.file("Tolvarium.log")));
+}
+
+TEST_F(ProgramTest, OnlyExactlyDashSetupBringsTheDialog)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const std::string& firstWindow;
+    };
+    const Case cases[] = {
+        {{"-setup"}, DialogCaption}, {{"-SETUP"}, GameCaption}, {{"-setup "}, GameCaption},
+        {{"/setup"}, GameCaption},   {{"-setup", "x"}, GameCaption},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
+        ASSERT_TRUE(game.start(folder, c.args));
+        std::string caption;
+        unsigned long window = waitForWindow({GameCaption, DialogCaption}, WaitSeconds, &caption);
+        ASSERT_NE(0ul, window);
+        EXPECT_EQ(c.firstWindow, caption);
+        if (caption == DialogCaption) {
+            focusWindow(window);
+            pressKey("Escape");
+            EXPECT_EQ(1, game.waitForExit(WaitSeconds));
+        } else {
+            closeGameWindow(window);
+        }
+    }
+}
+
+TEST_F(ProgramTest, CancellingTheDialogEndsWithCodeOneAndStoresNothing)
+{
+    struct Case {
+        const char* name;
+        void (*cancel)(unsigned long dialog);
+    };
+    const Case cases[] = {
+        {"Escape", [](unsigned long) { pressKey("Escape"); }},
+        {"Cancel button", [](unsigned long d) { clickAt(d, CancelButton[0], CancelButton[1]); }},
+        {"close box", [](unsigned long d) { requestWindowClose(d); }},
+    };
+    const std::string before = readTextFile(folder.configPath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unsigned long dialog = startDialog({"-setup"}, ScreenshotFolder + "options-dialog-cancel.png");
+        ASSERT_NE(0ul, dialog);
+        clickAt(dialog, FullscreenBox[0], FullscreenBox[1]);  // a change that must not be stored
+        c.cancel(dialog);
+        EXPECT_EQ(1, game.waitForExit(WaitSeconds));
+        EXPECT_EQ(before, readTextFile(folder.configPath()));
+        EXPECT_FALSE(fileExists(folder.file("Tolvarium.log"))) << "the game started";
+    }
+}
+
+TEST_F(ProgramTest, StartGameStoresTheChoicesAndStartsWithThem)
+{
+    // The configuration asks for the dialog itself, for a full-screen start.
+    writeTextFile(folder.configPath(),
+                  "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                  "<configuration default=\"1\">\n"
+                  "  <sound volume=\"100\"/>\n"
+                  "  <music volume=\"35\"/>\n"
+                  "  <graphics fullscreen=\"1\" advanced=\"1\" resolution=\"67109632\" driver=\"opengl\"/>\n"
+                  "  <language language=\"en\"/>\n"
+                  "  <extra keep=\"yes\"/>\n"
+                  "</configuration>\n");
+    unsigned long dialog = startDialog({}, ScreenshotFolder + "options-dialog.png");
+    ASSERT_NE(0ul, dialog);
+    clickAt(dialog, FullscreenBox[0], FullscreenBox[1]);
+    clickAt(dialog, SoundSlider[0], SoundSlider[1]);
+    pressKey("Home");
+    clickAt(dialog, LanguageList[0], LanguageList[1]);
+    pressKey("Down Down Return");  // Return in an open list picks the entry...
+    pressKey("Return");            // ...and then confirms the dialog
+
+    unsigned long window = waitForWindow({GameCaption}, WaitSeconds);
+    ASSERT_NE(0ul, window) << "the game did not start after \"Start game\"";
+    focusWindow(window);
+    WindowGeometry g = windowGeometry(window);
+    EXPECT_EQ(1024, g.width) << "the chosen window was not used";
+    EXPECT_EQ(768, g.height);
+    closeGameWindow(window);
+
+    std::string text = readTextFile(folder.configPath());
+    for (const char* stored : {"default=\"0\"", "<sound volume=\"0\"", "<music volume=\"35\"",
+                               "fullscreen=\"0\"", "resolution=\"67109632\"", "driver=\"opengl\"",
+                               "language=\"de\"", "<extra keep=\"yes\""})
+        EXPECT_NE(std::string::npos, text.find(stored)) << stored << " not in:\n" << text;
+}
+
+}  // namespace
