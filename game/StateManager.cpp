@@ -1,6 +1,7 @@
 #include "StateManager.h"
 
 #include "Globals.h"
+#include "Language.h"
 #include "SoundManager.h"
 
 using namespace irr;
@@ -32,14 +33,15 @@ bool StateManager::init()
     soundManager->soundVolume = config ? config->soundVolume / 100.f : 0.f;
     soundManager->init();
 
-    // created here once it exists: currentLanguage = new Language, then load(config->language).
+    currentLanguage = new Language();
+    currentLanguage->load(config ? config->language : 0);
     // created here once it exists: guiManager = new GuiManager, then init() (cursorMode 1, clickSound -1).
     // created here once it exists: levelManager = new LevelManager, then init() (creates physics and gameLogic).
     // created here once it exists: cameraController = new CameraController, then createCamera().
     // created here once it exists: userProgress = new UserProgress, then loadCatalogue(), then its
     //   savegame document for "Data/savegame.xml" is loaded (the result is not looked at here).
     // once the GUI manager exists: guiManager->setPanel(PanelLogo).
-    // once the music table exists: soundManager->playMusic(musicTracks[3]).
+    soundManager->playMusic(musicTracks[3]);
 
     lastTime = timer ? timer->getTime() : 0;
     frameDelta = lastTime;
@@ -55,7 +57,9 @@ StateManager::~StateManager()
     //   userProgress.
     delete soundManager;
     soundManager = nullptr;
-    // deleted here once they exist: effectHandler, then currentLanguage.
+    // deleted here once it exists: effectHandler.
+    delete currentLanguage;
+    currentLanguage = nullptr;
     logFile.close();
 }
 

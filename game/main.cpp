@@ -3,6 +3,7 @@
 #include <cstring>
 #include "ConfigFile.h"
 #include "Globals.h"
+#include "SoundManager.h"
 #include "OptionsDialog.h"
 #include "StateManager.h"
 #include "platform/Desktop.h"
@@ -57,6 +58,9 @@ IrrlichtDevice* createGameDevice()
 void runMainLoop()
 {
     while (device->run()) {
+        // Music moves on to its next track even while the window is in the background.
+        if (soundManager)
+            soundManager->update();
         if (!device->isWindowActive()) {
             device->yield();
             continue;
