@@ -25,6 +25,18 @@ const Word balloonWords[] = {{"tips", BalloonTips}, {"tutorial", BalloonTutorial
 const Word colorWords[] = {{"red", BallRed}, {"green", BallGreen}, {"blue", BallBlue}, {"yellow", BallYellow},
                            {"black", BallBlack}, {"white", BallWhite}, {nullptr, 0}};
 
+// The words of a toy's `type` that choose its shape, or null.
+const Word* shapeWords(ToyType type)
+{
+    switch (type) {
+    case ToyTrack: return trackWords;
+    case ToyJoin: return joinWords;
+    case ToySeparator: return separatorWords;
+    case ToyMill: return millWords;
+    default: return nullptr;
+    }
+}
+
 struct ToyName {
     const char* element;
     ToyType type;
@@ -350,19 +362,9 @@ void readToy(Reader& reader, const TiXmlElement& e)
     case ToyPainter:
         toy.color = a.color("type");
         break;
-    case ToyTrack:
-        toy.kind = a.word("type", trackWords);
-        break;
-    case ToyJoin:
-        toy.kind = a.word("type", joinWords);
-        break;
-    case ToySeparator:
-        toy.kind = a.word("type", separatorWords);
-        break;
-    case ToyMill:
-        toy.kind = a.word("type", millWords);
-        break;
     default:
+        if (const Word* words = shapeWords(toy.type))
+            toy.kind = a.word("type", words);
         break;
     }
     switch (toy.type) {

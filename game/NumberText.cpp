@@ -10,9 +10,13 @@ namespace tolvar {
 
 namespace {
 
-const char* skipBlanks(const char* p)
+// Leading blanks and an optional sign, as the C library's conversions take them.
+const char* skipBlanksAndSign(const char* p, bool& negative)
 {
     while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f')
+        ++p;
+    negative = *p == '-';
+    if (*p == '+' || *p == '-')
         ++p;
     return p;
 }
@@ -22,10 +26,8 @@ const char* skipBlanks(const char* p)
 NumberRead readDecimal(const char* text, double& value)
 {
     value = 0.0;
-    const char* p = skipBlanks(text);
     bool negative = false;
-    if (*p == '+' || *p == '-')
-        negative = (*p++ == '-');
+    const char* p = skipBlanksAndSign(text, negative);
     // The C library would read these as values no level can use.
     if (strncasecmp(p, "nan", 3) == 0 || strncasecmp(p, "inf", 3) == 0)
         return NumberRead::Unusable;
@@ -44,10 +46,8 @@ NumberRead readDecimal(const char* text, double& value)
 NumberRead readInteger(const char* text, int& value)
 {
     value = 0;
-    const char* p = skipBlanks(text);
     bool negative = false;
-    if (*p == '+' || *p == '-')
-        negative = (*p++ == '-');
+    const char* p = skipBlanksAndSign(text, negative);
     long long magnitude = 0;
     bool tooBig = false;
     for (; *p >= '0' && *p <= '9'; ++p) {

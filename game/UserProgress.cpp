@@ -22,6 +22,17 @@ bool copyBounded(char* out, size_t size, const char* text)
     return n == length;
 }
 
+// Makes `doc` a savegame with no completed levels; returns its root.
+TiXmlElement* startSavegame(TiXmlDocument& doc, int points)
+{
+    doc.Clear();
+    doc.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
+    TiXmlElement* root = new TiXmlElement("user");
+    root->SetAttribute("points", points);
+    doc.LinkEndChild(root);
+    return root;
+}
+
 // A completion record's id; false when it has none that reads as a number.
 bool recordId(const TiXmlElement& record, int& id)
 {
@@ -144,11 +155,7 @@ void UserProgress::startWithoutProgress(const std::string& why)
 {
     if (!why.empty())
         log(why + "; starting without progress");
-    savegame.Clear();
-    savegame.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
-    TiXmlElement* root = new TiXmlElement("user");
-    root->SetAttribute("points", 0);
-    savegame.LinkEndChild(root);
+    startSavegame(savegame, 0);
 }
 
 const TiXmlElement* UserProgress::user() const
@@ -165,12 +172,50 @@ bool UserProgress::save()
 {
     if (savegamePath.empty())
         return false;
-    TiXmlPrinter printer;
-    savegame.Accept(&printer);
-    bool ok = tolvar::writeFileAtomically(savegamePath, printer.Str());
+    bool ok = tolvar::writeFileAtomically(savegamePath, savegameText());
     if (!ok)
         log(savegamePath + ": cannot write the savegame");
     return ok;
+}
+
+namespace {
+
+std::string printed(const TiXmlDocument& doc)
+{
+    TiXmlPrinter printer;
+    doc.Accept(&printer);
+    return printer.Str();
+}
+
+bool reloads(const std::string& text)
+{
+    TiXmlDocument doc;
+    std::string why;
+    return tolvar::parseXmlText(text, doc, why) && doc.FirstChildElement("user");
+}
+
+}  // namespace
+
+std::string UserProgress::savegameText() const
+{
+    std::string text = printed(savegame);
+    if (reloads(text))
+        return text;
+    // Odd bytes kept from a loaded file can print into text that no longer
+    // parses (a stray UTF-8 lead byte swallows a quote). Keep the progress
+    // and drop the rest rather than write a file that loses everything.
+    log((savegamePath.empty() ? std::string("savegame") : savegamePath) + ": savegame kept only points and completed levels, the rest would not load again");
+    TiXmlDocument clean;
+    TiXmlElement* root = startSavegame(clean, points());
+    for (const TiXmlElement* e = user()->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        int id = 0;
+        if (recordId(*e, id)) {
+            TiXmlElement* record = new TiXmlElement("level");
+            record->SetAttribute("id", id);
+            root->LinkEndChild(record);
+        }
+    }
+    return printed(clean);
 }
 
 bool UserProgress::isCompleted(irr::s32 id) const

@@ -35,6 +35,8 @@ public:
     // Writes the whole savegame crash-safe. On failure the document keeps
     // the change and the next save writes it again.
     bool save();
+    // The text save() writes.
+    std::string savegameText() const;
 
     bool isCompleted(irr::s32 id) const;
     bool isAvailable(irr::s32 id) const;

@@ -66,7 +66,12 @@ bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why)
         why = "elements nested too deep";
         return false;
     }
-    doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    // The XML library steps over a UTF-8 sequence by the length its first
+    // byte announces, also when the text ends inside it, and goes on reading
+    // past the terminator. A few more zero bytes stop it inside our buffer.
+    std::string padded = text;
+    padded.append(8, '\0');
+    doc.Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     if (doc.Error()) {
         why = std::string("not well-formed XML: ") + (doc.ErrorDesc() ? doc.ErrorDesc() : "")
               + " at line " + std::to_string(doc.ErrorRow());

@@ -95,6 +95,22 @@ TEST(Savegame, OddRecordsAndPoints)
     EXPECT_EQ(INT_MAX, p.points());
 }
 
+TEST(Savegame, OddContentThatWouldNotLoadAgainIsDroppedNotTheProgress)
+{
+    // An unquoted value with a Latin-1 byte prints as text whose UTF-8 lead
+    // byte swallows the closing quote.
+    TempFolder dir;
+    dir.write("savegame.xml", "<?xml version=\"1.0\" ?>\n<user points=\"5\">\n<level id=\"3\" />\n<level id= <do\xee" "e /></user>\n");
+    UserProgress p(tolvar::quietLog());
+    ASSERT_TRUE(p.loadSavegame(dir.file("savegame.xml")));
+    p.changePoints(25);
+    ASSERT_TRUE(p.save());
+    UserProgress again(tolvar::quietLog());
+    ASSERT_TRUE(again.loadSavegame(dir.file("savegame.xml"))) << dir.read("savegame.xml");
+    EXPECT_EQ(30, again.points());
+    EXPECT_TRUE(again.isCompleted(3));
+}
+
 TEST(Savegame, SaveWithoutAPathFails)
 {
     UserProgress p(tolvar::quietLog());
