@@ -450,30 +450,36 @@ int parseOrientation(const char* word)
     return OrientVertical;
 }
 
-bool readLevelText(const std::string& text, LevelDescription& level, const LogSink& log)
+namespace {
+
+bool readLoaded(bool parsed, const TiXmlDocument& doc, const std::string& why, LevelDescription& level,
+                const LogSink& log, const std::string& source)
 {
-    level = LevelDescription();
-    TiXmlDocument doc;
-    std::string why;
-    if (!parseXmlText(text, doc, why)) {
+    if (!parsed) {
+        level = LevelDescription();
         if (log)
-            log("level text: " + why);
+            log(source + ": " + why);
         return false;
     }
-    return readLevelDocument(doc, level, log, "level text");
+    return readLevelDocument(doc, level, log, source);
+}
+
+}  // namespace
+
+bool readLevelText(const std::string& text, LevelDescription& level, const LogSink& log)
+{
+    TiXmlDocument doc;
+    std::string why;
+    bool parsed = parseXmlText(text, doc, why);
+    return readLoaded(parsed, doc, why, level, log, "level text");
 }
 
 bool readLevelFile(const std::string& path, LevelDescription& level, const LogSink& log)
 {
-    level = LevelDescription();
     TiXmlDocument doc;
     std::string why;
-    if (!loadXmlFile(path, doc, why)) {
-        if (log)
-            log(path + ": " + why);
-        return false;
-    }
-    return readLevelDocument(doc, level, log, path);
+    bool parsed = loadXmlFile(path, doc, why);
+    return readLoaded(parsed, doc, why, level, log, path);
 }
 
 }  // namespace tolvar
