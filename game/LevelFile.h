@@ -1,0 +1,102 @@
+#pragma once
+// Reading a level file into a plain description, with no engine objects
+// made. The level manager walks the description to build the scene and the
+// toys; the element and attribute names stay in LevelFile.cpp.
+//
+// Level files may come from other players, so every value is checked here:
+// an element that cannot be used is left out with one log line that says
+// where it was and why, and the rest of the level still loads.
+#include <array>
+#include <string>
+#include <variant>
+#include <vector>
+#include <irrlicht.h>
+#include "LogSink.h"
+#include "Types.h"
+
+namespace tolvar {
+
+// Bounds for values from files. Levels are a few hundred units wide; the
+// sky dome has a radius of 1000.
+const float MaxLevelCoordinate = 10000.0f;
+const int MaxBallsPerDistributor = 100;
+const float MaxClockSeconds = 3600.0f;
+const int MaxBalloonSeconds = 86400;
+const size_t MaxBalloonTextBytes = 255;
+const size_t MaxTexturePathBytes = 255;
+
+enum BalloonKind { BalloonTutorial = 0, BalloonTips = 1 };
+
+struct LevelBackground {
+    std::string texture;        // path relative to the working folder; may be empty
+};
+
+struct LevelWater {
+    std::string texture;
+};
+
+struct LevelBalloon {
+    int kind = BalloonTips;
+    int start = 0;              // seconds after the level start
+    int duration = 0;           // seconds shown
+    float x = 0.0f;
+    float y = 0.0f;
+    bool worldToScreen = false; // (x, y, 0) is a scene point projected every frame
+    std::string text;           // single-byte, at most MaxBalloonTextBytes
+};
+
+struct LevelArea {
+    float width = 1.0f;
+    float height = 1.0f;
+};
+
+// A land globe; its top is a floor at height y. The decoration ball beside
+// it is chosen at load time by the level manager.
+struct LevelLand {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+// Scene items keep their document order: the sky's start angle and the land
+// decorations draw random numbers in that order.
+using LevelSceneItem = std::variant<LevelBackground, LevelWater, LevelBalloon, LevelArea, LevelLand>;
+
+struct LevelSubtoy {
+    ToyType type = ToyClock;    // ToyClock, ToyDetector, ToySwitch or ToyTeleportGate
+    irr::core::vector3df position;  // world coordinates, not offsets from the parent
+    float duration = 5.0f;      // clock: seconds per cycle, always > 0
+    int orientation = OrientVertical;  // detector
+};
+
+struct LevelToy {
+    ToyType type = ToyFunnel;
+    irr::core::vector3df position;
+    int orientation = OrientLeft;   // toys with a left/right orientation
+    int kind = 0;                   // track, join, separator and mill shape
+    int color = BallRed;            // distributor's balls, painter's paint
+    int ballCount = 1;              // distributor, 0..MaxBallsPerDistributor
+    std::array<int, 5> slots{{BallRed, BallRed, BallRed, BallRed, BallRed}};  // collector
+    std::vector<LevelSubtoy> subtoys;   // only for kinds that may hold them
+};
+
+struct LevelDescription {
+    std::vector<LevelSceneItem> scene;
+    std::vector<LevelToy> toys;     // document order
+    int skipped = 0;                // nodes left out, each with one log line
+    int notes = 0;                  // unknown words read as their default, each logged
+};
+
+// Whether toys of this kind may hold subtoys.
+bool mayHoldSubtoys(ToyType type);
+
+// The colour and orientation words as the game reads them.
+int parseColor(const char* word);
+int parseOrientation(const char* word);
+
+// False when the file cannot be read, is not well-formed XML or has no
+// `level` element; `level` then is empty. Otherwise true, also when parts
+// were skipped.
+bool readLevelFile(const std::string& path, LevelDescription& level, const LogSink& log);
+bool readLevelText(const std::string& text, LevelDescription& level, const LogSink& log);
+
+}  // namespace tolvar

@@ -1,0 +1,326 @@
+#include "UserProgress.h"
+
+#include <climits>
+#include <cstring>
+#include "NumberText.h"
+#include "XmlLoad.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileList.h"
+
+namespace {
+
+// Copies `text` into a fixed buffer, always terminated; false when it had
+// to be cut.
+bool copyBounded(char* out, size_t size, const char* text)
+{
+    if (size == 0)
+        return false;
+    size_t length = std::strlen(text);
+    size_t n = length < size - 1 ? length : size - 1;
+    std::memcpy(out, text, n);
+    out[n] = '\0';
+    return n == length;
+}
+
+// Makes `doc` a savegame with no completed levels; returns its root.
+TiXmlElement* startSavegame(TiXmlDocument& doc, int points)
+{
+    doc.Clear();
+    doc.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
+    TiXmlElement* root = new TiXmlElement("user");
+    root->SetAttribute("points", points);
+    doc.LinkEndChild(root);
+    return root;
+}
+
+// A completion record's id; false when it has none that reads as a number.
+bool recordId(const TiXmlElement& record, int& id)
+{
+    const char* text = record.Attribute("id");
+    return text && tolvar::readInteger(text, id) == tolvar::NumberRead::Ok;
+}
+
+}  // namespace
+
+irr::s32 countChildElements(const TiXmlNode* node)
+{
+    irr::s32 count = 0;
+    for (const TiXmlElement* e = node ? node->FirstChildElement() : nullptr; e; e = e->NextSiblingElement())
+        ++count;
+    return count;
+}
+
+UserProgress::UserProgress(tolvar::LogSink log) : log(std::move(log))
+{
+    if (!this->log)
+        this->log = tolvar::quietLog();
+    startWithoutProgress(std::string());
+}
+
+// ---- catalogue -------------------------------------------------------------
+
+bool UserProgress::loadCatalogue(const std::string& path)
+{
+    levels.clear();
+    TiXmlDocument doc;
+    std::string why;
+    if (!tolvar::loadXmlFile(path, doc, why)) {
+        log(path + ": " + why);
+        return false;
+    }
+    return readCatalogue(doc, path);
+}
+
+bool UserProgress::readCatalogueText(const std::string& text)
+{
+    levels.clear();
+    TiXmlDocument doc;
+    std::string why;
+    if (!tolvar::parseXmlText(text, doc, why)) {
+        log("catalogue text: " + why);
+        return false;
+    }
+    return readCatalogue(doc, "catalogue text");
+}
+
+bool UserProgress::readCatalogue(const TiXmlDocument& doc, const std::string& source)
+{
+    const TiXmlElement* root = doc.FirstChildElement("levels");
+    if (!root) {
+        log(source + ": no <levels> element");
+        return false;
+    }
+    for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        LevelEntry entry;
+        if (const char* id = e->Attribute("id"))
+            tolvar::readInteger(id, entry.id);
+        const std::string where = source + ":" + std::to_string(e->Row()) + ": level " + std::to_string(entry.id);
+        const char* filename = e->Attribute("filename");
+        const char* title = e->Attribute("title");
+        if (!filename)
+            log(where + " has no filename");
+        // A cut path would name another file: leave it empty instead.
+        else if (std::strlen(filename) >= sizeof entry.filename)
+            log(where + ": filename longer than " + std::to_string(sizeof entry.filename - 1) + " bytes");
+        else
+            copyBounded(entry.filename, sizeof entry.filename, filename);
+        if (!title)
+            log(where + " has no title");
+        else if (!copyBounded(entry.title, sizeof entry.title, title))
+            log(where + ": title cut to " + std::to_string(sizeof entry.title - 1) + " bytes");
+        levels.push_back(entry);
+    }
+    return true;
+}
+
+const LevelEntry* UserProgress::findLevel(irr::s32 id) const
+{
+    for (const LevelEntry& entry : levels)
+        if (entry.id == id)
+            return &entry;
+    return nullptr;
+}
+
+// ---- savegame --------------------------------------------------------------
+
+bool UserProgress::loadSavegame(const std::string& path)
+{
+    savegamePath = path;
+    std::string why;
+    bool parsed = tolvar::loadXmlFile(path, savegame, why);
+    return takeSavegame(parsed, path, why);
+}
+
+bool UserProgress::readSavegameText(const std::string& text)
+{
+    std::string why;
+    bool parsed = tolvar::parseXmlText(text, savegame, why);
+    return takeSavegame(parsed, "savegame text", why);
+}
+
+bool UserProgress::takeSavegame(bool parsed, const std::string& source, const std::string& why)
+{
+    if (!parsed) {
+        startWithoutProgress(source + ": " + why);
+        return false;
+    }
+    if (!user()) {
+        startWithoutProgress(source + ": no <user> element");
+        return false;
+    }
+    return true;
+}
+
+void UserProgress::startWithoutProgress(const std::string& why)
+{
+    if (!why.empty())
+        log(why + "; starting without progress");
+    startSavegame(savegame, 0);
+}
+
+const TiXmlElement* UserProgress::user() const
+{
+    return savegame.FirstChildElement("user");
+}
+
+TiXmlElement* UserProgress::user()
+{
+    return savegame.FirstChildElement("user");
+}
+
+bool UserProgress::save()
+{
+    if (savegamePath.empty())
+        return false;
+    bool ok = tolvar::writeFileAtomically(savegamePath, savegameText());
+    if (!ok)
+        log(savegamePath + ": cannot write the savegame");
+    return ok;
+}
+
+namespace {
+
+std::string printed(const TiXmlDocument& doc)
+{
+    TiXmlPrinter printer;
+    doc.Accept(&printer);
+    return printer.Str();
+}
+
+bool reloads(const std::string& text)
+{
+    TiXmlDocument doc;
+    std::string why;
+    return tolvar::parseXmlText(text, doc, why) && doc.FirstChildElement("user");
+}
+
+}  // namespace
+
+std::string UserProgress::savegameText() const
+{
+    std::string text = printed(savegame);
+    if (reloads(text))
+        return text;
+    // Odd bytes kept from a loaded file can print into text that no longer
+    // parses (a stray UTF-8 lead byte swallows a quote). Keep the progress
+    // and drop the rest rather than write a file that loses everything.
+    log((savegamePath.empty() ? std::string("savegame") : savegamePath) + ": savegame kept only points and completed levels, the rest would not load again");
+    TiXmlDocument clean;
+    TiXmlElement* root = startSavegame(clean, points());
+    for (const TiXmlElement* e = user()->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        int id = 0;
+        if (recordId(*e, id)) {
+            TiXmlElement* record = new TiXmlElement("level");
+            record->SetAttribute("id", id);
+            root->LinkEndChild(record);
+        }
+    }
+    return printed(clean);
+}
+
+bool UserProgress::isCompleted(irr::s32 id) const
+{
+    for (const TiXmlElement* e = user()->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        int recorded = 0;
+        if (recordId(*e, recorded) && recorded == id)
+            return true;
+    }
+    return false;
+}
+
+bool UserProgress::isAvailable(irr::s32 id) const
+{
+    // Open while fewer than four earlier catalogue levels are uncompleted.
+    int allowance = 4;
+    for (const LevelEntry& entry : levels) {
+        if (entry.id == id && allowance > 0)
+            return true;
+        if (!isCompleted(entry.id) && --allowance < 0)
+            return false;
+    }
+    return false;
+}
+
+bool UserProgress::allCompleted() const
+{
+    return countChildElements(user()) == static_cast<irr::s32>(levels.size());
+}
+
+void UserProgress::markCompleted(irr::s32 id)
+{
+    if (isCompleted(id))
+        return;
+    TiXmlElement* record = new TiXmlElement("level");
+    record->SetAttribute("id", id);
+    user()->LinkEndChild(record);
+}
+
+irr::s32 UserProgress::points() const
+{
+    int value = 0;
+    if (const char* text = user()->Attribute("points"))
+        tolvar::readInteger(text, value);
+    return value;
+}
+
+void UserProgress::changePoints(irr::s32 n)
+{
+    long long sum = static_cast<long long>(points()) + n;
+    if (sum > INT_MAX)
+        sum = INT_MAX;
+    if (sum < INT_MIN)
+        sum = INT_MIN;
+    user()->SetAttribute("points", static_cast<int>(sum));
+}
+
+// ---- paths and names -------------------------------------------------------
+
+std::vector<std::string> UserProgress::userLevelFiles() const
+{
+    return tolvar::listFiles(userLevelFolder, "*.xml");
+}
+
+bool UserProgress::getLevelPath(irr::s32 id, irr::s32 mode, char* out, size_t size) const
+{
+    if (!out || size == 0)
+        return false;
+    out[0] = '\0';
+    if (mode == 0) {
+        const LevelEntry* entry = findLevel(id);
+        return entry && entry->filename[0] && copyBounded(out, size, entry->filename);
+    }
+    if (mode == 1) {
+        std::vector<std::string> files = userLevelFiles();
+        if (id < 0 || static_cast<size_t>(id) >= files.size())
+            return false;
+        std::string path = tolvar::joinPath(userLevelFolder, files[id]);
+        // A cut path would name another file.
+        if (path.size() >= size)
+            return false;
+        return copyBounded(out, size, path.c_str());
+    }
+    return false;
+}
+
+bool UserProgress::getLevelTitle(irr::s32 id, char* out, size_t size) const
+{
+    if (!out || size == 0)
+        return false;
+    out[0] = '\0';
+    const LevelEntry* entry = findLevel(id);
+    if (!entry)
+        return false;
+    copyBounded(out, size, entry->title);
+    return true;
+}
+
+std::optional<std::wstring> UserProgress::getUserLevelName(irr::s32 n) const
+{
+    std::vector<std::string> files = userLevelFiles();
+    if (n < 0 || static_cast<size_t>(n) >= files.size())
+        return std::nullopt;
+    std::wstring name;
+    for (unsigned char c : tolvar::removeExtension(files[n]))
+        name += static_cast<wchar_t>(c);
+    return name;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The player's way through the levels: the level catalogue, the savegame
+// with points and completed catalogue levels, the user levels found in
+// their folder, and the level chosen last.
+#include <optional>
+#include <string>
+#include <vector>
+#include <irrlicht.h>
+#include <tinyxml.h>
+#include "LogSink.h"
+
+struct LevelEntry {
+    irr::s32 id = 0;
+    char filename[128] = {};    // level file path, relative to the working folder
+    char title[260] = {};       // single-byte text
+};
+
+// Buffer sizes the callers of getLevelPath and getLevelTitle provide.
+const size_t LevelPathSize = 256;
+const size_t LevelTitleSize = 260;
+
+class UserProgress {
+public:
+    explicit UserProgress(tolvar::LogSink log = tolvar::engineLog());
+
+    // Catalogue: false when the file is missing, broken or has no <levels>;
+    // the catalogue then stays empty.
+    bool loadCatalogue(const std::string& path = "Data/Levels/Levels.xml");
+    bool readCatalogueText(const std::string& text);
+
+    // Savegame: remembers the path for save(). A missing or broken file
+    // gives no progress (false); the next save writes a good file.
+    bool loadSavegame(const std::string& path = "Data/savegame.xml");
+    bool readSavegameText(const std::string& text);
+    // Writes the whole savegame crash-safe. On failure the document keeps
+    // the change and the next save writes it again.
+    bool save();
+    // The text save() writes.
+    std::string savegameText() const;
+
+    bool isCompleted(irr::s32 id) const;
+    bool isAvailable(irr::s32 id) const;
+    bool allCompleted() const;
+    void markCompleted(irr::s32 id);    // does not save
+    irr::s32 points() const;
+    void changePoints(irr::s32 n);      // does not save; saturates at the int range
+
+    // Mode 0: the catalogue file of the level `id`; mode 1: the path of user
+    // level file number `id`. On a miss, or a path that does not fit, the
+    // buffer holds an empty string and the result is false.
+    bool getLevelPath(irr::s32 id, irr::s32 mode, char* out, size_t size = LevelPathSize) const;
+    // On a miss the buffer holds an empty string and the result is false.
+    bool getLevelTitle(irr::s32 id, char* out, size_t size = LevelTitleSize) const;
+    // The file name of user level number n without its extension.
+    std::optional<std::wstring> getUserLevelName(irr::s32 n) const;
+    // File names in the user level folder, in index order (sorted by name).
+    std::vector<std::string> userLevelFiles() const;
+
+    // Chest buttons of the level choice panels, appended to `buttons`; the
+    // caller owns and removes them. Needs the engine handles.
+    void createLevelButtons(std::vector<irr::gui::IGUIButton*>& buttons) const;
+    void createUserLevelButtons(std::vector<irr::gui::IGUIButton*>& buttons) const;
+
+    TiXmlDocument savegame;
+    irr::s32 currentLevel = 0;  // catalogue id in mode 0, user level index in mode 1
+    irr::s32 mode = 0;          // 0 catalogue level, 1 user level
+    std::vector<LevelEntry> levels;
+    std::string userLevelFolder = "Data/UserLevels";
+
+private:
+    bool readCatalogue(const TiXmlDocument& doc, const std::string& source);
+    bool takeSavegame(bool parsed, const std::string& source, const std::string& why);
+    const LevelEntry* findLevel(irr::s32 id) const;
+    const TiXmlElement* user() const;
+    TiXmlElement* user();
+    void startWithoutProgress(const std::string& why);
+
+    tolvar::LogSink log;
+    std::string savegamePath;
+};
+
+// The number of element children of `node`, whatever their names.
+irr::s32 countChildElements(const TiXmlNode* node);

@@ -1,0 +1,109 @@
+#include "XmlLoad.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace tolvar {
+
+bool xmlDepthWithin(const std::string& text, int maxDepth)
+{
+    int depth = 0;
+    size_t i = 0;
+    const size_t n = text.size();
+    while ((i = text.find('<', i)) != std::string::npos) {
+        if (text.compare(i, 4, "<!--") == 0) {
+            size_t end = text.find("-->", i + 4);
+            if (end == std::string::npos)
+                return true;  // unterminated: the parser rejects it
+            i = end + 3;
+            continue;
+        }
+        if (text.compare(i, 9, "<![CDATA[") == 0) {
+            size_t end = text.find("]]>", i + 9);
+            if (end == std::string::npos)
+                return true;
+            i = end + 3;
+            continue;
+        }
+        if (i + 1 < n && text[i + 1] == '/') {
+            if (depth > 0)
+                --depth;
+            ++i;
+            continue;
+        }
+        bool opening = i + 1 < n && text[i + 1] != '!' && text[i + 1] != '?';
+        // Find the end of the tag; a '>' inside a quoted value does not end it.
+        size_t j = i + 1;
+        char quote = 0;
+        for (; j < n; ++j) {
+            if (quote) {
+                if (text[j] == quote)
+                    quote = 0;
+            } else if (text[j] == '"' || text[j] == '\'') {
+                quote = text[j];
+            } else if (text[j] == '>') {
+                break;
+            }
+        }
+        if (j >= n)
+            return true;  // unterminated tag: the parser rejects it
+        if (opening && text[j - 1] != '/' && ++depth > maxDepth)
+            return false;
+        i = j + 1;
+    }
+    return true;
+}
+
+bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why)
+{
+    doc.Clear();
+    if (text.size() > MaxXmlFileBytes) {
+        why = "file too large";
+        return false;
+    }
+    // Our files nest four levels deep; anything far beyond is not ours.
+    if (!xmlDepthWithin(text, MaxXmlDepth)) {
+        why = "elements nested too deep";
+        return false;
+    }
+    // The XML library steps over a UTF-8 sequence by the length its first
+    // byte announces, also when the text ends inside it, and goes on reading
+    // past the terminator. A few more zero bytes stop it inside our buffer.
+    std::string padded = text;
+    padded.append(8, '\0');
+    doc.Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (doc.Error()) {
+        why = std::string("not well-formed XML: ") + (doc.ErrorDesc() ? doc.ErrorDesc() : "")
+              + " at line " + std::to_string(doc.ErrorRow());
+        doc.Clear();
+        return false;
+    }
+    return true;
+}
+
+bool loadXmlFile(const std::string& path, TiXmlDocument& doc, std::string& why)
+{
+    doc.Clear();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        why = "cannot open " + path;
+        return false;
+    }
+    std::string text;
+    char chunk[65536];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        text.append(chunk, got);
+        if (text.size() > MaxXmlFileBytes)
+            break;
+    }
+    bool readError = std::ferror(file) != 0;
+    std::fclose(file);
+    if (readError) {
+        why = "cannot read " + path;
+        return false;
+    }
+    return parseXmlText(text, doc, why);
+}
+
+}  // namespace tolvar

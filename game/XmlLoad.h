@@ -1,0 +1,25 @@
+#pragma once
+// Loading XML that may come from outside: size and nesting are bounded
+// before the XML library sees the text, because its parser and its
+// destructor recurse once per nesting level.
+#include <string>
+#include <tinyxml.h>
+
+namespace tolvar {
+
+const size_t MaxXmlFileBytes = 8u << 20;
+const int MaxXmlDepth = 64;
+
+// Parses `text` into `doc`. False (with `why` filled) when the text is too
+// large, nested too deep or not well-formed XML.
+bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why);
+
+// Reads the file at `path` and parses it as parseXmlText does.
+bool loadXmlFile(const std::string& path, TiXmlDocument& doc, std::string& why);
+
+// Whether the element nesting of `text` stays within `maxDepth`. A coarse
+// scan that may overestimate (it does not know every XML construct) but
+// never underestimates.
+bool xmlDepthWithin(const std::string& text, int maxDepth);
+
+}  // namespace tolvar

@@ -1,0 +1,45 @@
+#include "platform/FileList.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+
+namespace tolvar {
+
+std::vector<std::string> listFiles(const std::string& folder, const std::string& pattern)
+{
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (::fnmatch(pattern.c_str(), entry->d_name, 0) != 0)
+            continue;
+        struct stat info;
+        // stat follows links, so a link to a level file counts as a file.
+        if (::stat(joinPath(folder, entry->d_name).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        names.push_back(entry->d_name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string joinPath(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    if (folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+std::string removeExtension(const std::string& fileName)
+{
+    size_t dot = fileName.find_last_of('.');
+    return dot == std::string::npos ? fileName : fileName.substr(0, dot);
+}
+
+}  // namespace tolvar
