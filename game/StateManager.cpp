@@ -3,6 +3,7 @@
 #include "Globals.h"
 #include "Language.h"
 #include "SoundManager.h"
+#include "UserProgress.h"
 
 using namespace irr;
 
@@ -38,8 +39,10 @@ bool StateManager::init()
     // created here once it exists: guiManager = new GuiManager, then init() (cursorMode 1, clickSound -1).
     // created here once it exists: levelManager = new LevelManager, then init() (creates physics and gameLogic).
     // created here once it exists: cameraController = new CameraController, then createCamera().
-    // created here once it exists: userProgress = new UserProgress, then loadCatalogue(), then its
-    //   savegame document for "Data/savegame.xml" is loaded (the result is not looked at here).
+    // A missing savegame means no progress yet; the next save writes a good file.
+    userProgress = new UserProgress();
+    userProgress->loadCatalogue();
+    userProgress->loadSavegame();
     // once the GUI manager exists: guiManager->setPanel(PanelLogo).
     soundManager->playMusic(musicTracks[3]);
 
@@ -53,8 +56,9 @@ StateManager::~StateManager()
     // deleted here once it exists, in this order, each pointer set to null afterwards:
     //   cameraController (its camera node stays in the scene until the engine releases it),
     //   levelManager (the running level, the game logic, the physics world),
-    //   guiManager,
-    //   userProgress.
+    //   guiManager.
+    delete userProgress;
+    userProgress = nullptr;
     delete soundManager;
     soundManager = nullptr;
     // deleted here once it exists: effectHandler.
