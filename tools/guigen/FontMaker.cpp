@@ -11,10 +11,9 @@
 
 std::vector<unsigned int> gameCharacters()
 {
-    std::vector<unsigned int> codes{'?'};
+    std::vector<unsigned int> codes;
     for (unsigned int c = 0x20; c <= 0x7E; ++c)
-        if (c != '?')
-            codes.push_back(c);
+        codes.push_back(c);
     for (unsigned int c = 0xA0; c <= 0xFF; ++c)
         codes.push_back(c);
     const unsigned int extra[] = {

@@ -16,8 +16,8 @@ struct FontStyle
     int atlasWidth;         // texture width; the height grows to fit
 };
 
-// Every character the game's four languages need, '?' first (the engine
-// draws unknown characters with the first cell).
+// Every character the game's four languages need (the engine shows any
+// other character as a space).
 std::vector<unsigned int> gameCharacters();
 
 // Writes `xmlPath` and, next to it, the texture `textureName`.
