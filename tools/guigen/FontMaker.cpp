@@ -134,12 +134,13 @@ bool makeFont(irr::video::IVideoDriver* driver, const FontStyle& style, const st
     const int cellH = maxTop - minBottom + 2 * o + shadow;
     const int baseline = o + maxTop;
 
-    // Row packing; each cell spans the glyph's advance and any ink beyond it.
+    // Row packing; each cell spans the glyph's advance and any ink (with its
+    // outline) reaching beyond it, so outlined text keeps the face's spacing.
     int x = 0, y = 0;
     for (Glyph& g : glyphs)
     {
-        const int minX = std::min(0, g.left) - o;
-        const int maxX = std::max(g.advance, g.left + g.width) + o + shadow / 2;
+        const int minX = std::min(0, g.left - o);
+        const int maxX = std::max(g.advance, g.left + g.width + o + shadow / 2);
         g.cellW = maxX - minX;
         if (x + g.cellW > style.atlasWidth)
         {
@@ -159,7 +160,7 @@ bool makeFont(irr::video::IVideoDriver* driver, const FontStyle& style, const st
     xml += u"<Texture index=\"0\" filename=\"" + widen(textureName) + u"\" hasAlpha=\"true\" />\n";
     for (const Glyph& g : glyphs)
     {
-        const int cellLeft = g.cellX + std::min(0, g.left) - o;
+        const int cellLeft = g.cellX + std::min(0, g.left - o);
         for (int cy = 0; cy < cellH; ++cy)
             for (int cx = cellLeft; cx < cellLeft + g.cellW; ++cx)
             {
