@@ -54,6 +54,14 @@ void insetField(Canvas& c, const RoundRect& field)
     });
 }
 
+// A plastic plate filling the canvas: a dark rim around a lit gradient face.
+void plasticPlate(Canvas& c, float radius, Rgba rim, Rgba top, Rgba bottom)
+{
+    const float W = (float)c.width(), H = (float)c.height();
+    c.fill({0, 0, W, H, radius}, solid(rim));
+    c.fill({1, 1, W - 1.0f, H - 1.0f, radius - 1.0f}, vertical(top, bottom, 1, H - 1.0f));
+}
+
 } // namespace
 
 Canvas makeButton(bool pressed)
@@ -116,8 +124,7 @@ Canvas makeTabBody()
 {
     const int W = 64, H = 64;
     Canvas c(W, H);
-    c.fill({0, 0, (float)W, (float)H, 7}, solid(rgb(46, 112, 196)));
-    c.fill({1, 1, W - 1.0f, H - 1.0f, 6}, vertical(rgb(96, 168, 240), rgb(52, 128, 214), 1, H - 1.0f));
+    plasticPlate(c, 7, rgb(46, 112, 196), rgb(96, 168, 240), rgb(52, 128, 214));
     c.fill({4, 4, W - 4.0f, H - 4.0f, 4}, solid(rgb(34, 92, 170)));
     c.fill({5, 5, W - 5.0f, H - 5.0f, 3}, solid(rgb(244, 248, 255)));
     return c;
@@ -138,8 +145,7 @@ Canvas makeCheckBox()
 {
     const int W = 24, H = 24;
     Canvas c(W, H);
-    c.fill({0, 0, (float)W, (float)H, 6}, solid(rgb(40, 110, 200)));
-    c.fill({1, 1, W - 1.0f, H - 1.0f, 5}, vertical(rgb(110, 180, 250), rgb(44, 118, 210), 1, H - 1.0f));
+    plasticPlate(c, 6, rgb(40, 110, 200), rgb(110, 180, 250), rgb(44, 118, 210));
     insetField(c, {3.5f, 3.5f, W - 3.5f, H - 3.5f, 3});
     return c;
 }
