@@ -113,7 +113,10 @@ TEST(MeshContractTable, EveryGeneratedMeshHasARow)
         rows.insert(lowerCase(row.path));
     unsigned files = 0;
     for (const auto& entry : std::filesystem::directory_iterator("Data/Mesh")) {
-        const std::string path = "Data/Mesh/" + entry.path().filename().string();
+        const std::string name = entry.path().filename().string();
+        if (name[0] == '.')
+            continue; // the build's stamp
+        const std::string path = "Data/Mesh/" + name;
         ++files;
         EXPECT_TRUE(rows.count(lowerCase(path))) << path << " has no row in tests/assets/MeshContracts.cpp";
     }

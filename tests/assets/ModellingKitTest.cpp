@@ -35,7 +35,11 @@ struct ShapeCase {
 TEST(ModellingKit, ShapesAreWoundTheWayTheirNormalsPoint)
 {
     const assetgen::Profile channel = assetgen::polylineProfile({{-1.5, 1.2}, {-1.25, 0}, {1.25, 0}, {1.5, 1.2}}, 30);
+    const assetgen::Profile closedChannel = assetgen::channelProfile(1.25, 1.5, 1.2, 0.5);
     const ShapeCase cases[] = {
+        {"closed channel", assetgen::sweep(closedChannel, assetgen::linePath({-5, 0, 0}, {5, -1, 0}))},
+        {"tube", assetgen::tube(2.3, 2.8, 6, 24)},
+        {"cup", assetgen::cup(2.3, 2.8, 6, 0.5, 24)},
         {"box", assetgen::box({-1, -2, -3}, {1, 2, 3})},
         {"sphere", assetgen::sphere(1.0, 16, 8)},
         {"cone", assetgen::revolve(assetgen::polylineProfile({{0, 2}, {1, 0}, {0, 0}}, 30), 12)},

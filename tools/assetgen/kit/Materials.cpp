@@ -16,7 +16,7 @@ Material finish(const std::string& texture, const Colour& tint, double shininess
 
 } // namespace
 
-Material glossyPlastic(const std::string& texture, const Colour& tint) { return finish(texture, tint, 24, 0.55); }
+Material glossyPlastic(const std::string& texture, const Colour& tint) { return finish(texture, tint, 60, 0.45); }
 Material lacqueredWood(const std::string& texture, const Colour& tint) { return finish(texture, tint, 20, 0.35); }
 Material brushedMetal(const std::string& texture, const Colour& tint) { return finish(texture, tint, 12, 0.5); }
 Material matte(const std::string& texture, const Colour& tint) { return finish(texture, tint, 0, 0); }

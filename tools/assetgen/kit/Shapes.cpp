@@ -286,3 +286,29 @@ void smoothNormals(Mesh& mesh)
 }
 
 } // namespace assetgen
+
+namespace assetgen {
+
+Profile channelProfile(double inner, double wallHeight, double wall, double floor)
+{
+    const double outer = inner + wall;
+    return polylineProfile({{-outer, -floor}, {-outer, wallHeight}, {-inner, wallHeight}, {-inner, 0},
+                            {inner, 0}, {inner, wallHeight}, {outer, wallHeight}, {outer, -floor},
+                            {-outer, -floor}},
+                           30);
+}
+
+Mesh tube(double inner, double outer, double height, int segments)
+{
+    // Down the outside, in under the bottom rim, up the inside, out over the top.
+    return revolve(polylineProfile({{outer, height}, {outer, 0}, {inner, 0}, {inner, height}, {outer, height}}, 30),
+                   segments);
+}
+
+Mesh cup(double inner, double outer, double height, double floor, int segments)
+{
+    return revolve(polylineProfile({{0, floor}, {inner, floor}, {inner, height}, {outer, height}, {outer, 0}, {0, 0}}, 30),
+                   segments);
+}
+
+} // namespace assetgen

@@ -85,3 +85,17 @@ Mesh warped(Mesh mesh, F f)
 void smoothNormals(Mesh& mesh);
 
 } // namespace assetgen
+
+namespace assetgen {
+
+// Closed U-channel cross-section for tracks: floor at y = 0 between
+// -innerHalfWidth and +innerHalfWidth, walls wallThickness thick rising to
+// wallHeight, a floorThickness slab under it; every corner hard.
+Profile channelProfile(double innerHalfWidth, double wallHeight, double wallThickness, double floorThickness);
+
+// Revolved solids standing on y = 0: an open-ended tube with its rims, and
+// a cup (tube with a floor), both of wall thickness outer - inner.
+Mesh tube(double innerRadius, double outerRadius, double height, int segments);
+Mesh cup(double innerRadius, double outerRadius, double height, double floorThickness, int segments);
+
+} // namespace assetgen

@@ -54,7 +54,7 @@ assetgen::Image yellow() { return paintSkin({rgb(255, 206, 18), rgb(252, 250, 24
 // Black and white keep to the same family: a charcoal ball with a silver
 // band, a porcelain ball with a cool grey band, both clear against the sky.
 assetgen::Image black() { return paintSkin({rgb(26, 26, 32), rgb(150, 154, 166), 15}); }
-assetgen::Image white() { return paintSkin({rgb(246, 246, 242), rgb(168, 176, 194), 16}); }
+assetgen::Image white() { return paintSkin({rgb(244, 242, 234), rgb(160, 170, 192), 16}); }
 
 const assetgen::TextureEntry redSkin("Data/Texture/tolvar-red.png", red);
 const assetgen::TextureEntry greenSkin("Data/Texture/tolvar-green.png", green);

@@ -33,19 +33,22 @@ assetgen::Image felt()
 }
 
 // u goes once round the globe, v from the lip down to the bottom: the grain
-// runs round, in rings that swell and wander, under a warm lacquer.
+// runs round in wide, wandering rings with fine streaks along them, under a
+// warm lacquer; a painted trim band sits right under the felt.
 assetgen::Image wood()
 {
-    const int w = 512, h = 256;
+    const int w = 1024, h = 256;
     assetgen::Image image(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             double u = (x + 0.5) / w, v = (y + 0.5) / h;
-            double wander = assetgen::tiledFbm(u * 6, v * 3, 6, 1 << 20, 3, 51);
-            double ring = 0.5 + 0.5 * std::sin((v * 26 + wander * 3.0) * 3.14159265358979323846 * 2);
-            double fine = assetgen::tiledFbm(u * 64, v * 180, 64, 1 << 20, 2, 52);
-            Colour c = assetgen::mix(rgb(150, 66, 34), rgb(196, 104, 52), ring * 0.7 + 0.3 * fine);
-            // A painted trim band right under the felt, like a toy base.
+            double wander = assetgen::tiledFbm(u * 5, v * 2, 5, 1 << 20, 4, 51);
+            double ring = std::fmod(v * 9 + wander * 2.2, 1.0);
+            // Late wood: a dark thin line at the end of each ring.
+            double late = assetgen::smoothstep(0.70, 0.92, ring) * (1 - assetgen::smoothstep(0.92, 1.0, ring));
+            double streak = assetgen::tiledFbm(u * 160, v * 48, 160, 1 << 20, 2, 52);
+            Colour c = assetgen::mix(rgb(204, 112, 58), rgb(168, 78, 38), 0.55 * late + 0.35 * streak);
+            c = assetgen::mix(c, rgb(126, 54, 28), 0.5 * late * streak);
             double trim = assetgen::smoothstep(0.035, 0.045, v) * (1 - assetgen::smoothstep(0.085, 0.095, v));
             c = assetgen::mix(c, rgb(250, 200, 40), trim);
             c.a = 1;
