@@ -1,0 +1,36 @@
+#include "FileOutput.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace assetgen {
+
+bool readFile(const std::string& path, std::string& bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    bytes = s.str();
+    return true;
+}
+
+bool writeFileIfChanged(const std::string& path, const std::string& bytes)
+{
+    std::string old;
+    if (readFile(path, old) && old == bytes)
+        return true;
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    return bool(out);
+}
+
+} // namespace assetgen
