@@ -83,6 +83,7 @@ public:
     const irr::scene::SMeshBuffer* getMeshBuffer() const { return meshBuffer; }
     const irr::scene::particle::ParticleList& getParticles() const { return particles; }
     const irr::scene::particle::ParticleList& getPool() const { return pool; }
+    const irr::core::list<irr::scene::particle::IParticleAffector*>& getAffectors() const { return affectors; }
     irr::u32 getQuadCount() const { return quadCount; }
 
 protected:
