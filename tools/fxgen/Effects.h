@@ -1,0 +1,12 @@
+#pragma once
+#include "Canvas.h"
+
+namespace fxgen {
+
+// The particle atlas, `size` pixels square.
+Canvas makeParticleAtlas(int size);
+
+// A laser strip of the given tint with `pulses` faint bands along its length.
+Canvas makeLaserStrip(int width, int height, irr::video::SColor tint, float pulses);
+
+}  // namespace fxgen
