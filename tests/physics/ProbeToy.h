@@ -20,7 +20,12 @@ public:
         return true;
     }
 
-    void onBallEnter(Toy*) override { ++entered; }
+    void onBallEnter(Toy* ball) override
+    {
+        ++entered;
+        if (onEnter)
+            onEnter(this, ball);
+    }
     void onBallLeave(Toy*) override { ++left; }
     void onFirstContact() override
     {
@@ -44,6 +49,7 @@ public:
     bool contactInsideStep = false;
     void (*reaction)(ProbeToy*) = nullptr;
     void (*onUpdate)(ProbeToy*) = nullptr;
+    void (*onEnter)(ProbeToy*, Toy* ball) = nullptr;
     void* context = nullptr;
 
     // Set by the tests' tick callbacks while the physics world steps.
