@@ -18,30 +18,33 @@ void writeVector(std::ostream& out, const core::vector3df& v, const char* end)
     out << v.X << ";" << v.Y << ";" << v.Z << ";" << end << "\n";
 }
 
+// The twelve triangles of a box, as the mesh and its normals list them.
+void writeFaces(std::ostream& out)
+{
+    const int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                              {3, 7, 6}, {3, 6, 2}, {0, 4, 7}, {0, 7, 3}, {1, 2, 6}, {1, 6, 5}};
+    out << " 12;\n";
+    for (int i = 0; i < 12; ++i)
+        out << " 3;" << faces[i][0] << "," << faces[i][1] << "," << faces[i][2] << ";" << (i < 11 ? "," : ";")
+            << "\n";
+}
+
 void writeBoxPart(std::ostream& out, const FixturePart& part)
 {
     const core::vector3df& a = part.min;
     const core::vector3df& b = part.max;
     const core::vector3df corners[8] = {{a.X, a.Y, a.Z}, {b.X, a.Y, a.Z}, {b.X, b.Y, a.Z}, {a.X, b.Y, a.Z},
                                         {a.X, a.Y, b.Z}, {b.X, a.Y, b.Z}, {b.X, b.Y, b.Z}, {a.X, b.Y, b.Z}};
-    const int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
-                              {3, 7, 6}, {3, 6, 2}, {0, 4, 7}, {0, 7, 3}, {1, 2, 6}, {1, 6, 5}};
     const core::vector3df centre = (a + b) * 0.5f;
     out << "Frame " << part.name << " {\n FrameTransformMatrix { 1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,0,1;; }\n";
     out << " Mesh " << part.name << "Mesh {\n 8;\n";
     for (int i = 0; i < 8; ++i)
         writeVector(out, corners[i], i < 7 ? "," : ";");
-    out << " 12;\n";
-    for (int i = 0; i < 12; ++i)
-        out << " 3;" << faces[i][0] << "," << faces[i][1] << "," << faces[i][2] << ";" << (i < 11 ? "," : ";")
-            << "\n";
+    writeFaces(out);
     out << " MeshNormals {\n 8;\n";
     for (int i = 0; i < 8; ++i)
         writeVector(out, (corners[i] - centre).normalize(), i < 7 ? "," : ";");
-    out << " 12;\n";
-    for (int i = 0; i < 12; ++i)
-        out << " 3;" << faces[i][0] << "," << faces[i][1] << "," << faces[i][2] << ";" << (i < 11 ? "," : ";")
-            << "\n";
+    writeFaces(out);
     out << " }\n MeshTextureCoords {\n 8;\n";
     for (int i = 0; i < 8; ++i)
         out << " " << (i & 1) << ";" << ((i >> 1) & 1) << ";" << (i < 7 ? "," : ";") << "\n";
