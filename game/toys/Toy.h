@@ -8,6 +8,11 @@
 //
 // No virtual destructor: the toy manager deletes every toy through its own
 // class, chosen by Toy::type (see ToyManager::deleteToy).
+//
+// Animated toys also derive from irr::scene::IAnimationEndCallBack and
+// register themselves on their main node. They keep their own first
+// reference (never drop it): the destructor here takes the node's reference
+// back before the node goes, and relies on that one staying.
 #include <vector>
 #include <irrlicht.h>
 
