@@ -1,0 +1,122 @@
+#include "LevelManager.h"
+
+#include <cmath>
+#include "CameraController.h"
+#include "Globals.h"
+#include "Physics.h"
+#include "Types.h"
+#include "platform/Random.h"
+#include "toys/ToyManager.h"
+
+using namespace irr;
+
+namespace {
+
+void logInfo(const c8* text)
+{
+    if (device)
+        device->getLogger()->log(text, ELL_INFORMATION);
+}
+
+void removeWithChildren(scene::ISceneNode* node)
+{
+    node->removeAll();
+    node->remove();
+}
+
+}  // namespace
+
+LevelManager::~LevelManager()
+{
+    destroyLevel();
+    // delete gameLogic; gameLogic = nullptr; ... once it exists
+    delete toyManager;
+    toyManager = nullptr;
+    delete physics;
+    physics = nullptr;
+    std::vector<scene::ISceneNode*>().swap(lands);
+}
+
+bool LevelManager::init()
+{
+    logInfo("Init level manager");
+    physics = new Physics();
+    physics->fixedTimeStep = 0.01f;
+    physics->init();
+    // A frame of up to 1/15 s of simulation time is stepped in full.
+    physics->maxSubSteps = static_cast<s32>(std::ceil((1.f / 15.f) / physics->fixedTimeStep));
+
+    // gameLogic = new GameLogic() with floorY -60 and helpLevel 0, then gameLogic->init() ... once it exists
+    toyManager = new ToyManager();
+
+    // The same sequence on every run.
+    tolvar::seedRandom(static_cast<unsigned int>(tolvar::random()));
+
+    // if (effectHandler) load the water shader (CWaterShader::getInstance()->loadShaders()) ... once it exists
+
+    addOrbitingLight(core::vector3df(30.f, -30.f, -30.f), 130.f);
+    addOrbitingLight(core::vector3df(-20.f, 30.f, -30.f), 130.f);
+    sceneManager->setAmbientLight(video::SColorf(96.f / 255.f, 96.f / 255.f, 96.f / 255.f, 0.f));
+    return true;
+}
+
+void LevelManager::addOrbitingLight(const core::vector3df& centre, f32 radius)
+{
+    scene::ILightSceneNode* light =
+        sceneManager->addLightSceneNode(nullptr, centre, video::SColorf(1.f, 1.f, 1.f, 0.7f), radius, -1);
+    // A horizontal circle of radius 15, one turn in about 6.3 s.
+    scene::ISceneNodeAnimator* orbit =
+        sceneManager->createFlyCircleAnimator(centre, 15.f, 0.001f, core::vector3df(0.f, 1.f, 0.f), 0.f, 0.f);
+    light->addAnimator(orbit);
+    orbit->drop();
+}
+
+void LevelManager::update(u32 deltaMs, u32 nowMs)
+{
+    if (state != LevelPlaying && state != LevelFinished)
+        return;
+    if (physics)
+        physics->step(deltaMs);
+    if (toyManager)
+        toyManager->update(nowMs);
+    // if (balloonManager) balloonManager->update(nowMs); ... once it exists
+    // if (gameLogic && !gameLogic->helpLevel && nowMs > gameLogic->nextCheckTime) {
+    //     gameLogic->checkLevelEnd(); gameLogic->nextCheckTime = timer->getTime() + 4000; } ... once it exists
+    if (skyDome) {
+        skyDome->setRotation(core::vector3df(0.f, skyYaw, 0.f));
+        skyYaw += static_cast<f32>(deltaMs) / 1000.f;
+    }
+    if (cameraController)
+        cameraController->update(deltaMs);
+}
+
+void LevelManager::destroyLevel()
+{
+    logInfo("Destroy level");
+    state = LevelNone;
+    if (skyDome)
+        removeWithChildren(skyDome);
+    skyDome = nullptr;
+    if (water)
+        water->remove();
+    water = nullptr;
+    for (scene::ISceneNode* land : lands)
+        removeWithChildren(land);
+    lands.clear();
+    // if (balloonManager) balloonManager->clear(); ... once it exists
+    if (toyManager)
+        toyManager->clear();
+    if (physics)
+        physics->clearBodies();
+    // if (gameLogic) end a drag under way without a drop: the dragger forgets
+    // its toy and stops dragging (the toy is gone) ... once it exists
+}
+
+void LevelManager::onRightMouseDown()
+{
+    if (!cameraController || cameraController->panning || !device)
+        return;
+    const core::position2di cursor = device->getCursorControl()->getPosition();
+    cameraController->screenToWorld(cursor.X, cursor.Y, cameraController->panStartX, cameraController->panStartY);
+    cameraController->panning = 1;
+}

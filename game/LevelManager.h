@@ -1,0 +1,44 @@
+#pragma once
+// Owns what lasts for the whole run of the game's 3D world (the physics
+// world, the game logic, the orbiting lights), holds the running level's
+// scene items and state, and runs one level frame per active frame.
+#include <vector>
+#include <irrlicht.h>
+
+class TiXmlElement;
+class Toy;
+class ToyManager;
+
+class LevelManager {
+public:
+    LevelManager() = default;
+    ~LevelManager();
+    LevelManager(const LevelManager&) = delete;
+    LevelManager& operator=(const LevelManager&) = delete;
+
+    bool init();
+    // Only while the level is Playing or Finished.
+    void update(irr::u32 deltaMs, irr::u32 nowMs);
+    void destroyLevel();
+    void onRightMouseDown();
+    void addOrbitingLight(const irr::core::vector3df& centre, irr::f32 radius);
+
+    // Level loading (LevelLoader.cpp).
+    bool loadLevel(const irr::c8* path);
+    void loadScene(TiXmlElement* scene);
+    bool loadToys(TiXmlElement* toys);
+    bool loadSubtoys(TiXmlElement* element, Toy* parent);
+    irr::s32 parseColor(const irr::c8* word);
+    irr::s32 parseOrientation(const irr::c8* word);
+
+    irr::scene::ISceneNode* skyDome = nullptr;
+    irr::f32 skyYaw = 0.f;
+    irr::scene::ISceneNode* water = nullptr;
+    irr::s32 state = 0;
+    std::vector<irr::scene::ISceneNode*> lands;
+
+    // Interim: the toys of the running level. They move into the game logic
+    // (GameLogic::toyManager) once it exists; until then the level manager
+    // creates and deletes them itself.
+    ToyManager* toyManager = nullptr;
+};

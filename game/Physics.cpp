@@ -1,0 +1,129 @@
+#include "Physics.h"
+
+#include <cmath>
+#include "Globals.h"
+#include "Types.h"
+#include "toys/Toy.h"
+
+Physics::Physics() = default;
+
+Physics::~Physics()
+{
+    clearBodies();
+    delete world;
+    delete solver;
+    delete broadphase;
+    delete dispatcher;
+    delete collisionConfiguration;
+}
+
+bool Physics::init()
+{
+    if (device)
+        device->getLogger()->log("Init physic", irr::ELL_INFORMATION);
+    collisionConfiguration = new btDefaultCollisionConfiguration();
+    dispatcher = new btCollisionDispatcher(collisionConfiguration);
+    solver = new btSequentialImpulseConstraintSolver();
+    broadphase = new btAxisSweep3(btVector3(-100, -100, -20), btVector3(100, 100, 20), 16384);
+    world = new btDiscreteDynamicsWorld(dispatcher, broadphase, solver, collisionConfiguration);
+    world->setGravity(btVector3(0, -10, 0));
+    gContactAddedCallback = contactAddedCallback;
+    return true;
+}
+
+void Physics::addBody(btRigidBody* body)
+{
+    world->addRigidBody(body);
+    // Grow by doubling from 1, as the bodies of a toy come and go often.
+    if (bodies.size() == bodies.capacity())
+        bodies.reserve(bodies.empty() ? 1 : bodies.capacity() * 2);
+    bodies.push_back(body);
+}
+
+void Physics::removeBody(btRigidBody* body)
+{
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        if (bodies[i] == body) {
+            bodies[i] = bodies.back();
+            bodies.pop_back();
+            break;
+        }
+    }
+    world->removeRigidBody(body);
+}
+
+void Physics::clearBodies()
+{
+    for (btRigidBody* body : bodies) {
+        world->removeRigidBody(body);
+        delete body->getMotionState();
+        delete body->getCollisionShape();
+        delete body;
+    }
+    std::vector<btRigidBody*>().swap(bodies);
+    // Toys noted in a step that never reported belong to the level that is going.
+    pendingContacts.clear();
+}
+
+int Physics::step(irr::u32 deltaMs)
+{
+    const int due = world->stepSimulation(static_cast<irr::f32>(deltaMs) * PhysicsSecondsPerMs, maxSubSteps,
+                                          fixedTimeStep);
+    world->updateAabbs();
+    reportContacts();
+    return due < maxSubSteps ? due : maxSubSteps;
+}
+
+void Physics::noteFirstContact(Toy* toy)
+{
+    // The flag is set at once so that further contacts of the same step
+    // don't note the toy twice.
+    toy->contactReported = 1;
+    pendingContacts.push_back(toy);
+}
+
+void Physics::reportContacts()
+{
+    // A reaction may end in another contact being noted; walk by index.
+    for (size_t i = 0; i < pendingContacts.size(); ++i)
+        pendingContacts[i]->onFirstContact();
+    pendingContacts.clear();
+}
+
+namespace {
+
+bool reportsContacts(const Toy* toy) { return toy->type != ToyBall && toy->type != ToyDistributor; }
+
+}  // namespace
+
+bool contactAddedCallback(btManifoldPoint&, const btCollisionObjectWrapper* object0, int, int,
+                          const btCollisionObjectWrapper* object1, int, int)
+{
+    if (!physics)
+        return true;
+    Toy* t0 = static_cast<Toy*>(object0->getCollisionObject()->getUserPointer());
+    Toy* t1 = static_cast<Toy*>(object1->getCollisionObject()->getUserPointer());
+    if (!t0 || !t1)
+        return true;
+    if (reportsContacts(t0)) {
+        if (!t0->contactReported)
+            physics->noteFirstContact(t0);
+        return true;
+    }
+    if (reportsContacts(t1) && !t1->contactReported)
+        physics->noteFirstContact(t1);
+    return true;
+}
+
+irr::core::vector3df quaternionToEulerDegrees(irr::f32 x, irr::f32 y, irr::f32 z, irr::f32 w)
+{
+    const irr::f32 sqx = x * x, sqy = y * y, sqz = z * z, sqw = w * w;
+    // Rounding near 90 degrees about y can carry the sine just past 1.
+    irr::f32 sinY = -2.f * (z * x - y * w);
+    sinY = sinY > 1.f ? 1.f : (sinY < -1.f ? -1.f : sinY);
+    const irr::f32 ax = std::atan2(2.f * (y * z + x * w), sqz - (sqy + sqx) + sqw);
+    const irr::f32 ay = std::asin(sinY);
+    const irr::f32 az = std::atan2(2.f * (x * y + z * w), sqx - sqy - sqz + sqw);
+    const irr::f32 toDegrees = 57.29578f;
+    return irr::core::vector3df(ax * toDegrees, ay * toDegrees, az * toDegrees);
+}

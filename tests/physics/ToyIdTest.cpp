@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "CameraController.h"
+#include "Globals.h"
+#include "LevelManager.h"
+#include "ProbeToy.h"
+#include "TestScene.h"
+#include "toys/Ball.h"
+#include "toys/ToyManager.h"
+
+bool ProbeToy::stepping = false;
+
+// Alone in its program: the first toys made after start get 0, 1, 2, ...
+TEST(ToyIds, StartAtZeroAndContinueAcrossLevels)
+{
+    TestScene scene;
+    levelManager = new LevelManager();
+    levelManager->init();
+    for (int level = 0; level < 2; ++level) {
+        for (int i = 0; i < 3; ++i) {
+            Toy* toy = i == 1 ? static_cast<Toy*>(new Ball()) : new ProbeToy();
+            EXPECT_EQ(level * 3 + i, toy->id);
+            EXPECT_EQ(std::to_string(level * 3 + i), toy->name);
+            levelManager->toyManager->add(toy);
+        }
+        levelManager->destroyLevel();
+    }
+    EXPECT_EQ(6, nextToyId);
+    delete levelManager;
+    levelManager = nullptr;
+}
