@@ -1,0 +1,22 @@
+#pragma once
+// The goal: up to five coloured slots filled in order.
+#include "Toy.h"
+
+class Collector final : public Toy {
+public:
+    Collector();
+
+    // Called before create: the slot mesh depends on the slot count.
+    void addSlot(irr::s32 colour);
+    bool create();
+
+    void onBallEnter(Toy* ball) override;
+    void onBallLeave(Toy*) override {}
+    void onFirstContact() override {}
+
+    irr::s32 slots[5] = {6, 6, 6, 6, 6};
+    irr::s32 nextSlot = 0;
+    irr::s32 slotCount = 0;
+    irr::s32 sound = -1;
+    irr::s32 complete = 0;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Holds every ball of one colour for the level in a column and offers the
+// lowest one to the player.
+#include <vector>
+#include "Toy.h"
+
+class Ball;
+
+class Distributor final : public Toy {
+public:
+    Distributor();
+    ~Distributor();
+
+    // False when a mesh is missing (no node is made then).
+    bool create();
+    void createBalls(irr::s32 n);
+    void stackBalls();
+    void releaseBall();
+    void reset();
+
+    void onBallEnter(Toy*) override {}
+    void onBallLeave(Toy*) override {}
+    void onFirstContact() override {}
+
+    irr::s32 ballColor = 6;
+    std::vector<Ball*> column;   // bottom first; entry 0 is offered; balls owned by the toy manager
+    irr::s32 ballCount = 0;
+    irr::s32 initialBallCount = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// A straight, spiral or row piece of the road balls roll on.
+#include "Toy.h"
+
+class Track final : public Toy {
+public:
+    Track();
+
+    // False for an unknown kind or a missing mesh.
+    bool create(irr::s32 kind, irr::s32 orientation);
+
+    void onBallEnter(Toy*) override {}
+    void onBallLeave(Toy*) override {}
+    void onFirstContact() override {}
+};
