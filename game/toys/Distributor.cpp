@@ -87,6 +87,14 @@ void Distributor::releaseBall()
         addNode->setCurrentFrame(0);
 }
 
+void Distributor::onBallLeave(Toy*)
+{
+    // The toy base takes a toy's bodies out of the world when the last ball
+    // in play leaves its zone, but the offered ball rests on ours and would
+    // fall out of the level. Put them straight back, before the next step.
+    addBodiesToWorld();
+}
+
 void Distributor::reset()
 {
     ToyManager* manager = levelToys();
