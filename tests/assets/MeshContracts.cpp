@@ -19,11 +19,11 @@ const std::vector<MeshContract>& meshContracts()
         // Collector: tube floor at -10, mouth 3 to each side up to +6.
         {"Data/Mesh/Collector.x",  2,      0,     true,    aabbox3df(-3.5f, -10.5f, -1.55f, 3.5f, 6, 1.55f), 0.05f},
         // Slot meshes: exactly one buffer per slot, slot i at y = -9 + 2i.
-        {"Data/Mesh/collector_slot_one.X",   1, 0, true, aabbox3df(-0.85f, -9.85f, -1.65f, 0.85f, -8.15f, -1.65f), 0.01f},
-        {"Data/Mesh/collector_slot_two.X",   2, 0, true, aabbox3df(-0.85f, -9.85f, -1.65f, 0.85f, -6.15f, -1.65f), 0.01f},
-        {"Data/Mesh/collector_slot_three.X", 3, 0, true, aabbox3df(-0.85f, -9.85f, -1.65f, 0.85f, -4.15f, -1.65f), 0.01f},
-        {"Data/Mesh/collector_slot_four.X",  4, 0, true, aabbox3df(-0.85f, -9.85f, -1.65f, 0.85f, -2.15f, -1.65f), 0.01f},
-        {"Data/Mesh/collector_slot_five.X",  5, 0, true, aabbox3df(-0.85f, -9.85f, -1.65f, 0.85f, -0.15f, -1.65f), 0.01f},
+        {"Data/Mesh/collector_slot_one.X",   1, 0, true, aabbox3df(-0.92f, -9.92f, -1.65f, 0.92f, -8.08f, -1.65f), 0.01f},
+        {"Data/Mesh/collector_slot_two.X",   2, 0, true, aabbox3df(-0.92f, -9.92f, -1.65f, 0.92f, -6.08f, -1.65f), 0.01f},
+        {"Data/Mesh/collector_slot_three.X", 3, 0, true, aabbox3df(-0.92f, -9.92f, -1.65f, 0.92f, -4.08f, -1.65f), 0.01f},
+        {"Data/Mesh/collector_slot_four.X",  4, 0, true, aabbox3df(-0.92f, -9.92f, -1.65f, 0.92f, -2.08f, -1.65f), 0.01f},
+        {"Data/Mesh/collector_slot_five.X",  5, 0, true, aabbox3df(-0.92f, -9.92f, -1.65f, 0.92f, -0.08f, -1.65f), 0.01f},
     };
     return table;
 }

@@ -31,7 +31,7 @@ const double MouthHalf = 3.0;
 // Narrow enough that a ball cannot lean out through it by more than 0.16.
 const double WindowHalf = 0.45;
 const double SlotZ = -1.65;      // just in front of the front wall
-const double DiscRadius = 0.85;
+const double DiscRadius = 0.92;
 
 // A sloped plate of the mouth: from the tube wall at x = inner (at TubeTop)
 // out to x = outer (at MouthTop), Wall thick, across the tube's depth.
@@ -70,7 +70,7 @@ assetgen::Model makeCollector()
 
     assetgen::Model model;
     model.addPart("CollectorTube", frame, assetgen::lacqueredWood("Data/Texture/toy-cherry-wood.png"));
-    model.addPart("CollectorMouth", mouth, assetgen::brushedMetal("Data/Texture/toy-brushed-metal.png"));
+    model.addPart("CollectorMouth", mouth, assetgen::glossyPlastic("Data/Texture/toy-violet-plastic.png"));
     return model;
 }
 

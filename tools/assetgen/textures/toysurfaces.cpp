@@ -40,7 +40,7 @@ assetgen::Image brushedMetal()
             double u = (x + 0.5) / Size, v = (y + 0.5) / Size;
             double streak = assetgen::tiledFbm(u * 2, v * 96, 2, 96, 3, 63);
             double sheen = 0.5 + 0.5 * std::sin(6.283185307179586 * u);
-            Colour c = assetgen::mix(rgb(150, 158, 170), rgb(214, 220, 228), 0.6 * streak + 0.25 * sheen);
+            Colour c = assetgen::mix(rgb(104, 112, 126), rgb(170, 178, 192), 0.6 * streak + 0.25 * sheen);
             c.a = 1;
             image.at(x, y) = c;
         }
