@@ -2,7 +2,9 @@
 
 #include <new>
 #include "Ball.h"
+#include "Join.h"
 #include "Toy.h"
+#include "Track.h"
 #include "Types.h"
 
 namespace {
@@ -53,6 +55,8 @@ void ToyManager::deleteToy(Toy* toy)
     // Each toy class adds its case here, by its ToyType code.
     switch (toy->type) {
     case ToyBall: destroyAs<Ball>(toy); break;
+    case ToyTrack: destroyAs<Track>(toy); break;
+    case ToyJoin: destroyAs<Join>(toy); break;
     default: destroyBaseOnly(toy); break;
     }
 }
