@@ -53,28 +53,39 @@ Fall watchFall(RealScene& scene, Ball* ball, const JoinPlace& place, u32 frameMs
     return fall;
 }
 
-// A track whose exit end meets the join's catch edge, the ball on its entry.
-Fall fromTrack(const JoinPlace& place, const TrackPlace& track, u32 frameMs)
+Track* addTrack(RealScene& scene, const TrackPlace& track, s32 orientation, const core::vector3df& at)
 {
-    RealScene scene;
-    if (!addJoin(scene, place)) {
-        ADD_FAILURE() << "join does not create";
-        return {};
-    }
-    const s32 orientation = place.catchX > 0 ? OrientLeft : OrientRight;
-    const f32 sign = orientation == OrientLeft ? 1.f : -1.f;
     Track* piece = new Track();
     if (!piece->create(track.kind, orientation)) {
         scene.toys->deleteToy(piece);
-        ADD_FAILURE() << "track does not create";
-        return {};
+        return nullptr;
     }
+    piece->setPosition(at, true);
+    scene.toys->add(piece);
+    return piece;
+}
+
+f32 signOf(s32 orientation) { return orientation == OrientRight ? -1.f : 1.f; }
+
+// A track whose exit end meets the join's catch edge, the ball on its entry.
+Ball* feedFromTrack(RealScene& scene, const JoinPlace& place, const TrackPlace& track)
+{
+    const s32 orientation = place.catchX > 0 ? OrientLeft : OrientRight;
+    const f32 sign = signOf(orientation);
     const core::vector3df trackAt =
         JoinAt + core::vector3df(place.catchX - sign * track.exitX, place.catchY - track.exitFloorY, 0.f);
-    piece->setPosition(trackAt, true);
-    scene.toys->add(piece);
-    Ball* ball = scene.dropBall(trackAt + core::vector3df(sign * track.entryX, track.entryFloorY + 1.3f, 0.f));
-    return watchFall(scene, ball, place, frameMs);
+    if (!addJoin(scene, place) || !addTrack(scene, track, orientation, trackAt)) {
+        ADD_FAILURE() << "toys do not create";
+        return nullptr;
+    }
+    return scene.dropBall(trackAt + core::vector3df(sign * track.entryX, track.entryFloorY + 1.3f, 0.f));
+}
+
+Fall fromTrack(const JoinPlace& place, const TrackPlace& track, u32 frameMs)
+{
+    RealScene scene;
+    Ball* ball = feedFromTrack(scene, place, track);
+    return ball ? watchFall(scene, ball, place, frameMs) : Fall{};
 }
 
 Fall fromAbove(const JoinPlace& place, f32 dx, u32 frameMs)
@@ -86,6 +97,34 @@ Fall fromAbove(const JoinPlace& place, f32 dx, u32 frameMs)
     }
     Ball* ball = scene.dropBall(JoinAt + core::vector3df(dx, place.catchY + 4.f, 0.f));
     return watchFall(scene, ball, place, frameMs);
+}
+
+// The gap between a join's exit and the floor of the piece under it that
+// lets the ball come clear of the join (and be settled) before it lands.
+const f32 DropUnderExit = 3.5f;
+
+// Joined both ways: a normal track into the join, and a tiny track under
+// its exit, placed by the tables, in the given orientation. True when the
+// ball rolls out of the lower track's exit.
+bool rollsOnBelow(const JoinPlace& place, s32 lowerOrientation, u32 frameMs)
+{
+    RealScene scene;
+    const TrackPlace& lower = TrackPlaces[3];
+    const f32 sign = signOf(lowerOrientation);
+    const core::vector3df lowerAt =
+        JoinAt + core::vector3df(place.exitX - sign * lower.entryX, place.exitY - DropUnderExit - lower.entryFloorY, 0.f);
+    if (!addTrack(scene, lower, lowerOrientation, lowerAt))
+        return false;
+    Ball* ball = feedFromTrack(scene, place, TrackPlaces[2]);
+    if (!ball)
+        return false;
+    for (u32 t = 0; t < 30000; t += frameMs) {
+        scene.frame(frameMs);
+        const core::vector3df p = ball->getPosition() - lowerAt;
+        if (sign * p.X < lower.exitX && p.Y > lower.exitFloorY)
+            return std::fabs(p.Z) < 0.3f;
+    }
+    return false;
 }
 
 void expectVerticalFallBelowExit(const Fall& fall, const JoinPlace& place)
@@ -133,6 +172,19 @@ TEST(JoinCatch, MouthsOpenAboveTakeStraightDrops)
         for (f32 dx : {-place.fromAboveHalfWidth, 0.f, place.fromAboveHalfWidth}) {
             SCOPED_TRACE(std::string(place.name) + " drop at dx " + std::to_string(dx));
             expectVerticalFallBelowExit(fromAbove(place, dx, 16), place);
+        }
+    }
+}
+
+TEST(JoinCatch, TheTrackPlacedUnderAnExitTakesTheBallOn)
+{
+    for (const JoinPlace& place : JoinPlaces) {
+        for (s32 orientation : {OrientLeft, OrientRight}) {
+            for (u32 frameMs : {16u, 100u}) {
+                EXPECT_TRUE(rollsOnBelow(place, orientation, frameMs))
+                    << place.name << " onto a " << (orientation == OrientLeft ? "left" : "right") << " track at "
+                    << frameMs << " ms";
+            }
         }
     }
 }

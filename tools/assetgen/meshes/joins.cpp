@@ -37,6 +37,8 @@ const double TrimHeight = 0.2;
 
 const char* const PlasticTexture = "Data/Texture/join-plastic.png";
 const char* const MetalTexture = "Data/Texture/track-metal.png";
+// Steel, a shade darker than the texture, so the sun does not burn it white.
+const assetgen::Colour MetalTint{0.62, 0.64, 0.7, 1};
 const char* const TrimTexture = "Data/Texture/track-trim.png";
 
 // A plank whose top runs from (x0, y0) to (x1, y1), across the mouth in z.
@@ -108,8 +110,8 @@ assetgen::Model makeHopper(const Hopper& h, bool metalMouth)
 
     assetgen::Model model;
     model.addPart("Mouth", mouth,
-                  metalMouth ? assetgen::brushedMetal(MetalTexture) : assetgen::glossyPlastic(PlasticTexture));
-    model.addPart("Chute", chute, assetgen::brushedMetal(MetalTexture));
+                  metalMouth ? assetgen::brushedMetal(MetalTexture, MetalTint) : assetgen::glossyPlastic(PlasticTexture));
+    model.addPart("Chute", chute, assetgen::brushedMetal(MetalTexture, MetalTint));
     model.addPart("Trim", trim, assetgen::glossyPlastic(TrimTexture));
     return model;
 }
@@ -151,7 +153,7 @@ assetgen::Model cone()
 
     assetgen::Model model;
     model.addPart("Funnel", funnel, assetgen::glossyPlastic(PlasticTexture));
-    model.addPart("Spout", spout, assetgen::brushedMetal(MetalTexture));
+    model.addPart("Spout", spout, assetgen::brushedMetal(MetalTexture, MetalTint));
     model.addPart("Trim", trim, assetgen::glossyPlastic(TrimTexture));
     return model;
 }

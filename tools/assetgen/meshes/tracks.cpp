@@ -37,6 +37,8 @@ const double VDepth = 0.3;         // rise of a row's V floor at its walls
 
 const char* const PlasticTexture = "Data/Texture/track-plastic.png";
 const char* const MetalTexture = "Data/Texture/track-metal.png";
+// Steel, a shade darker than the texture, so the sun does not burn it white.
+const assetgen::Colour MetalTint{0.62, 0.64, 0.7, 1};
 const char* const TrimTexture = "Data/Texture/track-trim.png";
 
 Profile vFloorChannel()
@@ -133,7 +135,7 @@ assetgen::Model makeStraight(double length, Form form)
 
     assetgen::Model model;
     model.addPart(row ? "RowTrough" : "Channel", channel,
-                  row ? assetgen::brushedMetal(MetalTexture) : assetgen::glossyPlastic(PlasticTexture));
+                  row ? assetgen::brushedMetal(MetalTexture, MetalTint) : assetgen::glossyPlastic(PlasticTexture));
     model.addPart("Trim", wallCaps(path), row ? assetgen::glossyPlastic(PlasticTexture)
                                               : assetgen::glossyPlastic(TrimTexture));
     return model;
@@ -176,7 +178,7 @@ assetgen::Model makeSpiral(double radius, int turns, double dropPerTurn, double 
 
     assetgen::Model model;
     model.addPart("Channel", channel, assetgen::glossyPlastic(PlasticTexture));
-    model.addPart("Post", post, assetgen::brushedMetal(MetalTexture));
+    model.addPart("Post", post, assetgen::brushedMetal(MetalTexture, MetalTint));
     return model;
 }
 

@@ -45,7 +45,7 @@ assetgen::Image metal()
             double u = (x + 0.5) / Size, v = (y + 0.5) / Size;
             double streak = assetgen::tiledFbm(u * 128, v * 2, 128, 2, 3, 81);
             double broad = assetgen::tiledFbm(u * 3, v * 3, 3, 3, 3, 82);
-            Colour c = assetgen::mix(rgb(150, 158, 170), rgb(214, 220, 228), 0.3 + 0.4 * streak + 0.3 * broad);
+            Colour c = assetgen::mix(rgb(104, 112, 124), rgb(168, 176, 188), 0.3 + 0.4 * streak + 0.3 * broad);
             c.a = 1;
             image.at(x, y) = c;
         }
