@@ -14,8 +14,8 @@ const std::vector<MeshContract>& meshContracts()
         // Funnel: origin at rim height, inner rim half-width 5.5, spout down to -11.5.
         {"Data/Mesh/Funnel.x",     3,      0,     true,    aabbox3df(-6.4f, -11.5f, -6.4f, 6.4f, 0.35f, 6.4f), 0.05f},
         // Distributor: column of balls at (0, -7 + 2i), offered ball resting at -9.5 in a cone.
-        {"Data/Mesh/distributor.x", 3,     0,     true,    aabbox3df(-2.4f, -11.25f, -2.4f, 2.4f, 10.3f, 2.4f), 0.05f},
-        {"Data/Mesh/distributor_add.x", 1, 26,    true,    aabbox3df(1.15f, 10.3f, -1.15f, 2.7f, 12.5f, -0.85f), 0.05f, 0, {{0, 25}}},
+        {"Data/Mesh/distributor.x", 3,     0,     true,    aabbox3df(-2.4f, -11.25f, -2.4f, 2.4f, 11.1f, 2.4f), 0.05f},
+        {"Data/Mesh/distributor_add.x", 1, 26,    true,    aabbox3df(1.15f, 11.1f, -1.15f, 2.7f, 13.3f, -0.85f), 0.05f, 0, {{0, 25}}},
         // Collector: tube floor at -10, mouth 3 to each side up to +6.
         {"Data/Mesh/Collector.x",  2,      0,     true,    aabbox3df(-3.5f, -10.5f, -1.55f, 3.5f, 6, 1.55f), 0.05f},
         // Slot meshes: exactly one buffer per slot, slot i at y = -9 + 2i.

@@ -30,10 +30,14 @@ protected:
         world.toys().add(collector);
         return collector;
     }
-    // Drops a ball into the mouth, dx to the side of the tube, and lets it settle.
-    Ball* feed(s32 colour, f32 dx, u32 frameMs)
+    // Drops a ball into the mouth from height, dx to the side of the tube,
+    // and lets it settle after it has arrived. (Long frames run the
+    // physics slower than the clock: at most 0.07 s of it per frame.)
+    Ball* feed(s32 colour, f32 dx, u32 frameMs, f32 height = 9)
     {
-        Ball* ball = world.dropBall(colour, CollectorAt + core::vector3df(dx, 9, 0));
+        Ball* ball = world.dropBall(colour, CollectorAt + core::vector3df(dx, height, 0));
+        for (u32 t = 0; ball->inPlay && t < 10000; t += frameMs)
+            world.frame(frameMs);
         world.run(SettleMs, frameMs);
         return ball;
     }
@@ -72,11 +76,12 @@ TEST_F(CollectorTest, FillsInOrderSettlesAndKeepsTakingItsLastColour)
         ASSERT_NE(nullptr, c);
         const s32 colours[] = {BallRed, BallGreen, BallBlue};
         const f32 sides[] = {0.f, 2.4f, -1.7f};
+        const f32 heights[] = {9.f, 12.f, 30.f};
         std::vector<Ball*> stack;
         for (int i = 0; i < 3; ++i) {
-            Ball* ball = feed(colours[i], sides[i], frameMs);
+            Ball* ball = feed(colours[i], sides[i], frameMs, heights[i]);
             stack.push_back(ball);
-            EXPECT_EQ(0, ball->inPlay) << "ball " << i;
+            EXPECT_EQ(0, ball->inPlay) << "ball " << i << " at " << ball->getPosition().X << ", " << ball->getPosition().Y << ", " << ball->getPosition().Z;
             EXPECT_EQ(BallCollected, ball->state) << "ball " << i;
             EXPECT_NE(std::string::npos, textureOf(c, i).find("slot-fill.png")) << "slot " << i;
             EXPECT_EQ(video::EMT_TRANSPARENT_ALPHA_CHANNEL, c->addNode->getMaterial(i).MaterialType);

@@ -70,7 +70,7 @@ assetgen::Model makeCollector()
 
     assetgen::Model model;
     model.addPart("CollectorTube", frame, assetgen::lacqueredWood("Data/Texture/toy-cherry-wood.png"));
-    model.addPart("CollectorMouth", mouth, assetgen::glossyPlastic("Data/Texture/toy-violet-plastic.png"));
+    model.addPart("CollectorMouth", mouth, assetgen::glossyPlastic("Data/Texture/track-plastic.png"));
     return model;
 }
 

@@ -19,7 +19,7 @@ const double ShaftHalf = 1.25;     // clear shaft 2.5 wide for radius-1 balls
 const double RailThickness = 0.5;
 const double ShaftDepth = 1.3;     // back wall behind the balls
 const double ShaftBottom = -8.6;
-const double ShaftTop = 9.4;
+const double ShaftTop = 10.2;    // nine waiting balls fit below the cap
 const double RestY = -9.5;
 const double CradleRadius = 1.9;
 
@@ -44,8 +44,8 @@ assetgen::Model makeDistributor()
 
     assetgen::Model model;
     model.addPart("DistributorRails", rails, assetgen::lacqueredWood("Data/Texture/toy-cherry-wood.png"));
-    model.addPart("DistributorCap", cap, assetgen::glossyPlastic("Data/Texture/toy-trim-yellow.png"));
-    model.addPart("DistributorCradle", cradle, assetgen::brushedMetal("Data/Texture/toy-brushed-metal.png"));
+    model.addPart("DistributorCap", cap, assetgen::glossyPlastic("Data/Texture/track-trim.png"));
+    model.addPart("DistributorCradle", cradle, assetgen::brushedMetal("Data/Texture/track-metal.png"));
     return model;
 }
 
@@ -57,7 +57,7 @@ assetgen::Model makeDistributorAdd()
     flag.append(assetgen::box({0.15, 1.4, -0.1}, {1.4, 2.2, 0.1}));
     assetgen::Model model;
     assetgen::Part& part = model.addPart("DistributorFlag", flag,
-                                         assetgen::glossyPlastic("Data/Texture/toy-violet-plastic.png"));
+                                         assetgen::glossyPlastic("Data/Texture/track-plastic.png"));
     const Vec3 pivot(1.3, ShaftTop + 0.9, -1.0);
     part.keys = {{0, {0, 0, 0}, pivot}, {8, {0, 0, -70}, pivot}, {18, {0, 0, -70}, pivot},
                  {25, {0, 0, 0}, pivot}, {26, {0, 0, 0}, pivot}};

@@ -41,9 +41,9 @@ assetgen::Model makeFunnel()
         Segments);
 
     assetgen::Model model;
-    model.addPart("FunnelCone", cone, assetgen::glossyPlastic("Data/Texture/toy-violet-plastic.png"));
-    model.addPart("FunnelSpout", spout, assetgen::brushedMetal("Data/Texture/toy-brushed-metal.png"));
-    model.addPart("FunnelRim", rim, assetgen::glossyPlastic("Data/Texture/toy-trim-yellow.png"));
+    model.addPart("FunnelCone", cone, assetgen::glossyPlastic("Data/Texture/track-plastic.png"));
+    model.addPart("FunnelSpout", spout, assetgen::brushedMetal("Data/Texture/track-metal.png"));
+    model.addPart("FunnelRim", rim, assetgen::glossyPlastic("Data/Texture/track-trim.png"));
     return model;
 }
 
