@@ -64,7 +64,7 @@ core::position2di Collector::screenPosition() const
 {
     if (!collisionManager || !node)
         return core::position2di(0, 0);
-    return collisionManager->getScreenCoordinatesFrom3DPosition(node->getAbsolutePosition());
+    return collisionManager->getScreenCoordinatesFrom3DPosition(node->getPosition());
 }
 
 void Collector::onBallEnter(Toy* toy)
