@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <btBulletDynamicsCommon.h>
 #include "ToyWorld.h"
 #include "Types.h"
 #include "toys/Ball.h"
 #include "toys/Funnel.h"
 #include "toys/ToyManager.h"
+#include "toys/Track.h"
 
 using namespace irr;
 
@@ -99,4 +103,41 @@ TEST_F(FunnelTest, TheFirstOfTwoBallsToLeaveFreesIt)
     EXPECT_EQ(0, funnel->occupied);
     EXPECT_EQ(1u, funnel->balls.size());
     funnel->ballOutside(second);
+}
+
+// Placed by the rule for level design (entry floor 15 under the funnel,
+// entry x under its axis), a track takes every ball the funnel lets out
+// and rolls it off its exit in the play plane.
+TEST_F(FunnelTest, ATrackUnderItTakesEveryBallOn)
+{
+    const s32 TrackNormal = 2;
+    const f32 entryX = 6.5f, entryFloorY = 0.8125f, exitX = -8.f;
+    Track* track = new Track();
+    ASSERT_TRUE(track->create(TrackNormal, OrientLeft));
+    const core::vector3df trackAt(FunnelAt.X - entryX, FunnelAt.Y - 15.f - entryFloorY, 0);
+    track->setPosition(trackAt, true);
+    world.toys().add(track);
+    const f32 offsets[] = {-3.99f, -1.f, 0.f, 2.f, 3.99f};
+    for (u32 frameMs : {16u, 100u}) {
+        for (f32 dx : offsets) {
+            for (f32 z : {0.f, 1.f}) {
+                SCOPED_TRACE(testing::Message() << "drop dx " << dx << " z " << z << " at " << frameMs << " ms frames");
+                Ball* ball = world.dropBall(BallRed, FunnelAt + core::vector3df(dx, 12.f, z));
+                f32 farthestZ = 0;
+                for (u32 t = 0; t < 15000 && ball->getPosition().X > trackAt.X + exitX - 2.f &&
+                                ball->getPosition().Y > trackAt.Y - 10.f;
+                     t += frameMs) {
+                    world.frame(frameMs);
+                    if (ball->getPosition().Y < trackAt.Y + 3.f)
+                        farthestZ = std::max(farthestZ, std::fabs(ball->getPosition().Z));
+                }
+                EXPECT_LT(ball->getPosition().X, trackAt.X + exitX - 2.f)
+                    << "stopped at " << ball->getPosition().X - trackAt.X << ", " << ball->getPosition().Y - trackAt.Y;
+                EXPECT_LT(farthestZ, 0.3f) << "the track keeps the ball in the play plane";
+                funnel->ballOutside(ball);
+                track->ballOutside(ball);
+                world.toys().remove(ball);
+            }
+        }
+    }
 }
