@@ -77,9 +77,21 @@ void PanelGame::update(u32, u32)
 
 void PanelGame::writePoints(s32 points)
 {
-    if (pointsText)
-        formatPoints(pointsText->text, points);
     shownPoints = points;
+    if (!pointsText)
+        return;
+    formatPoints(pointsText->text, points);
+    // The menu font makes "00125 points" wider than the 150 pixels the
+    // corner has room for: such a text moves left so that it still ends
+    // 20 pixels inside the screen.
+    s32 right = screenSize().Width - 20;
+    s32 left = right - 150;
+    if (pointsText->font) {
+        s32 width = static_cast<s32>(pointsText->font->getDimension(pointsText->text).Width);
+        if (width > right - left)
+            left = right - width;
+    }
+    pointsText->rect.UpperLeftCorner.X = left;
 }
 
 void PanelGame::onEvent(const SEvent& event)

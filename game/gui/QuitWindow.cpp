@@ -21,8 +21,10 @@ void QuitWindow::open()
     wchar_t question[CaptionSize];
     languageText("quitquestion", question, CaptionSize);
     gui::IGUIStaticText* text =
-        guiEnvironment->addStaticText(question, core::recti(110, 60, 320, 105), false, false, window, -1, false);
-    // The question sits centred over the two buttons whatever its language.
+        guiEnvironment->addStaticText(question, core::recti(QuestionLeft, 60, QuestionRight, 105), false, false, window,
+                                      -1, false);
+    // Centred over the two buttons; the room reaches across the window so
+    // that the longer translations fit on their one line.
     text->setTextAlignment(gui::EGUIA_CENTER, gui::EGUIA_CENTER);
     addCaptionButton(core::recti(60, 140, 210, 182), yesId, "yes", window);
     addCaptionButton(core::recti(220, 140, 370, 182), noId, "no", window);

@@ -6,6 +6,10 @@
 // closed.
 #include <irrlicht.h>
 
+// The question's room inside the window, from left to right.
+const irr::s32 QuestionLeft = 20;
+const irr::s32 QuestionRight = 418;
+
 class QuitWindow {
 public:
     QuitWindow(irr::s32 yesId, irr::s32 noId) : yesId(yesId), noId(noId) {}

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "game/Globals.h"
+#include "game/Language.h"
+#include "game/gui/PanelKit.h"
 #include "game/Types.h"
 #include "game/gui/GuiManager.h"
 #include "game/gui/PanelLogo.h"
@@ -131,6 +133,32 @@ TEST_F(MenuPanelsTest, TheWindowsOwnCloseButtonLeavesNothingDangling)
     guiManager->panelMenuMain->hide();
     EXPECT_FALSE(quit.isOpen());
     EXPECT_EQ(nullptr, element(MenuQuitYesId));
+}
+
+}  // namespace
+
+namespace {
+
+// Every caption on one line inside its button, and the quit question
+// inside its room, in each of the four languages.
+TEST_F(MenuPanelsTest, EveryCaptionFitsItsPlaceInEveryLanguage)
+{
+    gui::IGUIFont* font = guiEnvironment->getSkin()->getFont();
+    ASSERT_NE(nullptr, font);
+    const char* captions[] = {"startgame", "help", "exit", "back", "more", "resumegame", "restartlevel",
+                              "exitlevel", "yes", "no"};
+    for (s32 language = 0; language < 4; ++language) {
+        ASSERT_TRUE(currentLanguage->load(language));
+        SCOPED_TRACE(languageFile(language));
+        for (const char* key : captions) {
+            wchar_t text[CaptionSize] = {};
+            currentLanguage->getText(key, text, CaptionSize);
+            EXPECT_LE(font->getDimension(text).Width, 150u - 16u) << key;
+        }
+        wchar_t question[CaptionSize] = {};
+        currentLanguage->getText("quitquestion", question, CaptionSize);
+        EXPECT_LE(font->getDimension(question).Width, static_cast<u32>(QuestionRight - QuestionLeft));
+    }
 }
 
 }  // namespace

@@ -45,7 +45,16 @@ TEST_F(PanelGameTest, ShowsThreeIconsAndThePointsInTheTopCorners)
               buttonImageFile(element(GameBuyIconId)));
     ASSERT_NE(nullptr, panel->pointsText);
     EXPECT_EQ(std::wstring(L"00125 points"), panel->pointsText->text);
-    EXPECT_EQ(core::recti(W - 170, 7, W - 20, 107), panel->pointsText->rect);
+    // The corner (W - 170, 7)-(W - 20, 107), or further left for a text
+    // too wide for it.
+    const core::recti& place = panel->pointsText->rect;
+    EXPECT_LE(place.UpperLeftCorner.X, W - 170);
+    EXPECT_EQ(core::recti(0, 7, W - 20, 107), core::recti(0, place.UpperLeftCorner.Y, place.LowerRightCorner.X,
+                                                           place.LowerRightCorner.Y));
+    ASSERT_NE(nullptr, panel->pointsText->font);
+    EXPECT_LE(place.UpperLeftCorner.X + static_cast<s32>(panel->pointsText->font->getDimension(
+                                              panel->pointsText->text).Width),
+              W - 20) << "the text ends inside the screen";
     EXPECT_EQ(PointsColour, panel->pointsText->colour);
 }
 
