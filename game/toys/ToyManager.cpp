@@ -2,7 +2,12 @@
 
 #include <new>
 #include "Ball.h"
+#include "Collector.h"
+#include "Distributor.h"
+#include "Funnel.h"
+#include "Join.h"
 #include "Toy.h"
+#include "Track.h"
 #include "Types.h"
 
 namespace {
@@ -53,6 +58,11 @@ void ToyManager::deleteToy(Toy* toy)
     // Each toy class adds its case here, by its ToyType code.
     switch (toy->type) {
     case ToyBall: destroyAs<Ball>(toy); break;
+    case ToyFunnel: destroyAs<Funnel>(toy); break;
+    case ToyDistributor: destroyAs<Distributor>(toy); break;
+    case ToyCollector: destroyAs<Collector>(toy); break;
+    case ToyTrack: destroyAs<Track>(toy); break;
+    case ToyJoin: destroyAs<Join>(toy); break;
     default: destroyBaseOnly(toy); break;
     }
 }
