@@ -65,15 +65,24 @@ bool chestCaller(const SEvent& event, s32& index)
 
 }  // namespace
 
-ChestHover chestHover(const SEvent& event, s32& index)
+bool followChestHover(const SEvent& event, TextItem* label, const ChestName& nameOf)
 {
+    s32 index = 0;
     if (!chestCaller(event, index))
-        return ChestNotHovered;
-    if (event.GUIEvent.EventType == gui::EGET_ELEMENT_HOVERED)
-        return ChestEntered;
-    if (event.GUIEvent.EventType == gui::EGET_ELEMENT_LEFT)
-        return ChestLeft;
-    return ChestNotHovered;
+        return false;
+    if (event.GUIEvent.EventType == gui::EGET_ELEMENT_HOVERED) {
+        std::wstring name;
+        if (nameOf(index, name))
+            setChestHint(label, index, name.c_str());
+        else
+            setIdleHint(label);
+        return true;
+    }
+    if (event.GUIEvent.EventType == gui::EGET_ELEMENT_LEFT) {
+        setIdleHint(label);
+        return true;
+    }
+    return false;
 }
 
 bool isChestClick(const SEvent& event, s32& index)

@@ -2,6 +2,8 @@
 // What the level choice and the user level list share: the chest buttons
 // and the hint label that names the chest under the mouse.
 #include <irrlicht.h>
+#include <functional>
+#include <string>
 #include <vector>
 
 struct TextItem;
@@ -20,9 +22,10 @@ void setChestHint(TextItem* label, irr::s32 index, const wchar_t* name);
 void hideHintLabel(TextItem* label);
 void removeChests(std::vector<irr::gui::IGUIButton*>& chests);
 
-enum ChestHover { ChestNotHovered, ChestEntered, ChestLeft };
-// The mouse entering or leaving a chest button; `index` is its number
-// (GUI id - 5000).
-ChestHover chestHover(const irr::SEvent& event, irr::s32& index);
+// The chest's name for the hint label; false when it has none.
+using ChestName = std::function<bool(irr::s32 index, std::wstring& name)>;
+// Follows the mouse onto and off the chest buttons: the label names the
+// chest under the mouse, else asks to choose. True for such an event.
+bool followChestHover(const irr::SEvent& event, TextItem* label, const ChestName& nameOf);
 // A click on a chest button.
 bool isChestClick(const irr::SEvent& event, irr::s32& index);

@@ -10,6 +10,22 @@
 
 using namespace irr;
 
+namespace {
+
+bool levelTitle(s32 id, std::wstring& name)
+{
+    char title[LevelTitleSize] = {};
+    if (userProgress)
+        userProgress->getLevelTitle(id, title, sizeof title);
+    // Titles are UTF-8 like the language files.
+    wchar_t wide[LevelTitleSize];
+    decodeUtf8(title, wide, LevelTitleSize);
+    name = wide;
+    return true;
+}
+
+}  // namespace
+
 void PanelLevel::show()
 {
     backButton = addCaptionButton(guiManager->layoutRect(640, 550, 150, 42, 0), LevelBackId, "back");
@@ -33,24 +49,9 @@ void PanelLevel::onEvent(const SEvent& event)
         guiManager->setPanel(PanelMainMenuId);
         return;
     }
+    if (followChestHover(event, label, levelTitle))
+        return;
     s32 index = 0;
-    switch (chestHover(event, index)) {
-    case ChestEntered: {
-        char title[LevelTitleSize] = {};
-        wchar_t wideTitle[LevelTitleSize];
-        if (userProgress)
-            userProgress->getLevelTitle(index, title, sizeof title);
-        // Titles are UTF-8 like the language files.
-        decodeUtf8(title, wideTitle, LevelTitleSize);
-        setChestHint(label, index, wideTitle);
-        return;
-    }
-    case ChestLeft:
-        setIdleHint(label);
-        return;
-    default:
-        break;
-    }
     if (isChestClick(event, index)) {
         onChestClick(index);
         return;

@@ -9,6 +9,19 @@
 
 using namespace irr;
 
+namespace {
+
+// A file removed since the list was built has no name to show.
+bool userLevelName(s32 index, std::wstring& name)
+{
+    std::optional<std::wstring> found = userProgress ? userProgress->getUserLevelName(index) : std::nullopt;
+    if (found)
+        name = *found;
+    return found.has_value();
+}
+
+}  // namespace
+
 void PanelUserLevel::show()
 {
     // Level with the level choice's back button, inside an 800 x 600 screen.
@@ -31,23 +44,9 @@ void PanelUserLevel::onEvent(const SEvent& event)
         guiManager->setPanel(PanelLevelChoiceId);
         return;
     }
+    if (followChestHover(event, label, userLevelName))
+        return;
     s32 index = 0;
-    switch (chestHover(event, index)) {
-    case ChestEntered: {
-        std::optional<std::wstring> name = userProgress ? userProgress->getUserLevelName(index) : std::nullopt;
-        // A file removed since the list was built has no name to show.
-        if (name)
-            setChestHint(label, index, name->c_str());
-        else
-            setIdleHint(label);
-        return;
-    }
-    case ChestLeft:
-        setIdleHint(label);
-        return;
-    default:
-        break;
-    }
     if (isChestClick(event, index)) {
         if (userProgress) {
             userProgress->currentLevel = index;

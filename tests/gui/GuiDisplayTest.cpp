@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../foundation/TempFolder.h"
+#include "GuiFixture.h"
 #include "game/Globals.h"
 #include "game/StateManager.h"
 #include "game/Types.h"
@@ -102,32 +103,18 @@ protected:
         return frame();
     }
 
-    void click(core::position2di at)
-    {
-        dev->getCursorControl()->setPosition(at);
-        SEvent event = {};
-        event.EventType = EET_MOUSE_INPUT_EVENT;
-        event.MouseInput.X = at.X;
-        event.MouseInput.Y = at.Y;
-        event.MouseInput.Event = EMIE_MOUSE_MOVED;
-        dev->postEventFromUser(event);
-        event.MouseInput.Event = EMIE_LMOUSE_PRESSED_DOWN;
-        event.MouseInput.ButtonStates = EMBSM_LEFT;
-        dev->postEventFromUser(event);
-        event.MouseInput.Event = EMIE_LMOUSE_LEFT_UP;
-        event.MouseInput.ButtonStates = 0;
-        dev->postEventFromUser(event);
-    }
-
+    // Moves the real pointer too, so the game's cursor is drawn there.
     void hover(core::position2di at)
     {
         dev->getCursorControl()->setPosition(at);
-        SEvent event = {};
-        event.EventType = EET_MOUSE_INPUT_EVENT;
-        event.MouseInput.X = at.X;
-        event.MouseInput.Y = at.Y;
-        event.MouseInput.Event = EMIE_MOUSE_MOVED;
-        dev->postEventFromUser(event);
+        postMouse(dev, EMIE_MOUSE_MOVED, at.X, at.Y);
+    }
+
+    void click(core::position2di at)
+    {
+        hover(at);
+        postMouse(dev, EMIE_LMOUSE_PRESSED_DOWN, at.X, at.Y);
+        postMouse(dev, EMIE_LMOUSE_LEFT_UP, at.X, at.Y);
     }
 
     void clickElement(s32 id)

@@ -63,37 +63,29 @@ void GuiFixture::showPanel(s32 id)
     settle();
 }
 
-void GuiFixture::moveMouse(s32 x, s32 y)
+void postMouse(IrrlichtDevice* dev, EMOUSE_INPUT_EVENT kind, s32 x, s32 y)
 {
     SEvent event = {};
     event.EventType = EET_MOUSE_INPUT_EVENT;
-    event.MouseInput.Event = EMIE_MOUSE_MOVED;
+    event.MouseInput.Event = kind;
     event.MouseInput.X = x;
     event.MouseInput.Y = y;
+    event.MouseInput.ButtonStates = kind == EMIE_LMOUSE_PRESSED_DOWN ? EMBSM_LEFT : 0;
     dev->postEventFromUser(event);
 }
+
+void GuiFixture::moveMouse(s32 x, s32 y) { postMouse(dev, EMIE_MOUSE_MOVED, x, y); }
 
 void GuiFixture::leftPress(s32 x, s32 y)
 {
     moveMouse(x, y);
-    SEvent event = {};
-    event.EventType = EET_MOUSE_INPUT_EVENT;
-    event.MouseInput.Event = EMIE_LMOUSE_PRESSED_DOWN;
-    event.MouseInput.X = x;
-    event.MouseInput.Y = y;
-    event.MouseInput.ButtonStates = EMBSM_LEFT;
-    dev->postEventFromUser(event);
+    postMouse(dev, EMIE_LMOUSE_PRESSED_DOWN, x, y);
 }
 
 void GuiFixture::click(s32 x, s32 y)
 {
     leftPress(x, y);
-    SEvent event = {};
-    event.EventType = EET_MOUSE_INPUT_EVENT;
-    event.MouseInput.Event = EMIE_LMOUSE_LEFT_UP;
-    event.MouseInput.X = x;
-    event.MouseInput.Y = y;
-    dev->postEventFromUser(event);
+    postMouse(dev, EMIE_LMOUSE_LEFT_UP, x, y);
 }
 
 void GuiFixture::pressKey(EKEY_CODE key)

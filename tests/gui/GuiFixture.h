@@ -41,6 +41,9 @@ public:
     static const irr::s32 LayoutY = (H - 600) / 2;
 };
 
+// One mouse event at a screen point, the left button down for a press.
+void postMouse(irr::IrrlichtDevice* dev, irr::EMOUSE_INPUT_EVENT kind, irr::s32 x, irr::s32 y);
+
 // Last part of a texture's name, or "" for none.
 std::string textureFile(irr::video::ITexture* texture);
 // The same for the picture of a button.
