@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "PanelGame.h"
+#include "PanelKit.h"
 #include "PanelLevel.h"
 #include "PanelLevelComplete.h"
 #include "PanelLogo.h"
@@ -19,12 +20,6 @@
 using namespace irr;
 
 namespace {
-
-core::dimension2di screenSize()
-{
-    core::dimension2du size = videoDriver ? videoDriver->getScreenSize() : core::dimension2du(800, 600);
-    return core::dimension2di(static_cast<s32>(size.Width), static_cast<s32>(size.Height));
-}
 
 template <class Panel>
 Panel* panelObject(Panel*& panel)
