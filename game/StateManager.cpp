@@ -4,6 +4,8 @@
 #include "Language.h"
 #include "SoundManager.h"
 #include "UserProgress.h"
+#include "gui/GuiManager.h"
+#include "gui/PanelInterface.h"
 
 using namespace irr;
 
@@ -36,14 +38,15 @@ bool StateManager::init()
 
     currentLanguage = new Language();
     currentLanguage->load(config ? config->language : 0);
-    // created here once it exists: guiManager = new GuiManager, then init() (cursorMode 1, clickSound -1).
+    guiManager = new GuiManager();
+    guiManager->init();
     // created here once it exists: levelManager = new LevelManager, then init() (creates physics and gameLogic).
     // created here once it exists: cameraController = new CameraController, then createCamera().
     // A missing savegame means no progress yet; the next save writes a good file.
     userProgress = new UserProgress();
     userProgress->loadCatalogue();
     userProgress->loadSavegame();
-    // once the GUI manager exists: guiManager->setPanel(PanelLogo).
+    guiManager->setPanel(PanelLogoId);
     soundManager->playMusic(musicTracks[3]);
 
     lastTime = timer ? timer->getTime() : 0;
@@ -55,8 +58,9 @@ StateManager::~StateManager()
 {
     // deleted here once it exists, in this order, each pointer set to null afterwards:
     //   cameraController (its camera node stays in the scene until the engine releases it),
-    //   levelManager (the running level, the game logic, the physics world),
-    //   guiManager.
+    //   levelManager (the running level, the game logic, the physics world).
+    delete guiManager;
+    guiManager = nullptr;
     delete userProgress;
     userProgress = nullptr;
     delete soundManager;
@@ -120,9 +124,18 @@ void StateManager::onMouse(const SEvent& event)
 
 void StateManager::toActivePanel(const SEvent& event)
 {
-    // once the GUI manager exists: a button click (EGET_BUTTON_CLICKED) plays guiManager->clickSound
-    // through soundManager->playSound when it is not -1; then, unless guiManager->fader is enabled,
-    // the event goes to guiManager->activePanel->onEvent when there is an active panel.
+    if (!guiManager)
+        return;
+    // The cursor follows the left button in every state, also on the menus.
+    if (event.EventType == EET_MOUSE_INPUT_EVENT && event.MouseInput.Event == EMIE_LMOUSE_PRESSED_DOWN)
+        guiManager->cursorMode = 2;
+    else if (event.EventType == EET_MOUSE_INPUT_EVENT && event.MouseInput.Event == EMIE_LMOUSE_LEFT_UP)
+        guiManager->cursorMode = 1;
+    if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED &&
+        guiManager->clickSound != -1 && soundManager)
+        soundManager->playSound(guiManager->clickSound);
+    if (!guiManager->fading() && guiManager->activePanel)
+        guiManager->activePanel->onEvent(event);
 }
 
 void StateManager::onKey(const SEvent& event)
@@ -132,7 +145,8 @@ void StateManager::onKey(const SEvent& event)
         // (0, 15, -100) looking at the origin, and the camera node gets its current position and
         // target again, so its glide carries it home.
     }
-    // once the GUI manager exists: guiManager->onEvent(event) for every key event.
+    if (guiManager)
+        guiManager->onEvent(event);
 }
 
 void StateManager::onLogText(const SEvent& event)

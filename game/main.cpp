@@ -6,6 +6,7 @@
 #include "SoundManager.h"
 #include "OptionsDialog.h"
 #include "StateManager.h"
+#include "gui/GuiManager.h"
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 
@@ -69,13 +70,13 @@ void runMainLoop()
         stateManager->frameDelta = now - stateManager->lastTime;
         stateManager->lastTime = now;
         // once it exists: levelManager->update(stateManager->frameDelta).
-        // once it exists: guiManager->update(now, stateManager->frameDelta).
+        guiManager->update(now, stateManager->frameDelta);
         videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
         // once it exists: effectHandler->renderFrame() when effectHandler is set, in place of drawAll.
         sceneManager->drawAll();
         // No 3D or post-processing material state may leak into the GUI.
         videoDriver->setMaterial(videoDriver->getMaterial2D());
-        // once it exists: guiManager->draw() (active panel, engine GUI, screen texts, cursor).
+        guiManager->draw();
         videoDriver->endScene();
     }
 }
