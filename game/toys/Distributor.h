@@ -19,7 +19,10 @@ public:
     void reset();
 
     void onBallEnter(Toy*) override {}
-    void onBallLeave(Toy*) override {}
+    // The last ball in play that passed by has left, and lazy physics has
+    // just taken the bodies out: put them back, or the offered ball resting
+    // on them would fall out of the level.
+    void onBallLeave(Toy*) override { addBodiesToWorld(); }
     void onFirstContact() override {}
 
     irr::s32 ballColor = 6;
