@@ -19,4 +19,8 @@ public:
     irr::s32 slotCount = 0;
     irr::s32 sound = -1;
     irr::s32 complete = 0;
+
+private:
+    // Where the points of a collected ball rise on the screen.
+    irr::core::position2di screenPosition() const;
 };

@@ -2,6 +2,9 @@
 
 #include <new>
 #include "Ball.h"
+#include "Collector.h"
+#include "Distributor.h"
+#include "Funnel.h"
 #include "Toy.h"
 #include "Types.h"
 
@@ -53,6 +56,9 @@ void ToyManager::deleteToy(Toy* toy)
     // Each toy class adds its case here, by its ToyType code.
     switch (toy->type) {
     case ToyBall: destroyAs<Ball>(toy); break;
+    case ToyFunnel: destroyAs<Funnel>(toy); break;
+    case ToyDistributor: destroyAs<Distributor>(toy); break;
+    case ToyCollector: destroyAs<Collector>(toy); break;
     default: destroyBaseOnly(toy); break;
     }
 }

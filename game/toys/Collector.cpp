@@ -1,0 +1,104 @@
+#include "Collector.h"
+
+#include "Ball.h"
+#include "Globals.h"
+#include "SoundManager.h"
+#include "Types.h"
+
+using namespace irr;
+
+namespace {
+
+const s32 SlotMax = 5;
+const s32 PointsPerBall = 25;
+const u32 CollectedMs = 8000;
+const u32 WrongColourExplosionMs = 4000;
+
+const c8* const SlotMeshes[SlotMax] = {"Data/Mesh/collector_slot_one.X", "Data/Mesh/collector_slot_two.X",
+                                       "Data/Mesh/collector_slot_three.X", "Data/Mesh/collector_slot_four.X",
+                                       "Data/Mesh/collector_slot_five.X"};
+
+const c8* const SlotTextures[6] = {"Data/Texture/slot-red.png",    "Data/Texture/slot-green.png",
+                                   "Data/Texture/slot-blue.png",   "Data/Texture/slot-yellow.png",
+                                   "Data/Texture/slot-black.png",  "Data/Texture/slot-white.png"};
+
+const c8* const FilledSlotTexture = "Data/Texture/slot-fill.png";
+
+video::ITexture* texture(const c8* path) { return videoDriver ? videoDriver->getTexture(path) : nullptr; }
+
+}  // namespace
+
+Collector::Collector()
+{
+    type = ToyCollector;
+    followAnimation = 0;
+}
+
+void Collector::addSlot(s32 colour)
+{
+    if (colour == BallNoColor || slotCount >= SlotMax)
+        return;
+    slots[slotCount] = colour;
+    ++slotCount;
+}
+
+bool Collector::create()
+{
+    if (slotCount < 1 || slotCount > SlotMax)
+        return false;
+    if (!createNodes("Data/Mesh/Collector.x", SlotMeshes[slotCount - 1], 0))
+        return false;
+    createBodiesFromMesh();
+    attachAddNode();
+    for (s32 i = 0; i < slotCount && i < static_cast<s32>(addNode->getMaterialCount()); ++i) {
+        if (slots[i] >= BallRed && slots[i] <= BallWhite)
+            addNode->getMaterial(i).setTexture(0, texture(SlotTextures[slots[i]]));
+    }
+    sound = -1;
+    if (soundManager && !soundManager->loadSound("Data/Sound/collector_success.ogg", sound))
+        sound = -1;
+    return true;
+}
+
+core::position2di Collector::screenPosition() const
+{
+    if (!collisionManager || !node)
+        return core::position2di(0, 0);
+    return collisionManager->getScreenCoordinatesFrom3DPosition(node->getAbsolutePosition());
+}
+
+void Collector::onBallEnter(Toy* toy)
+{
+    if (!toy || toy->type != ToyBall)
+        return;
+    Ball* ball = static_cast<Ball*>(toy);
+    // Right or wrong, a ball that reaches the collector is out of the game.
+    if (ball->inPlay)
+        ball->leavePlay();
+
+    if (nextSlot >= slotCount || slots[nextSlot] != ball->colour) {
+        ball->explode(WrongColourExplosionMs, true);
+        return;
+    }
+
+    if (addNode && nextSlot < static_cast<s32>(addNode->getMaterialCount())) {
+        video::SMaterial& filled = addNode->getMaterial(nextSlot);
+        filled.setTexture(0, texture(FilledSlotTexture));
+        filled.MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL;
+    }
+    // When full, the last slot keeps taking balls of its colour.
+    if (nextSlot + 1 > slotCount - 1)
+        complete = 1;
+    else
+        ++nextSlot;
+
+    // POINTS: GameLogic is not on this branch yet; once it is, this line is
+    //   if (gameLogic) gameLogic->addPoints(PointsPerBall, screenPosition());
+    (void)PointsPerBall;
+
+    if (sound != -1 && soundManager)
+        soundManager->playSound(sound);
+    ball->state = BallCollected;
+    ball->stateStart = timer ? timer->getTime() : 0;
+    ball->stateDuration = CollectedMs;
+}

@@ -1,0 +1,103 @@
+#include "Distributor.h"
+
+#include "Ball.h"
+#include "Globals.h"
+#include "LevelManager.h"
+#include "Physics.h"
+#include "ToyManager.h"
+#include "Types.h"
+#include "extensions/ParticlePresets.h"
+
+using namespace irr;
+
+namespace {
+
+// The running level's toy manager, which owns every ball.
+ToyManager* levelToys() { return levelManager ? levelManager->toyManager : nullptr; }
+
+// Ball i of the column rests this far above the one below it, the lowest
+// 7.0 under the distributor's origin.
+const f32 LowestBallDrop = 7.f;
+const f32 BallSpacing = 2.f;
+const f32 SpawnBurstScale = 3.f;
+
+}  // namespace
+
+Distributor::Distributor()
+{
+    type = ToyDistributor;
+    followAnimation = 0;
+}
+
+Distributor::~Distributor()
+{
+    // The balls belong to the toy manager; only the column's storage goes.
+    column.clear();
+    column.shrink_to_fit();
+}
+
+bool Distributor::create()
+{
+    if (!createNodes("Data/Mesh/distributor.x", "Data/Mesh/distributor_add.x", 0))
+        return false;
+    // The add node plays its release animation once each time it is rewound.
+    addNode->setLoopMode(false);
+    createBodiesFromMesh();
+    attachAddNode();
+    return true;
+}
+
+void Distributor::createBalls(s32 n)
+{
+    ballCount = 0;
+    ToyManager* manager = levelToys();
+    for (s32 i = 0; manager && i < n; ++i) {
+        Ball* ball = new Ball();
+        if (!ball->create()) {
+            manager->deleteToy(ball);
+            continue;
+        }
+        ball->setColor(ballColor);
+        manager->add(ball);
+        column.push_back(ball);
+        ++ballCount;
+    }
+    initialBallCount = n;
+}
+
+void Distributor::stackBalls()
+{
+    const core::vector3df p = getPosition();
+    for (size_t i = 0; i < column.size(); ++i)
+        column[i]->setPosition(core::vector3df(p.X, p.Y - LowestBallDrop + BallSpacing * i, 0.f), true);
+}
+
+void Distributor::releaseBall()
+{
+    if (column.empty())
+        return;
+    Ball* offered = column[0];
+    offered->pickFlags = PickDraggable;
+    if (!offered->bodiesInWorld && physics) {
+        for (btRigidBody* body : offered->bodies)
+            physics->addBody(body);
+        offered->bodiesInWorld = 1;
+    }
+    if (addNode)
+        addNode->setCurrentFrame(0);
+}
+
+void Distributor::reset()
+{
+    ToyManager* manager = levelToys();
+    for (Ball* ball : column) {
+        if (manager)
+            manager->remove(ball);
+    }
+    column.clear();
+    createBalls(initialBallCount);
+    stackBalls();
+    for (size_t i = 0; i < column.size(); i += 2)
+        createSpawnEffect(column[i]->getPosition(), core::vector3df(0, 0, 0), SpawnBurstScale);
+    releaseBall();
+}
