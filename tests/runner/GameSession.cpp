@@ -153,6 +153,9 @@ bool GameSession::drop(const Action& action, std::string& error)
         error = "there is no funnel " + std::to_string(action.funnel);
         return false;
     }
+    // A frame first, as a player's press always follows a drawn picture: the
+    // camera's view is brought up to date when the scene is drawn.
+    frame();
     Ball* ball = offeredBall(action.colour);
     for (u32 waited = 0; !ball && waited < OfferTimeoutMs; waited += frameMs) {
         frame();

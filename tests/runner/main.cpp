@@ -6,6 +6,7 @@
 //       plays every script next to every catalogue level at 16 ms and 100 ms
 //       frames: each "<level>.solution" must win, each "<level>.wrong" must
 //       not. Exit code 1 when one does not; a missing catalogue has no levels.
+//       With --scripts <n>, fewer than n scripts found is a failure too.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,12 +65,12 @@ bool runOne(runner::GameSession& game, const std::string& catalogue, int id, con
     return true;
 }
 
-int runCatalogue(runner::GameSession& game, const std::string& catalogue)
+int runCatalogue(runner::GameSession& game, const std::string& catalogue, int expectedScripts)
 {
     UserProgress levels(tolvar::quietLog());
     if (!levels.loadCatalogue(catalogue)) {
         std::printf("{\"catalogue\": \"%s\", \"levels\": 0}\n", catalogue.c_str());
-        return 0;
+        return expectedScripts > 0 ? 1 : 0;
     }
     bool allGood = true;
     int scripts = 0;
@@ -87,6 +88,10 @@ int runCatalogue(runner::GameSession& game, const std::string& catalogue)
     }
     std::printf("{\"catalogue\": \"%s\", \"levels\": %zu, \"scripts\": %d}\n", catalogue.c_str(),
                 levels.levels.size(), scripts);
+    if (scripts < expectedScripts) {
+        std::fprintf(stderr, "%s: %d scripts found, %d expected\n", catalogue.c_str(), scripts, expectedScripts);
+        return 1;
+    }
     return allGood ? 0 : 1;
 }
 
@@ -107,9 +112,10 @@ int main(int argc, char** argv)
     const char* script = argument(argc, argv, "--script");
     const char* frame = argument(argc, argv, "--frame");
     const char* expect = argument(argc, argv, "--expect");
+    const char* scripts = argument(argc, argv, "--scripts");
     if (!catalogue && !(level && script)) {
         std::fprintf(stderr,
-                     "usage: levelrunner --catalogue <Levels.xml>\n"
+                     "usage: levelrunner --catalogue <Levels.xml> [--scripts <n>]\n"
                      "       levelrunner --level <file.xml> --script <file> [--frame <ms>] [--expect win|nowin]\n");
         return 2;
     }
@@ -120,7 +126,7 @@ int main(int argc, char** argv)
         if (!game.ready()) {
             std::fprintf(stderr, "levelrunner: no engine device\n");
         } else if (catalogue) {
-            code = runCatalogue(game, catalogue);
+            code = runCatalogue(game, catalogue, scripts ? std::atoi(scripts) : 0);
         } else {
             const unsigned frameMs = frame ? static_cast<unsigned>(std::atoi(frame)) : 16u;
             const bool mustWin = !expect || std::strcmp(expect, "nowin") != 0;
