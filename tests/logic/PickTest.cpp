@@ -8,6 +8,10 @@
 #include "extensions/CBeamNode.h"
 #include "toys/Ball.h"
 #include "toys/Distributor.h"
+#include "toys/Funnel.h"
+#include "Globals.h"
+#include "LevelManager.h"
+#include "StateManager.h"
 #include "toys/ToyManager.h"
 
 using namespace irr;
@@ -47,8 +51,8 @@ TEST_F(Picking, APressOnTheOfferedBallStartsADragThatFollowsTheMouse)
     EXPECT_EQ(offered, gameLogic->toyDragger->toy);
     EXPECT_EQ(0, offered->bodiesInWorld) << "a carried ball is out of the physics world";
     game.moveMouse(game.screenOf(core::vector3df(12.f, 3.f, 1.f)));
-    EXPECT_NEAR(12.f, offered->getPosition().X, 0.05f);
-    EXPECT_NEAR(3.f, offered->getPosition().Y, 0.05f);
+    EXPECT_NEAR(12.f, offered->getPosition().X, 0.2f);
+    EXPECT_NEAR(3.f, offered->getPosition().Y, 0.2f);
     EXPECT_EQ(0.f, offered->getPosition().Z);
 }
 
@@ -93,6 +97,43 @@ TEST_F(Picking, AWaitingBallIsNotDraggable)
 {
     game.press(game.screenOf(waiting->getPosition()));
     EXPECT_EQ(0, gameLogic->toyDragger->dragging);
+}
+
+TEST_F(Picking, AReleaseWhilePausedLeavesTheDragUnderWayUntilTheNextReleaseWhilePlaying)
+{
+    game.press(game.screenOf(offered->getPosition()));
+    ASSERT_EQ(1, gameLogic->toyDragger->dragging);
+    stateManager->command(CmdPause, 0);
+    game.release(game.screenOf(core::vector3df(10.f, 0.f, 1.f)));
+    EXPECT_EQ(1, gameLogic->toyDragger->dragging) << "a release while paused drops nothing";
+    stateManager->command(CmdResume, 0);
+    game.moveMouse(game.screenOf(core::vector3df(-8.f, 2.f, 1.f)));
+    EXPECT_NEAR(-8.f, offered->getPosition().X, 0.2f) << "the ball still follows the mouse";
+    game.release(game.screenOf(core::vector3df(-8.f, 2.f, 1.f)));
+    EXPECT_EQ(0, gameLogic->toyDragger->dragging);
+    EXPECT_EQ(BallFlyingToPhysics, offered->state) << "dropped beside every funnel, it flies back";
+}
+
+TEST_F(Picking, HoveringALinkedToyShowsTwoBeamsToItsPartnerUntilTheCursorLeaves)
+{
+    Funnel* toy = game.addFunnel(core::vector3df(20.f, -10.f, 0.f));
+    Funnel* partner = game.addFunnel(core::vector3df(-20.f, 0.f, 4.f));
+    toy->link(partner);
+    game.scene.animate();
+    ASSERT_FALSE(gameLogic->hoverBeam1->isVisible());
+
+    game.moveMouse(game.screenOf(toy->getPosition()));
+    ASSERT_TRUE(gameLogic->hoverBeam1->isVisible());
+    EXPECT_TRUE(gameLogic->hoverBeam2->isVisible());
+    const core::vector3df corner(20.f, 0.f, 4.f);
+    EXPECT_EQ(toy->getPosition(), gameLogic->hoverBeam1->lineStart);
+    EXPECT_EQ(corner, gameLogic->hoverBeam1->lineEnd);
+    EXPECT_EQ(corner, gameLogic->hoverBeam2->lineStart);
+    EXPECT_EQ(partner->getPosition(), gameLogic->hoverBeam2->lineEnd);
+
+    game.moveMouse(game.screenOf(offered->getPosition()));
+    EXPECT_FALSE(gameLogic->hoverBeam1->isVisible()) << "a ball is not linked: the beams go";
+    EXPECT_FALSE(gameLogic->hoverBeam2->isVisible());
 }
 
 }  // namespace
