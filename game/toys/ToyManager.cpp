@@ -5,7 +5,9 @@
 #include "Collector.h"
 #include "Distributor.h"
 #include "Funnel.h"
+#include "Join.h"
 #include "Toy.h"
+#include "Track.h"
 #include "Types.h"
 
 namespace {
@@ -59,6 +61,8 @@ void ToyManager::deleteToy(Toy* toy)
     case ToyFunnel: destroyAs<Funnel>(toy); break;
     case ToyDistributor: destroyAs<Distributor>(toy); break;
     case ToyCollector: destroyAs<Collector>(toy); break;
+    case ToyTrack: destroyAs<Track>(toy); break;
+    case ToyJoin: destroyAs<Join>(toy); break;
     default: destroyBaseOnly(toy); break;
     }
 }

@@ -24,6 +24,27 @@ const std::vector<MeshContract>& meshContracts()
         {"Data/Mesh/collector_slot_three.X", 3, 0, true, aabbox3df(-0.85f, -9.85f, -1.3f, 0.85f, -4.15f, -1.3f), 0.01f},
         {"Data/Mesh/collector_slot_four.X",  4, 0, true, aabbox3df(-0.85f, -9.85f, -1.3f, 0.85f, -2.15f, -1.3f), 0.01f},
         {"Data/Mesh/collector_slot_five.X",  5, 0, true, aabbox3df(-0.85f, -9.85f, -1.3f, 0.85f, -0.15f, -1.3f), 0.01f},
+        // Tracks: channel (or trough), then trim or post. Placement numbers in
+        // tools/assetgen/README.md rest on these sizes.
+        {"Data/Mesh/track_tiny.X",    2, 0, true, aabbox3df(-3.198f, -0.673f, -1.62f, 3.037f, 1.963f, 1.62f), 0.01f},
+        {"Data/Mesh/track_short.x",   2, 0, true, aabbox3df(-5.198f, -0.923f, -1.62f, 5.037f, 2.213f, 1.62f), 0.01f},
+        {"Data/Mesh/track_normal.x",  2, 0, true, aabbox3df(-8.198f, -1.298f, -1.62f, 8.037f, 2.588f, 1.62f), 0.01f},
+        {"Data/Mesh/track_long.x",    2, 0, true, aabbox3df(-12.198f, -1.798f, -1.62f, 12.037f, 3.088f, 1.62f), 0.01f},
+        {"Data/Mesh/track_row_tiny.X", 2, 0, true, aabbox3df(-3.198f, -0.673f, -1.62f, 3.037f, 1.963f, 1.62f), 0.01f},
+        {"Data/Mesh/track_row_short.X", 2, 0, true, aabbox3df(-5.198f, -0.923f, -1.62f, 5.037f, 2.213f, 1.62f), 0.01f},
+        {"Data/Mesh/track_row_normal.X", 2, 0, true, aabbox3df(-8.198f, -1.298f, -1.62f, 8.037f, 2.588f, 1.62f), 0.01f},
+        {"Data/Mesh/track_row_long.X", 2, 0, true, aabbox3df(-12.198f, -1.798f, -1.62f, 12.037f, 3.088f, 1.62f), 0.01f},
+        {"Data/Mesh/spiral_short.X",  2, 0, true, aabbox3df(-7.332f, -6.985f, -1.624f, 4.624f, 3.249f, 7.624f), 0.01f},
+        {"Data/Mesh/spiral_big.X",    2, 0, true, aabbox3df(-8.251f, -10.773f, -1.621f, 5.62f, 3.037f, 9.62f), 0.01f},
+        // Joins: mouth, chute (spout), trim.
+        {"Data/Mesh/join_mirror.X",   3, 0, true, aabbox3df(-4.42f, -4, -1.62f, 4.42f, 3.2f, 1.62f), 0.01f},
+        {"Data/Mesh/join_back.X",     3, 0, true, aabbox3df(-1.54f, -4, -1.62f, 3.42f, 3.2f, 1.62f), 0.01f},
+        {"Data/Mesh/join_edge.X",     3, 0, true, aabbox3df(-5.54f, -4, -1.62f, 3.42f, 3.2f, 1.62f), 0.01f},
+        {"Data/Mesh/join_edge_mirror.X", 3, 0, true, aabbox3df(-3.42f, -4, -1.62f, 5.54f, 3.2f, 1.62f), 0.01f},
+        {"Data/Mesh/join_block.X",    3, 0, true, aabbox3df(-3.02f, -3, -1.62f, 3.02f, 2.2f, 1.62f), 0.01f},
+        {"Data/Mesh/join_cone.X",     3, 0, true, aabbox3df(-4.52f, -4, -3.95f, 3.95f, 3.2f, 3.95f), 0.01f},
+        {"Data/Mesh/join_cone_mirror.X", 3, 0, true, aabbox3df(-3.95f, -4, -3.95f, 4.52f, 3.2f, 3.95f), 0.01f},
+        {"Data/Mesh/join_sopo.X",     3, 0, true, aabbox3df(-5.92f, -5, -1.62f, 5.92f, 4.2f, 1.62f), 0.01f},
     };
     return table;
 }

@@ -1,0 +1,60 @@
+// Skins of the tracks and joins. On swept channels u runs across the
+// cross-section and v along the track, so seams and brushing run the way
+// the ball rolls. Purple and orange plastic keep clear of every ball colour.
+#include "kit/Paint.h"
+#include "kit/Registry.h"
+
+#include <cmath>
+
+namespace {
+
+using assetgen::Colour;
+using assetgen::rgb;
+
+const int Size = 256;
+
+// Glossy plastic with a faint mottle and fine moulding seams along v.
+assetgen::Image plastic(const Colour& light, const Colour& dark, unsigned seed)
+{
+    assetgen::Image image(Size, Size);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            double u = (x + 0.5) / Size, v = (y + 0.5) / Size;
+            double mottle = assetgen::tiledFbm(u * 4, v * 4, 4, 4, 4, seed);
+            double speck = assetgen::tiledNoise(u * 96, v * 96, 96, 96, seed + 1);
+            Colour c = assetgen::mix(dark, light, 0.35 + 0.5 * mottle);
+            c = assetgen::scale(c, 0.96 + 0.06 * speck);
+            double seam = std::fabs(std::fmod(u * 8 + 0.5, 1.0) - 0.5);
+            c = assetgen::scale(c, 1.0 - 0.12 * (1.0 - assetgen::smoothstep(0.0, 0.04, seam)));
+            c.a = 1;
+            image.at(x, y) = c;
+        }
+    return image;
+}
+
+assetgen::Image trackPlastic() { return plastic(rgb(168, 112, 226), rgb(110, 62, 176), 71); }
+assetgen::Image joinPlastic() { return plastic(rgb(255, 156, 52), rgb(226, 104, 24), 73); }
+assetgen::Image trim() { return plastic(rgb(255, 214, 70), rgb(236, 182, 30), 75); }
+
+// Brushed steel: long streaks along v, a cool sheen across u.
+assetgen::Image metal()
+{
+    assetgen::Image image(Size, Size);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            double u = (x + 0.5) / Size, v = (y + 0.5) / Size;
+            double streak = assetgen::tiledFbm(u * 128, v * 2, 128, 2, 3, 81);
+            double broad = assetgen::tiledFbm(u * 3, v * 3, 3, 3, 3, 82);
+            Colour c = assetgen::mix(rgb(104, 112, 124), rgb(168, 176, 188), 0.3 + 0.4 * streak + 0.3 * broad);
+            c.a = 1;
+            image.at(x, y) = c;
+        }
+    return image;
+}
+
+const assetgen::TextureEntry trackPlasticEntry("Data/Texture/track-plastic.png", trackPlastic);
+const assetgen::TextureEntry joinPlasticEntry("Data/Texture/join-plastic.png", joinPlastic);
+const assetgen::TextureEntry trimEntry("Data/Texture/track-trim.png", trim);
+const assetgen::TextureEntry metalEntry("Data/Texture/track-metal.png", metal);
+
+} // namespace
