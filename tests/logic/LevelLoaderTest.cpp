@@ -26,6 +26,8 @@ protected:
         writeFixtureMesh("Data/Mesh/soccerball.X", {{"Soccer", {-1, -1, -1}, {1, 1, 1}, {}}});
         writeFixtureMesh("Data/Mesh/collector_slot_two.X",
                          {{"SlotA", {-1, 0, -1}, {1, 1, 1}, {}}, {"SlotB", {-1, 2, -1}, {1, 3, 1}, {}}});
+        writeFixtureMesh("Data/Mesh/track_short.x", {{"Track", {-6, -1, -2}, {6, 0, 2}, {}}});
+        writeFixtureMesh("Data/Mesh/join_back.X", {{"Join", {-2, -2, -2}, {2, 2, 2}, {}}});
     }
 
     bool load(const std::string& body)
@@ -52,13 +54,20 @@ TEST_F(Loading, ToysComeInDocumentOrderWithTheirBallsAndUnknownKindsAreSkipped)
                      "<mill x=\"0\" y=\"0\" z=\"0\" type=\"up\"/>"
                      "<funnel x=\"0\" y=\"5\" z=\"0\"/>"
                      "<collector x=\"0\" y=\"-12\" z=\"0\" slot1=\"green\" slot2=\"unknown\" slot3=\"red\" slot4=\"unknown\" slot5=\"unknown\"/>"
+                     "<track x=\"4\" y=\"-2\" z=\"0\" type=\"tracksmall\" orientation=\"right\"/>"
+                     "<join x=\"-4\" y=\"-2\" z=\"0\" type=\"back\" orientation=\"right\"/>"
+                     "<join x=\"-4\" y=\"-2\" z=\"0\" type=\"cone\"/>"
                      "<collector x=\"9\" y=\"-12\" z=\"0\" slot1=\"unknown\" slot2=\"unknown\" slot3=\"unknown\" slot4=\"unknown\" slot5=\"unknown\"/>"
                      "</toys>"));
     const std::vector<Toy*>& toys = gameLogic->toyManager->toys;
-    ASSERT_EQ(3u, toys.size()) << "the mill does not exist yet, the collector without slots fails";
-    EXPECT_EQ(ToyDistributor, toys[0]->type);
-    EXPECT_EQ(ToyFunnel, toys[1]->type);
-    EXPECT_EQ(ToyCollector, toys[2]->type);
+    ASSERT_EQ(5u, toys.size())
+        << "the mill does not exist yet; the cone join's mesh and the collector without slots fail";
+    const s32 types[] = {ToyDistributor, ToyFunnel, ToyCollector, ToyTrack, ToyJoin};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(types[i], toys[i]->type) << i;
+    EXPECT_EQ(core::vector3df(0, 180, 0), toys[3]->node->getRotation()) << "a right track is turned";
+    EXPECT_EQ(core::vector3df(4, -2, 0), toys[3]->getPosition());
+    EXPECT_EQ(core::vector3df(0, 180, 0), toys[4]->node->getRotation());
     EXPECT_EQ(core::vector3df(0, 5, 0), toys[1]->getPosition());
 
     const Distributor* distributor = static_cast<Distributor*>(toys[0]);
