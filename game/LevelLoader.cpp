@@ -42,54 +42,40 @@ void logSkippedToy(const c8* what, s32 type)
 
 ToyManager* levelToys() { return gameLogic ? gameLogic->toyManager : nullptr; }
 
-// The toy of one description entry, created and placed, or null when its
-// create failed (the object is gone then) or its kind does not exist yet.
+// The toy when its create succeeds; else it is destroyed as its own class.
+template <class T, class... Args>
+T* created(T* toy, Args... args)
+{
+    if (toy->create(args...))
+        return toy;
+    delete toy;
+    return nullptr;
+}
+
+// The toy of one description entry, created, or null when its create
+// failed or its kind does not exist yet.
 Toy* makeToy(const tolvar::LevelToy& d)
 {
     switch (d.type) {
-    case ToyFunnel: {
-        Funnel* funnel = new Funnel();
-        if (!funnel->create()) {
-            delete funnel;
-            return nullptr;
-        }
-        return funnel;
-    }
+    case ToyFunnel:
+        return created(new Funnel());
     case ToyDistributor: {
-        Distributor* distributor = new Distributor();
-        if (!distributor->create()) {
-            delete distributor;
-            return nullptr;
-        }
-        distributor->ballColor = d.color;
+        Distributor* distributor = created(new Distributor());
+        if (distributor)
+            distributor->ballColor = d.color;
         return distributor;
     }
     case ToyCollector: {
+        // The slot mesh depends on the slot count, so the slots come first.
         Collector* collector = new Collector();
         for (int colour : d.slots)
             collector->addSlot(colour);
-        if (!collector->create()) {
-            delete collector;
-            return nullptr;
-        }
-        return collector;
+        return created(collector);
     }
-    case ToyTrack: {
-        Track* track = new Track();
-        if (!track->create(d.kind, d.orientation)) {
-            delete track;
-            return nullptr;
-        }
-        return track;
-    }
-    case ToyJoin: {
-        Join* join = new Join();
-        if (!join->create(d.kind, d.orientation)) {
-            delete join;
-            return nullptr;
-        }
-        return join;
-    }
+    case ToyTrack:
+        return created(new Track(), d.kind, d.orientation);
+    case ToyJoin:
+        return created(new Join(), d.kind, d.orientation);
     default:
         logSkippedToy("toy", d.type);
         return nullptr;

@@ -1,5 +1,7 @@
 #include "LogicScene.h"
 
+#include "MouseInput.h"
+
 #include "GameLogic.h"
 #include "Globals.h"
 #include "LevelManager.h"
@@ -94,16 +96,7 @@ core::position2di LogicScene::screenOf(const core::vector3df& world) const
 }
 
 namespace {
-void postMouse(EMOUSE_INPUT_EVENT kind, core::position2di at)
-{
-    device->getCursorControl()->setPosition(at);
-    SEvent event{};
-    event.EventType = EET_MOUSE_INPUT_EVENT;
-    event.MouseInput.Event = kind;
-    event.MouseInput.X = at.X;
-    event.MouseInput.Y = at.Y;
-    device->postEventFromUser(event);
-}
+void postMouse(EMOUSE_INPUT_EVENT kind, core::position2di at) { postMouseEvent(device, kind, at); }
 }  // namespace
 
 void LogicScene::moveMouse(core::position2di at) { postMouse(EMIE_MOUSE_MOVED, at); }

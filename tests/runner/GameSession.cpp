@@ -5,6 +5,7 @@
 #include "GameLogic.h"
 #include "Globals.h"
 #include "LevelManager.h"
+#include "MouseInput.h"
 #include "StateManager.h"
 #include "Types.h"
 #include "UserProgress.h"
@@ -135,16 +136,7 @@ void GameSession::runFor(u32 ms)
         frame();
 }
 
-void GameSession::postMouse(EMOUSE_INPUT_EVENT kind, core::position2di at)
-{
-    device->getCursorControl()->setPosition(at);
-    SEvent event{};
-    event.EventType = EET_MOUSE_INPUT_EVENT;
-    event.MouseInput.Event = kind;
-    event.MouseInput.X = at.X;
-    event.MouseInput.Y = at.Y;
-    device->postEventFromUser(event);
-}
+void GameSession::postMouse(EMOUSE_INPUT_EVENT kind, core::position2di at) { postMouseEvent(device, kind, at); }
 
 bool GameSession::drop(const Action& action, std::string& error)
 {
