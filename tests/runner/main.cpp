@@ -5,7 +5,8 @@
 //   levelrunner --catalogue <Levels.xml>
 //       plays every script next to every catalogue level at 16 ms and 100 ms
 //       frames: each "<level>.solution" must win, each "<level>.wrong" must
-//       not. Exit code 1 when one does not; a missing catalogue has no levels.
+//       not. Exit code 1 when one does not, or a level has no solution; a
+//       missing catalogue has no levels.
 //       With --scripts <n>, fewer than n scripts found is a failure too.
 #include <cstdio>
 #include <cstdlib>
@@ -79,8 +80,14 @@ int runCatalogue(runner::GameSession& game, const std::string& catalogue, int ex
         const struct { const char* suffix; bool mustWin; } kinds[] = {{".solution", true}, {".wrong", false}};
         for (const auto& kind : kinds) {
             const std::string script = base + kind.suffix;
-            if (!exists(script))
+            if (!exists(script)) {
+                // Every shipped level must be shown winnable.
+                if (kind.mustWin) {
+                    std::fprintf(stderr, "%s: no solution script next to it\n", entry.filename);
+                    allGood = false;
+                }
                 continue;
+            }
             ++scripts;
             for (unsigned frameMs : FrameLengths)
                 allGood = runOne(game, catalogue, entry.id, entry.filename, script, frameMs, kind.mustWin) && allGood;
