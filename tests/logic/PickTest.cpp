@@ -11,6 +11,7 @@
 #include "toys/Funnel.h"
 #include "Globals.h"
 #include "LevelManager.h"
+#include "CameraController.h"
 #include "StateManager.h"
 #include "toys/ToyManager.h"
 
@@ -90,6 +91,25 @@ TEST_F(Picking, MasksDecideWhatAPressOrAHoverFinds)
         EXPECT_EQ(c.findsBall, gameLogic->pickToy(c.mask) == offered);
         if (front)
             front->remove();
+    }
+}
+
+TEST_F(Picking, TheMouseReachesTheGameAndTheCameraOnlyWhilePlaying)
+{
+    const s32 states[] = {LevelNone, LevelPaused, LevelFinished, LevelPlaying};
+    for (s32 state : states) {
+        SCOPED_TRACE(testing::Message() << "state " << state);
+        levelManager->state = state;
+        const bool playing = state == LevelPlaying;
+        const f32 zoomBefore = cameraController->destinationPosition.Z;
+        SEvent wheel{};
+        wheel.EventType = EET_MOUSE_INPUT_EVENT;
+        wheel.MouseInput.Event = EMIE_MOUSE_WHEEL;
+        wheel.MouseInput.Wheel = 1.f;
+        device->postEventFromUser(wheel);
+        EXPECT_EQ(playing, cameraController->destinationPosition.Z != zoomBefore);
+        game.press(game.screenOf(offered->getPosition()));
+        EXPECT_EQ(playing ? 1 : 0, gameLogic->toyDragger->dragging);
     }
 }
 
