@@ -8,6 +8,8 @@
 #include "ToyDragger.h"
 #include "SoundManager.h"
 #include "UserProgress.h"
+#include "gui/GuiManager.h"
+#include "gui/PanelInterface.h"
 
 using namespace irr;
 
@@ -40,7 +42,8 @@ bool StateManager::init()
 
     currentLanguage = new Language();
     currentLanguage->load(config ? config->language : 0);
-    // created here once it exists: guiManager = new GuiManager, then init() (cursorMode 1, clickSound -1).
+    guiManager = new GuiManager();
+    guiManager->init();
     levelManager = new LevelManager();
     levelManager->init();
     cameraController = new CameraController();
@@ -49,7 +52,7 @@ bool StateManager::init()
     userProgress = new UserProgress();
     userProgress->loadCatalogue();
     userProgress->loadSavegame();
-    // once the GUI manager exists: guiManager->setPanel(PanelLogo).
+    guiManager->setPanel(PanelLogoId);
     soundManager->playMusic(musicTracks[3]);
 
     lastTime = timer ? timer->getTime() : 0;
@@ -64,7 +67,8 @@ StateManager::~StateManager()
     cameraController = nullptr;
     delete levelManager;
     levelManager = nullptr;
-    // deleted here once it exists: guiManager.
+    delete guiManager;
+    guiManager = nullptr;
     delete userProgress;
     userProgress = nullptr;
     delete soundManager;
@@ -106,7 +110,6 @@ void StateManager::onMouse(const SEvent& event)
     case EMIE_LMOUSE_PRESSED_DOWN:
         if (playing)
             gameLogic->onMouseDown();
-        // once the GUI manager exists: always guiManager->cursorMode = 2.
         break;
     case EMIE_RMOUSE_PRESSED_DOWN:
         if (playing)
@@ -115,7 +118,6 @@ void StateManager::onMouse(const SEvent& event)
     case EMIE_LMOUSE_LEFT_UP:
         if (playing)
             gameLogic->toyDragger->drop();
-        // once the GUI manager exists: always guiManager->cursorMode = 1.
         break;
     case EMIE_RMOUSE_LEFT_UP:
         if (playing && cameraController)
@@ -138,9 +140,18 @@ void StateManager::onMouse(const SEvent& event)
 
 void StateManager::toActivePanel(const SEvent& event)
 {
-    // once the GUI manager exists: a button click (EGET_BUTTON_CLICKED) plays guiManager->clickSound
-    // through soundManager->playSound when it is not -1; then, unless guiManager->fader is enabled,
-    // the event goes to guiManager->activePanel->onEvent when there is an active panel.
+    if (!guiManager)
+        return;
+    // The cursor follows the left button in every state, also on the menus.
+    if (event.EventType == EET_MOUSE_INPUT_EVENT && event.MouseInput.Event == EMIE_LMOUSE_PRESSED_DOWN)
+        guiManager->cursorMode = 2;
+    else if (event.EventType == EET_MOUSE_INPUT_EVENT && event.MouseInput.Event == EMIE_LMOUSE_LEFT_UP)
+        guiManager->cursorMode = 1;
+    if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED &&
+        guiManager->clickSound != -1 && soundManager)
+        soundManager->playSound(guiManager->clickSound);
+    if (!guiManager->fading() && guiManager->activePanel)
+        guiManager->activePanel->onEvent(event);
 }
 
 void StateManager::onKey(const SEvent& event)
@@ -154,7 +165,8 @@ void StateManager::onKey(const SEvent& event)
             cameraController->node->setTarget(cameraController->target);
         }
     }
-    // once the GUI manager exists: guiManager->onEvent(event) for every key event.
+    if (guiManager)
+        guiManager->onEvent(event);
 }
 
 void StateManager::onLogText(const SEvent& event)
@@ -220,10 +232,13 @@ void StateManager::finishLevel(s32 result)
             userProgress->markCompleted(userProgress->currentLevel);
             userProgress->save();
         }
-        // once the GUI manager exists: if (guiManager) guiManager->setPanel(PanelGameCompleteId) when
-        // userProgress->allCompleted(), else guiManager->setPanel(PanelLevelCompleteId).
+        // After user levels too: every catalogue level complete ends the game.
+        if (guiManager)
+            guiManager->setPanel(userProgress && userProgress->allCompleted() ? PanelGameCompleteId
+                                                                               : PanelLevelCompleteId);
     } else if (result == -1) {
-        // once the GUI manager exists: guiManager->setPanel(PanelLevelFailedId).
+        if (guiManager)
+            guiManager->setPanel(PanelLevelFailedId);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "SoundManager.h"
 #include "OptionsDialog.h"
 #include "StateManager.h"
+#include "gui/GuiManager.h"
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 
@@ -71,13 +72,13 @@ void runMainLoop()
         stateManager->lastTime = now;
         if (levelManager)
             levelManager->update(stateManager->frameDelta, now);
-        // once it exists: guiManager->update(now, stateManager->frameDelta).
+        guiManager->update(now, stateManager->frameDelta);
         videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
         // once it exists: effectHandler->renderFrame() when effectHandler is set, in place of drawAll.
         sceneManager->drawAll();
         // No 3D or post-processing material state may leak into the GUI.
         videoDriver->setMaterial(videoDriver->getMaterial2D());
-        // once it exists: guiManager->draw() (active panel, engine GUI, screen texts, cursor).
+        guiManager->draw();
         videoDriver->endScene();
     }
 }

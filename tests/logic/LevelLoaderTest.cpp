@@ -95,11 +95,12 @@ TEST_F(Loading, TheSceneGivesSkyAreaFloorAndDecorationsFromTheRandomSequence)
         SCOPED_TRACE(testing::Message() << "detail " << c.graphicsDetail << " floor " << c.floorBefore);
         config->graphicsDetail = c.graphicsDetail;
         gameLogic->floorY = c.floorBefore;
+        const u32 menuSkies = nodesOfType(scene::ESNT_SKY_DOME);
         tolvar::seedRandom(4);
         ASSERT_TRUE(load("<scene><background file=\"\"/>"
                          "<area width=\"60\" height=\"40\"/>"
                          "<land x=\"3\" y=\"5\"/><land x=\"-40\" y=\"-20\"/></scene>"));
-        EXPECT_EQ(1u, nodesOfType(scene::ESNT_SKY_DOME));
+        EXPECT_EQ(menuSkies + 1, nodesOfType(scene::ESNT_SKY_DOME));
         EXPECT_EQ(core::vector3df(-30, -20, -0.005f), cameraController->areaMin);
         EXPECT_EQ(core::vector3df(30, 20, 0.005f), cameraController->areaMax);
         EXPECT_FLOAT_EQ(c.floorAfter, gameLogic->floorY);
@@ -127,7 +128,7 @@ TEST_F(Loading, TheSceneGivesSkyAreaFloorAndDecorationsFromTheRandomSequence)
         }
         EXPECT_EQ(expectedLands, levelManager->lands.size());
         levelManager->destroyLevel();
-        EXPECT_EQ(0u, nodesOfType(scene::ESNT_SKY_DOME));
+        EXPECT_EQ(menuSkies, nodesOfType(scene::ESNT_SKY_DOME));
     }
 }
 
