@@ -9,6 +9,8 @@
 #include "Types.h"
 #include "UserProgress.h"
 #include "extensions/CBeamNode.h"
+#include "gui/GuiManager.h"
+#include "gui/TextManager.h"
 #include "toys/Ball.h"
 #include "toys/Collector.h"
 #include "toys/Distributor.h"
@@ -26,6 +28,8 @@ const f32 AliveAboveFloor = 2.f;
 // The offered ball rests this far below its distributor's origin.
 const f32 OfferedBallDrop = 9.5f;
 const u32 FlyBackSpeed = 75;
+const u32 GainColour = 0xFF72FF00;
+const u32 SpendColour = 0xFFFF6000;
 // Decorative nodes looked through by one pick, at most.
 const int MaxDecorativeLayers = 32;
 
@@ -265,10 +269,15 @@ s32 GameLogic::addPoints(s32 points, core::position2di screenPosition)
         return 0;
     userProgress->changePoints(points);
     userProgress->save();
-    // Once the screen texts exist: a rising text "+%d points" (ARGB 0xFF72FF00) for a gain or
-    // "%d points" (0xFFFF6000) for a spend, formatted with formatText, in the rectangle from
-    // (x, y) to (x + 150, y + 100), a negative x counting from the right edge of the screen.
-    (void)screenPosition;
+    if (textManager && videoDriver) {
+        wchar_t text[FormatTextSize];
+        formatText(text, points > 0 ? L"+%d points" : L"%d points", points);
+        s32 x = screenPosition.X;
+        if (x < 0)
+            x += static_cast<s32>(videoDriver->getScreenSize().Width);
+        const core::recti rect(x, screenPosition.Y, x + 150, screenPosition.Y + 100);
+        textManager->addFloatingText(rect, points > 0 ? GainColour : SpendColour, text);
+    }
     return 1;
 }
 
