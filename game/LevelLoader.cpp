@@ -33,12 +33,14 @@ void logLine(const c8* text, ELOG_LEVEL level)
         device->getLogger()->log(text, level);
 }
 
-void logSkippedToy(const c8* what, s32 type)
+void logSkippedToy(const c8* what, s32 type, const c8* why)
 {
-    c8 line[96];
-    std::snprintf(line, sizeof line, "Level %s of type %d skipped: not in this game yet", what, type);
+    c8 line[128];
+    std::snprintf(line, sizeof line, "Level %s of type %d skipped: %s", what, type, why);
     logLine(line, ELL_WARNING);
 }
+
+const c8* const NotYet = "not in this game yet";
 
 ToyManager* levelToys() { return gameLogic ? gameLogic->toyManager : nullptr; }
 
@@ -48,6 +50,7 @@ T* created(T* toy, Args... args)
 {
     if (toy->create(args...))
         return toy;
+    logSkippedToy("toy", toy->type, "it cannot be made (a missing mesh, or no slots)");
     delete toy;
     return nullptr;
 }
@@ -77,7 +80,7 @@ Toy* makeToy(const tolvar::LevelToy& d)
     case ToyJoin:
         return created(new Join(), d.kind, d.orientation);
     default:
-        logSkippedToy("toy", d.type);
+        logSkippedToy("toy", d.type, NotYet);
         return nullptr;
     }
 }
@@ -195,6 +198,6 @@ bool LevelManager::loadSubtoys(const tolvar::LevelToy& element, Toy* parent)
     // position, attached to the parent and added here.
     (void)parent;
     for (const tolvar::LevelSubtoy& subtoy : element.subtoys)
-        logSkippedToy("subtoy", subtoy.type);
+        logSkippedToy("subtoy", subtoy.type, NotYet);
     return true;
 }

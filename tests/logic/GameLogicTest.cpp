@@ -8,6 +8,7 @@
 #include "ToyDragger.h"
 #include "Types.h"
 #include "UserProgress.h"
+#include "gui/TextManager.h"
 #include "toys/Ball.h"
 #include "toys/Collector.h"
 #include "toys/Distributor.h"
@@ -195,8 +196,12 @@ TEST_F(Rules, PointsAreKeptEvenWithoutALoadedSavegame)
 {
     // The fixture's savegame file does not exist: no progress, but a document to count in.
     EXPECT_EQ(0, userProgress->points());
+    ASSERT_NE(nullptr, textManager);
+    const size_t textsBefore = textManager->items.size();
     EXPECT_EQ(1, gameLogic->addPoints(25, core::position2di(10, 10)));
     EXPECT_EQ(25, userProgress->points());
+    ASSERT_EQ(textsBefore + 1, textManager->items.size()) << "the gain rises as a text";
+    EXPECT_EQ(std::wstring(L"+25 points"), textManager->items.back()->text);
 
     struct Spend {
         s32 before;
@@ -208,6 +213,10 @@ TEST_F(Rules, PointsAreKeptEvenWithoutALoadedSavegame)
         userProgress->changePoints(s.before - userProgress->points());
         EXPECT_EQ(s.made ? 1 : 0, gameLogic->addPoints(-100, core::position2di(-160, 45))) << s.before;
         EXPECT_EQ(s.after, userProgress->points()) << s.before;
+        if (s.made) {
+            EXPECT_EQ(std::wstring(L"-100 points"), textManager->items.back()->text);
+            EXPECT_EQ(640, textManager->items.back()->rect.UpperLeftCorner.X) << "x -160 counts from the right";
+        }
     }
 
     gameLogic->helpLevel = 1;
