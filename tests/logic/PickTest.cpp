@@ -113,6 +113,19 @@ TEST_F(Picking, TheMouseReachesTheGameAndTheCameraOnlyWhilePlaying)
     }
 }
 
+TEST_F(Picking, DestroyingTheLevelEndsADragWithoutADrop)
+{
+    game.press(game.screenOf(offered->getPosition()));
+    ASSERT_EQ(1, gameLogic->toyDragger->dragging);
+    stateManager->command(CmdDestroyLevel, 0);
+    EXPECT_EQ(0, gameLogic->toyDragger->dragging);
+    EXPECT_EQ(nullptr, gameLogic->toyDragger->toy);
+    levelManager->state = LevelPlaying;
+    game.moveMouse(core::position2di(100, 100));  // would touch the deleted ball if the drag were left
+    game.release(core::position2di(100, 100));
+    EXPECT_EQ(0, gameLogic->toyDragger->dragging);
+}
+
 TEST_F(Picking, AWaitingBallIsNotDraggable)
 {
     game.press(game.screenOf(waiting->getPosition()));
