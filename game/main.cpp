@@ -3,6 +3,7 @@
 #include <cstring>
 #include "ConfigFile.h"
 #include "Globals.h"
+#include "LevelManager.h"
 #include "SoundManager.h"
 #include "OptionsDialog.h"
 #include "StateManager.h"
@@ -69,7 +70,8 @@ void runMainLoop()
         u32 now = timer->getTime();
         stateManager->frameDelta = now - stateManager->lastTime;
         stateManager->lastTime = now;
-        // once it exists: levelManager->update(stateManager->frameDelta).
+        if (levelManager)
+            levelManager->update(stateManager->frameDelta, now);
         guiManager->update(now, stateManager->frameDelta);
         videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
         // once it exists: effectHandler->renderFrame() when effectHandler is set, in place of drawAll.

@@ -1,5 +1,7 @@
 #include "PanelGame.h"
 
+#include "GameLogic.h"
+
 #include "GuiManager.h"
 #include "PanelKit.h"
 #include "TextManager.h"
@@ -138,8 +140,9 @@ void PanelGame::onClick(s32 id)
         // once the hint balloons exist: balloonManager->showNextTip().
         break;
     case GameBuyIconId:
-        // once the game logic exists: when gameLogic->addPoints(-100, position2di(-160, 45)) reports the
-        // points taken, gameLogic->resetDistributors().
+        // A refill of every distributor, only when the points could be spent.
+        if (gameLogic && gameLogic->addPoints(-100, core::position2di(-160, 45)))
+            gameLogic->resetDistributors();
         break;
     case GameResumeId:
         resume();

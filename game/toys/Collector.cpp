@@ -1,6 +1,7 @@
 #include "Collector.h"
 
 #include "Ball.h"
+#include "GameLogic.h"
 #include "Globals.h"
 #include "SoundManager.h"
 #include "Types.h"
@@ -92,9 +93,8 @@ void Collector::onBallEnter(Toy* toy)
     else
         ++nextSlot;
 
-    // POINTS: GameLogic is not on this branch yet; once it is, this line is
-    //   if (gameLogic) gameLogic->addPoints(PointsPerBall, screenPosition());
-    (void)PointsPerBall;
+    if (gameLogic)
+        gameLogic->addPoints(PointsPerBall, screenPosition());
 
     if (sound != -1 && soundManager)
         soundManager->playSound(sound);

@@ -2,7 +2,7 @@
 
 #include "Ball.h"
 #include "Globals.h"
-#include "LevelManager.h"
+#include "GameLogic.h"
 #include "Physics.h"
 #include "ToyManager.h"
 #include "Types.h"
@@ -13,7 +13,7 @@ using namespace irr;
 namespace {
 
 // The running level's toy manager, which owns every ball.
-ToyManager* levelToys() { return levelManager ? levelManager->toyManager : nullptr; }
+ToyManager* levelToys() { return gameLogic ? gameLogic->toyManager : nullptr; }
 
 // Ball i of the column rests this far above the one below it, the lowest
 // 7.0 under the distributor's origin.

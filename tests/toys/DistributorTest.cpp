@@ -51,7 +51,8 @@ protected:
         d->releaseBall();
         return taken;
     }
-    // Particle bursts are the scene root's children that are no toy's node.
+    // Particle bursts are the scene root's visible children that are no toy's
+    // node (the game logic's hover beams wait hidden there).
     std::vector<core::vector3df> bursts()
     {
         std::set<std::string> names;
@@ -61,7 +62,7 @@ protected:
             names.insert(t->name);
         std::vector<core::vector3df> found;
         for (scene::ISceneNode* n : sceneManager->getRootSceneNode()->getChildren())
-            if (n->getType() != scene::ESNT_LIGHT && !names.count(n->getName()))
+            if (n->getType() != scene::ESNT_LIGHT && n->isVisible() && !names.count(n->getName()))
                 found.push_back(n->getPosition());
         return found;
     }

@@ -1,5 +1,6 @@
 #include "ToyWorld.h"
 
+#include "GameLogic.h"
 #include "Globals.h"
 #include "LevelManager.h"
 #include "Physics.h"
@@ -29,7 +30,7 @@ ToyWorld::~ToyWorld()
     setEngineHandles(nullptr);
 }
 
-ToyManager& ToyWorld::toys() { return *levelManager->toyManager; }
+ToyManager& ToyWorld::toys() { return *gameLogic->toyManager; }
 
 void ToyWorld::frame(u32 ms)
 {
