@@ -88,14 +88,23 @@ std::string commandOutput(const std::string& command)
 
 GameFolder::GameFolder()
 {
-    fs::path data = fs::path(folder.path) / "Data";
+    // Real folders holding links to the files: the engine lists the working
+    // folder at start-up and, walking a linked folder, climbs back out of
+    // its target instead of out of the link.
+    const fs::path source = fs::absolute("Data");
+    const fs::path data = fs::path(folder.path) / "Data";
     fs::create_directory(data);
-    for (const auto& entry : fs::directory_iterator(fs::absolute("Data"))) {
-        std::string name = entry.path().filename().string();
-        if (name != "config.xml")
-            fs::create_symlink(entry.path(), data / name);
+    for (auto it = fs::recursive_directory_iterator(source); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path relative = fs::relative(it->path(), source);
+        // The player's own files: the game writes them, and must not write
+        // through a link into the repository's.
+        if (relative == "config.xml" || relative == "savegame.xml")
+            continue;
+        if (it->is_directory())
+            fs::create_directory(data / relative);
+        else
+            fs::create_symlink(it->path(), data / relative);
     }
-    fs::remove(data / "config.xml");
     fs::copy_file("Data/config.default.xml", data / "config.xml");
 }
 

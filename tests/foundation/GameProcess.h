@@ -7,9 +7,9 @@
 #include <vector>
 #include "TempFolder.h"
 
-// A working folder like the player's: Data/ holds links to everything in
+// A working folder like the player's: Data/ holds links to every file in
 // the repository's Data/ and a config.xml of its own, copied from the
-// shipped default.
+// shipped default; no savegame yet.
 struct GameFolder {
     GameFolder();
     std::string file(const std::string& name) const { return folder.path + "/" + name; }
