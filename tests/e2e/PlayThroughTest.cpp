@@ -56,6 +56,7 @@ const ScreenPoint MenuIcon = {26, 26};
 const ScreenPoint PauseResume = layout(325 + 75, 200 + 21);
 const ScreenPoint PauseExit = layout(325 + 75, 380 + 21);
 const Box FirstChestBox = {FirstChest.x - 32, FirstChest.y - 32, 64, 64};
+const Box ResultPictureBox = {(ScreenWidth - 512) / 2, (ScreenHeight - 512) / 2, 512, 512};
 
 std::string withoutExtension(const std::string& path)
 {
@@ -258,16 +259,18 @@ TEST_F(PlayThroughTest, APlayerGoesFromTheLogoThroughTheFirstLevelBackToTheLevel
     }
     keep(grabWindow(window), "e2e_9_level_played.png");
 
-    const Picture played_ = previous;
+    const Picture playedPicture = previous;
     auto start = std::chrono::steady_clock::now();
     const auto settle = std::chrono::milliseconds(std::min(script.settleMs, LongestSettleMs));
     while (!levelCompleted(played.id) && std::chrono::steady_clock::now() - start < settle)
         sleepMs(200);
     ASSERT_TRUE(levelCompleted(played.id)) << "the level was not won; the savegame holds:\n"
                                            << readTextFile(folder.file("Data/savegame.xml"));
-    Picture result = waitForChange(played_, 10);
-    ASSERT_FALSE(result.empty()) << "no result panel came up";
+    // The result comes up through a fade; it covers the middle of the screen.
+    sleepMs(2500);
     const auto resultShown = std::chrono::steady_clock::now();
+    Picture result = grabWindow(window);
+    EXPECT_GT(differingShare(playedPicture, result, ResultPictureBox), 0.2) << "no result panel came up";
     keep(result, played.lastOfCatalogue ? "e2e_10_game_complete.png" : "e2e_10_level_complete.png");
 
     std::this_thread::sleep_until(resultShown + std::chrono::milliseconds(ResultInputDelayMs + 500));
