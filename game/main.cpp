@@ -2,6 +2,7 @@
 #include <irrlicht.h>
 #include <cstring>
 #include "ConfigFile.h"
+#include "GameFrame.h"
 #include "Globals.h"
 #include "LevelManager.h"
 #include "SoundManager.h"
@@ -67,18 +68,9 @@ void runMainLoop()
             device->yield();
             continue;
         }
-        u32 now = timer->getTime();
-        stateManager->frameDelta = now - stateManager->lastTime;
-        stateManager->lastTime = now;
-        if (levelManager)
-            levelManager->update(stateManager->frameDelta, now);
-        guiManager->update(now, stateManager->frameDelta);
+        updateFrame();
         videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
-        // once it exists: effectHandler->renderFrame() when effectHandler is set, in place of drawAll.
-        sceneManager->drawAll();
-        // No 3D or post-processing material state may leak into the GUI.
-        videoDriver->setMaterial(videoDriver->getMaterial2D());
-        guiManager->draw();
+        drawFrame();
         videoDriver->endScene();
     }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../foundation/TempFolder.h"
+#include "GameFrame.h"
 #include "GuiFixture.h"
 #include "game/Globals.h"
 #include "game/StateManager.h"
@@ -74,14 +75,9 @@ protected:
     {
         Screenshot shot;
         dev->run();
-        u32 now = timer->getTime();
-        stateManager->frameDelta = now - stateManager->lastTime;
-        stateManager->lastTime = now;
-        guiManager->update(now, stateManager->frameDelta);
+        updateFrame();
         videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
-        sceneManager->drawAll();
-        videoDriver->setMaterial(videoDriver->getMaterial2D());
-        guiManager->draw();
+        drawFrame();
         std::vector<u8> raw(W * H * 3);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, raw.data());
