@@ -48,6 +48,8 @@ ScreenPoint layout(int x, int y) { return ScreenPoint{(ScreenWidth - 800) / 2 + 
 
 // Button centres, from the panels' layout.
 const ScreenPoint LogoAnywhere = layout(400, 300);
+// Clear of the chests and buttons of the level choice that follows.
+const ScreenPoint ResultAnywhere = layout(400, 470);
 const ScreenPoint MainStart = layout(100 + 75, 290 + 21);
 const ScreenPoint MainExit = layout(100 + 75, 410 + 21);
 const ScreenPoint QuitNo = {(ScreenWidth - 438) / 2 + 295, (ScreenHeight - 203) / 2 + 161};
@@ -274,7 +276,7 @@ TEST_F(PlayThroughTest, APlayerGoesFromTheLogoThroughTheFirstLevelBackToTheLevel
     keep(result, played.lastOfCatalogue ? "e2e_10_game_complete.png" : "e2e_10_level_complete.png");
 
     std::this_thread::sleep_until(resultShown + std::chrono::milliseconds(ResultInputDelayMs + 500));
-    keep(clickForNewScreen(LogoAnywhere, "the result"), "e2e_11_level_choice_after.png");
+    keep(clickForNewScreen(ResultAnywhere, "the result"), "e2e_11_level_choice_after.png");
     // The first chest now shows the level as done.
     EXPECT_GT(differingShare(levelChoice, previous, FirstChestBox), 0.1) << "the first chest looks as before";
 
