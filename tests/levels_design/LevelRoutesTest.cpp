@@ -37,6 +37,8 @@ const Route Routes[] = {
     {"Data/Levels/level_04.xml", 1, 1}, {"Data/Levels/level_04.xml", 2, 1}, {"Data/Levels/level_04.xml", 3, 2},
     {"Data/Levels/level_05.xml", 1, 1}, {"Data/Levels/level_05.xml", 2, 1}, {"Data/Levels/level_05.xml", 3, 1},
     {"Data/Levels/level_05.xml", 4, 2},
+    {"Data/Levels/level_06.xml", 1, 1}, {"Data/Levels/level_06.xml", 2, 2}, {"Data/Levels/level_06.xml", 3, 2},
+    {"Data/Levels/level_06.xml", 4, 3},
 };
 
 // The slot-one rest point of a collector's tube, in its own space.
