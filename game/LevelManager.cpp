@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include "CameraController.h"
+#include "GameLogic.h"
 #include "Globals.h"
 #include "Physics.h"
 #include "Types.h"
+#include "ToyDragger.h"
 #include "platform/Random.h"
 #include "toys/ToyManager.h"
 
@@ -29,9 +31,8 @@ void removeWithChildren(scene::ISceneNode* node)
 LevelManager::~LevelManager()
 {
     destroyLevel();
-    // delete gameLogic; gameLogic = nullptr; ... once it exists
-    delete toyManager;
-    toyManager = nullptr;
+    delete gameLogic;
+    gameLogic = nullptr;
     delete physics;
     physics = nullptr;
     std::vector<scene::ISceneNode*>().swap(lands);
@@ -46,8 +47,8 @@ bool LevelManager::init()
     // A frame of up to 1/15 s of simulation time is stepped in full.
     physics->maxSubSteps = static_cast<s32>(std::ceil((1.f / 15.f) / physics->fixedTimeStep));
 
-    // gameLogic = new GameLogic() with floorY -60 and helpLevel 0, then gameLogic->init() ... once it exists
-    toyManager = new ToyManager();
+    gameLogic = new GameLogic();
+    gameLogic->init();
 
     // The same sequence on every run.
     tolvar::seedRandom(static_cast<unsigned int>(tolvar::random()));
@@ -77,11 +78,13 @@ void LevelManager::update(u32 deltaMs, u32 nowMs)
         return;
     if (physics)
         physics->step(deltaMs);
-    if (toyManager)
-        toyManager->update(nowMs);
-    // if (balloonManager) balloonManager->update(nowMs); ... once it exists
-    // if (gameLogic && !gameLogic->helpLevel && nowMs > gameLogic->nextCheckTime) {
-    //     gameLogic->checkLevelEnd(); gameLogic->nextCheckTime = timer->getTime() + 4000; } ... once it exists
+    if (gameLogic)
+        gameLogic->toyManager->update(nowMs);
+    // The hint balloons advance here once the balloon manager exists: balloonManager->update(nowMs).
+    if (gameLogic && !gameLogic->helpLevel && nowMs > gameLogic->nextCheckTime) {
+        gameLogic->checkLevelEnd();
+        gameLogic->nextCheckTime = (timer ? timer->getTime() : nowMs) + GameLogic::CheckIntervalMs;
+    }
     if (skyDome) {
         skyDome->setRotation(core::vector3df(0.f, skyYaw, 0.f));
         skyYaw += static_cast<f32>(deltaMs) / 1000.f;
@@ -103,13 +106,14 @@ void LevelManager::destroyLevel()
     for (scene::ISceneNode* land : lands)
         removeWithChildren(land);
     lands.clear();
-    // if (balloonManager) balloonManager->clear(); ... once it exists
-    if (toyManager)
-        toyManager->clear();
+    // The hint balloons go here once the balloon manager exists: balloonManager->clear().
+    if (gameLogic)
+        gameLogic->toyManager->clear();
     if (physics)
         physics->clearBodies();
-    // if (gameLogic) end a drag under way without a drop: the dragger forgets
-    // its toy and stops dragging (the toy is gone) ... once it exists
+    // The toy a drag under way carries is gone: end the drag without a drop.
+    if (gameLogic)
+        gameLogic->toyDragger->cancel();
 }
 
 void LevelManager::onRightMouseDown()

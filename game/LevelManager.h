@@ -4,10 +4,9 @@
 // scene items and state, and runs one level frame per active frame.
 #include <vector>
 #include <irrlicht.h>
+#include "LevelFile.h"
 
-class TiXmlElement;
 class Toy;
-class ToyManager;
 
 class LevelManager {
 public:
@@ -23,11 +22,12 @@ public:
     void onRightMouseDown();
     void addOrbitingLight(const irr::core::vector3df& centre, irr::f32 radius);
 
-    // Level loading (LevelLoader.cpp).
+    // Level loading (LevelLoader.cpp), from the description the level file
+    // reader makes. False when the file could not be read; nothing is built then.
     bool loadLevel(const irr::c8* path);
-    void loadScene(TiXmlElement* scene);
-    bool loadToys(TiXmlElement* toys);
-    bool loadSubtoys(TiXmlElement* element, Toy* parent);
+    void loadScene(const std::vector<tolvar::LevelSceneItem>& scene);
+    bool loadToys(const std::vector<tolvar::LevelToy>& toys);
+    bool loadSubtoys(const tolvar::LevelToy& element, Toy* parent);
     irr::s32 parseColor(const irr::c8* word);
     irr::s32 parseOrientation(const irr::c8* word);
 
@@ -36,9 +36,4 @@ public:
     irr::scene::ISceneNode* water = nullptr;
     irr::s32 state = 0;
     std::vector<irr::scene::ISceneNode*> lands;
-
-    // Interim: the toys of the running level. They move into the game logic
-    // (GameLogic::toyManager) once it exists; until then the level manager
-    // creates and deletes them itself.
-    ToyManager* toyManager = nullptr;
 };

@@ -1,9 +1,15 @@
 #include "StateManager.h"
 
+#include "CameraController.h"
+#include "GameLogic.h"
 #include "Globals.h"
 #include "Language.h"
+#include "LevelManager.h"
+#include "ToyDragger.h"
 #include "SoundManager.h"
 #include "UserProgress.h"
+#include "gui/GuiManager.h"
+#include "gui/PanelInterface.h"
 
 using namespace irr;
 
@@ -36,14 +42,17 @@ bool StateManager::init()
 
     currentLanguage = new Language();
     currentLanguage->load(config ? config->language : 0);
-    // created here once it exists: guiManager = new GuiManager, then init() (cursorMode 1, clickSound -1).
-    // created here once it exists: levelManager = new LevelManager, then init() (creates physics and gameLogic).
-    // created here once it exists: cameraController = new CameraController, then createCamera().
+    guiManager = new GuiManager();
+    guiManager->init();
+    levelManager = new LevelManager();
+    levelManager->init();
+    cameraController = new CameraController();
+    cameraController->createCamera();
     // A missing savegame means no progress yet; the next save writes a good file.
     userProgress = new UserProgress();
     userProgress->loadCatalogue();
     userProgress->loadSavegame();
-    // once the GUI manager exists: guiManager->setPanel(PanelLogo).
+    guiManager->setPanel(PanelLogoId);
     soundManager->playMusic(musicTracks[3]);
 
     lastTime = timer ? timer->getTime() : 0;
@@ -53,10 +62,13 @@ bool StateManager::init()
 
 StateManager::~StateManager()
 {
-    // deleted here once it exists, in this order, each pointer set to null afterwards:
-    //   cameraController (its camera node stays in the scene until the engine releases it),
-    //   levelManager (the running level, the game logic, the physics world),
-    //   guiManager.
+    // The camera node stays in the scene until the engine releases it.
+    delete cameraController;
+    cameraController = nullptr;
+    delete levelManager;
+    levelManager = nullptr;
+    delete guiManager;
+    guiManager = nullptr;
     delete userProgress;
     userProgress = nullptr;
     delete soundManager;
@@ -93,25 +105,33 @@ bool StateManager::OnEvent(const SEvent& event)
 void StateManager::onMouse(const SEvent& event)
 {
     // "while Playing" means levelState() == LevelPlaying at the moment of the event.
+    const bool playing = levelState() == LevelPlaying && gameLogic;
     switch (event.MouseInput.Event) {
     case EMIE_LMOUSE_PRESSED_DOWN:
-        // once they exist: while Playing gameLogic->onMouseDown(event); always guiManager->cursorMode = 2.
+        if (playing)
+            gameLogic->onMouseDown();
         break;
     case EMIE_RMOUSE_PRESSED_DOWN:
-        // once it exists: while Playing levelManager->onRightMouseDown() (starts a camera pan).
+        if (playing)
+            levelManager->onRightMouseDown();
         break;
     case EMIE_LMOUSE_LEFT_UP:
-        // once they exist: while Playing the game logic's dragger drop(); always guiManager->cursorMode = 1.
+        if (playing)
+            gameLogic->toyDragger->drop();
         break;
     case EMIE_RMOUSE_LEFT_UP:
-        // once it exists: while Playing and a camera pan is under way, the pan ends.
+        if (playing && cameraController)
+            cameraController->panning = 0;
         break;
     case EMIE_MOUSE_MOVED:
-        // once they exist: while Playing gameLogic->onMouseMove(event); then in every state
-        // cameraController->drag(), which moves the camera only while a pan is under way.
+        if (playing)
+            gameLogic->onMouseMove();
+        if (cameraController)
+            cameraController->drag();
         break;
     case EMIE_MOUSE_WHEEL:
-        // once it exists: while Playing cameraController->zoom(event.MouseInput.Wheel).
+        if (playing && cameraController)
+            cameraController->zoom(event.MouseInput.Wheel);
         break;
     default:
         break;
@@ -120,19 +140,33 @@ void StateManager::onMouse(const SEvent& event)
 
 void StateManager::toActivePanel(const SEvent& event)
 {
-    // once the GUI manager exists: a button click (EGET_BUTTON_CLICKED) plays guiManager->clickSound
-    // through soundManager->playSound when it is not -1; then, unless guiManager->fader is enabled,
-    // the event goes to guiManager->activePanel->onEvent when there is an active panel.
+    if (!guiManager)
+        return;
+    // The cursor follows the left button in every state, also on the menus.
+    if (event.EventType == EET_MOUSE_INPUT_EVENT && event.MouseInput.Event == EMIE_LMOUSE_PRESSED_DOWN)
+        guiManager->cursorMode = 2;
+    else if (event.EventType == EET_MOUSE_INPUT_EVENT && event.MouseInput.Event == EMIE_LMOUSE_LEFT_UP)
+        guiManager->cursorMode = 1;
+    if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED &&
+        guiManager->clickSound != -1 && soundManager)
+        soundManager->playSound(guiManager->clickSound);
+    if (!guiManager->fading() && guiManager->activePanel)
+        guiManager->activePanel->onEvent(event);
 }
 
 void StateManager::onKey(const SEvent& event)
 {
-    if (event.KeyInput.Key == KEY_SPACE) {
-        // once the camera controller exists: on press and release alike its destination becomes
-        // (0, 15, -100) looking at the origin, and the camera node gets its current position and
-        // target again, so its glide carries it home.
+    // On press and release alike; the glide carries the camera home.
+    if (event.KeyInput.Key == KEY_SPACE && cameraController) {
+        cameraController->destinationPosition = CameraController::HomePosition;
+        cameraController->destinationTarget = core::vector3df(0.f, 0.f, 0.f);
+        if (cameraController->node) {
+            cameraController->node->setPosition(cameraController->position);
+            cameraController->node->setTarget(cameraController->target);
+        }
     }
-    // once the GUI manager exists: guiManager->onEvent(event) for every key event.
+    if (guiManager)
+        guiManager->onEvent(event);
 }
 
 void StateManager::onLogText(const SEvent& event)
@@ -149,7 +183,8 @@ void StateManager::command(s32 command, s32 value)
         startLevel();
         break;
     case CmdDestroyLevel:
-        // once the level manager exists: levelManager->destroyLevel() (state None).
+        if (levelManager)
+            levelManager->destroyLevel();
         break;
     case CmdFinishLevel:
         finishLevel(value);
@@ -167,12 +202,22 @@ void StateManager::command(s32 command, s32 value)
 
 void StateManager::startLevel()
 {
-    if (!levelManager || !userProgress)
+    if (!levelManager || !userProgress || !gameLogic)
         return;
-    // once they exist: char path[256]; userProgress->getLevelPath(path, sizeof path) for the
-    // current level and mode; levelManager->loadLevel(path).
+    char path[LevelPathSize];
+    const bool loaded = userProgress->getLevelPath(userProgress->currentLevel, userProgress->mode, path, sizeof path) &&
+                        levelManager->loadLevel(path);
     logInfo("Start level");
-    // once they exist: gameLogic->start(0); cameraController->reset().
+    gameLogic->start(0);
+    // A level whose file could not be read is empty: it has no collector and
+    // would count as won at the first check. The player sees the empty scene
+    // and leaves it through the pause menu; it is never won nor recorded.
+    if (!loaded) {
+        logInfo("The level file could not be loaded");
+        gameLogic->levelLoaded = 0;
+    }
+    if (cameraController)
+        cameraController->reset();
     setLevelState(LevelPlaying);
 }
 
@@ -183,11 +228,17 @@ void StateManager::finishLevel(s32 result)
         return;
     setLevelState(LevelFinished);
     if (result == 1) {
-        // once they exist: in catalogue mode (userProgress->mode 0) userProgress->markCompleted() and
-        // save the savegame at once; then guiManager->setPanel(PanelGameCompleteId) when
-        // userProgress->allCompleted(), else guiManager->setPanel(PanelLevelCompleteId).
+        if (userProgress && userProgress->mode == 0) {
+            userProgress->markCompleted(userProgress->currentLevel);
+            userProgress->save();
+        }
+        // After user levels too: every catalogue level complete ends the game.
+        if (guiManager)
+            guiManager->setPanel(userProgress && userProgress->allCompleted() ? PanelGameCompleteId
+                                                                               : PanelLevelCompleteId);
     } else if (result == -1) {
-        // once the GUI manager exists: guiManager->setPanel(PanelLevelFailedId).
+        if (guiManager)
+            guiManager->setPanel(PanelLevelFailedId);
     }
 }
 
@@ -214,12 +265,11 @@ void StateManager::resume()
 
 LevelState StateManager::levelState() const
 {
-    // once the level manager exists: return levelManager ? levelManager->state : LevelNone.
-    return LevelNone;
+    return levelManager ? static_cast<LevelState>(levelManager->state) : LevelNone;
 }
 
 void StateManager::setLevelState(LevelState state)
 {
-    // once the level manager exists: if (levelManager) levelManager->state = state.
-    (void)state;
+    if (levelManager)
+        levelManager->state = state;
 }

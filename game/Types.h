@@ -18,7 +18,7 @@ enum LevelState { LevelNone = 0, LevelPlaying = 1, LevelFinished = 2, LevelPause
 
 enum StateCommand { CmdStartLevel = 0, CmdDestroyLevel = 1, CmdFinishLevel = 2, CmdPause = 3, CmdResume = 4 };
 
-enum PanelId { PanelLogo = 1, PanelMainMenu = 2, PanelHelp = 3, PanelLevelChoice = 4, PanelUserLevels = 5,
+enum PanelId { PanelLogoId = 1, PanelMainMenuId = 2, PanelHelpId = 3, PanelLevelChoiceId = 4, PanelUserLevelsId = 5,
                PanelGameId = 6, PanelLevelCompleteId = 7, PanelLevelFailedId = 8, PanelGameCompleteId = 9 };
 
 enum BallState { BallActive = 0, BallFlyingToPhysics = 1, BallCollected = 2, BallFlyingToRest = 3,

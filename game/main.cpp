@@ -2,10 +2,13 @@
 #include <irrlicht.h>
 #include <cstring>
 #include "ConfigFile.h"
+#include "GameFrame.h"
 #include "Globals.h"
+#include "LevelManager.h"
 #include "SoundManager.h"
 #include "OptionsDialog.h"
 #include "StateManager.h"
+#include "gui/GuiManager.h"
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 
@@ -65,17 +68,9 @@ void runMainLoop()
             device->yield();
             continue;
         }
-        u32 now = timer->getTime();
-        stateManager->frameDelta = now - stateManager->lastTime;
-        stateManager->lastTime = now;
-        // once it exists: levelManager->update(stateManager->frameDelta).
-        // once it exists: guiManager->update(now, stateManager->frameDelta).
+        updateFrame();
         videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
-        // once it exists: effectHandler->renderFrame() when effectHandler is set, in place of drawAll.
-        sceneManager->drawAll();
-        // No 3D or post-processing material state may leak into the GUI.
-        videoDriver->setMaterial(videoDriver->getMaterial2D());
-        // once it exists: guiManager->draw() (active panel, engine GUI, screen texts, cursor).
+        drawFrame();
         videoDriver->endScene();
     }
 }

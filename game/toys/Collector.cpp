@@ -1,6 +1,7 @@
 #include "Collector.h"
 
 #include "Ball.h"
+#include "GameLogic.h"
 #include "Globals.h"
 #include "SoundManager.h"
 #include "Types.h"
@@ -64,7 +65,7 @@ core::position2di Collector::screenPosition() const
 {
     if (!collisionManager || !node)
         return core::position2di(0, 0);
-    return collisionManager->getScreenCoordinatesFrom3DPosition(node->getAbsolutePosition());
+    return collisionManager->getScreenCoordinatesFrom3DPosition(node->getPosition());
 }
 
 void Collector::onBallEnter(Toy* toy)
@@ -92,9 +93,8 @@ void Collector::onBallEnter(Toy* toy)
     else
         ++nextSlot;
 
-    // POINTS: GameLogic is not on this branch yet; once it is, this line is
-    //   if (gameLogic) gameLogic->addPoints(PointsPerBall, screenPosition());
-    (void)PointsPerBall;
+    if (gameLogic)
+        gameLogic->addPoints(PointsPerBall, screenPosition());
 
     if (sound != -1 && soundManager)
         soundManager->playSound(sound);

@@ -2,7 +2,7 @@
 
 #include "Ball.h"
 #include "Globals.h"
-#include "LevelManager.h"
+#include "GameLogic.h"
 #include "Physics.h"
 #include "ToyManager.h"
 #include "Types.h"
@@ -13,7 +13,7 @@ using namespace irr;
 namespace {
 
 // The running level's toy manager, which owns every ball.
-ToyManager* levelToys() { return levelManager ? levelManager->toyManager : nullptr; }
+ToyManager* levelToys() { return gameLogic ? gameLogic->toyManager : nullptr; }
 
 // Ball i of the column rests this far above the one below it, the lowest
 // 7.0 under the distributor's origin.
@@ -85,6 +85,14 @@ void Distributor::releaseBall()
     }
     if (addNode)
         addNode->setCurrentFrame(0);
+}
+
+void Distributor::onBallLeave(Toy*)
+{
+    // The toy base takes a toy's bodies out of the world when the last ball
+    // in play leaves its zone, but the offered ball rests on ours and would
+    // fall out of the level. Put them straight back, before the next step.
+    addBodiesToWorld();
 }
 
 void Distributor::reset()

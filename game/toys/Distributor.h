@@ -19,7 +19,8 @@ public:
     void reset();
 
     void onBallEnter(Toy*) override {}
-    void onBallLeave(Toy*) override {}
+    // Keeps the bodies in the world (see Distributor.cpp).
+    void onBallLeave(Toy*) override;
     void onFirstContact() override {}
 
     irr::s32 ballColor = 6;

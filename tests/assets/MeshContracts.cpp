@@ -11,19 +11,19 @@ const std::vector<MeshContract>& meshContracts()
         // The land's physics is a box 30 x 20 whose top is the node's height:
         // the top must fill it and stay at 0.
         {"Data/Mesh/globe.x",      2,      0,     true,    aabbox3df(-15, -11, -10, 15, 0, 10),     0.05f},
-        // Funnel: origin at rim height, inner rim half-width 5.5, spout down to -8.
-        {"Data/Mesh/Funnel.x",     3,      0,     true,    aabbox3df(-6.4f, -8, -6.4f, 6.4f, 0.35f, 6.4f), 0.05f},
-        // Distributor: column of balls at (0, -7 + 2i), cradle floor at -10.5.
-        {"Data/Mesh/distributor.x", 3,     0,     true,    aabbox3df(-2.5f, -11, -2.5f, 2.5f, 10.3f, 2.5f), 0.05f},
-        {"Data/Mesh/distributor_add.x", 1, 26,    true,    aabbox3df(1.15f, 10.3f, -1.15f, 2.7f, 12.5f, -0.85f), 0.05f, 0, {{0, 25}}},
+        // Funnel: origin at rim height, inner rim half-width 5.5, spout down to -11.5.
+        {"Data/Mesh/Funnel.x",     3,      0,     true,    aabbox3df(-6.4f, -11.5f, -6.4f, 6.4f, 0.35f, 6.4f), 0.05f},
+        // Distributor: column of balls at (0, -7 + 2i), offered ball resting at -9.5 in a cone.
+        {"Data/Mesh/distributor.x", 3,     0,     true,    aabbox3df(-2.4f, -11.25f, -2.4f, 2.4f, 11.1f, 2.4f), 0.05f},
+        {"Data/Mesh/distributor_add.x", 1, 26,    true,    aabbox3df(1.15f, 11.1f, -1.15f, 2.7f, 13.3f, -0.85f), 0.05f, 0, {{0, 25}}},
         // Collector: tube floor at -10, mouth 3 to each side up to +6.
-        {"Data/Mesh/Collector.x",  2,      0,     true,    aabbox3df(-3.5f, -10.5f, -1.65f, 3.5f, 6, 1.65f), 0.05f},
+        {"Data/Mesh/Collector.x",  2,      0,     true,    aabbox3df(-3.5f, -10.5f, -1.55f, 3.5f, 6, 1.55f), 0.05f},
         // Slot meshes: exactly one buffer per slot, slot i at y = -9 + 2i.
-        {"Data/Mesh/collector_slot_one.X",   1, 0, true, aabbox3df(-0.85f, -9.85f, -1.3f, 0.85f, -8.15f, -1.3f), 0.01f},
-        {"Data/Mesh/collector_slot_two.X",   2, 0, true, aabbox3df(-0.85f, -9.85f, -1.3f, 0.85f, -6.15f, -1.3f), 0.01f},
-        {"Data/Mesh/collector_slot_three.X", 3, 0, true, aabbox3df(-0.85f, -9.85f, -1.3f, 0.85f, -4.15f, -1.3f), 0.01f},
-        {"Data/Mesh/collector_slot_four.X",  4, 0, true, aabbox3df(-0.85f, -9.85f, -1.3f, 0.85f, -2.15f, -1.3f), 0.01f},
-        {"Data/Mesh/collector_slot_five.X",  5, 0, true, aabbox3df(-0.85f, -9.85f, -1.3f, 0.85f, -0.15f, -1.3f), 0.01f},
+        {"Data/Mesh/collector_slot_one.X",   1, 0, true, aabbox3df(-0.92f, -9.92f, -1.65f, 0.92f, -8.08f, -1.65f), 0.01f},
+        {"Data/Mesh/collector_slot_two.X",   2, 0, true, aabbox3df(-0.92f, -9.92f, -1.65f, 0.92f, -6.08f, -1.65f), 0.01f},
+        {"Data/Mesh/collector_slot_three.X", 3, 0, true, aabbox3df(-0.92f, -9.92f, -1.65f, 0.92f, -4.08f, -1.65f), 0.01f},
+        {"Data/Mesh/collector_slot_four.X",  4, 0, true, aabbox3df(-0.92f, -9.92f, -1.65f, 0.92f, -2.08f, -1.65f), 0.01f},
+        {"Data/Mesh/collector_slot_five.X",  5, 0, true, aabbox3df(-0.92f, -9.92f, -1.65f, 0.92f, -0.08f, -1.65f), 0.01f},
         // Tracks: channel (or trough), then trim or post. Placement numbers in
         // tools/assetgen/README.md rest on these sizes.
         {"Data/Mesh/track_tiny.X",    2, 0, true, aabbox3df(-3.198f, -0.673f, -1.62f, 3.037f, 1.963f, 1.62f), 0.01f},

@@ -33,7 +33,8 @@ bool waitForPicture(unsigned long window, const std::string& path, bool (*ready)
     return false;
 }
 
-bool allWhite(const std::string& path) { return colourCount(path) == 1 && meanBrightness(path) > 0.99; }
+// The logo over the menu sky: far more than one colour.
+bool drawnLogo(const std::string& path) { return colourCount(path) > 8; }
 bool drawnDialog(const std::string& path) { return colourCount(path) > 8; }
 
 std::vector<std::string> lines(const std::string& text)
@@ -79,7 +80,7 @@ protected:
     }
 };
 
-TEST_F(ProgramTest, StartsDrawsWhiteLogsAndQuitsWhenItsWindowIsClosed)
+TEST_F(ProgramTest, StartsOnTheLogoLogsAndQuitsWhenItsWindowIsClosed)
 {
     writeTextFile(folder.file("Tolvarium.log"), "a line from the last run\n");
     unsigned long window = startAndFind({}, GameCaption);
@@ -87,8 +88,8 @@ TEST_F(ProgramTest, StartsDrawsWhiteLogsAndQuitsWhenItsWindowIsClosed)
     WindowGeometry g = windowGeometry(window);
     EXPECT_EQ(1024, g.width);
     EXPECT_EQ(768, g.height);
-    EXPECT_TRUE(waitForPicture(window, ScreenshotFolder + "game-start.png", allWhite))
-        << "the game window is not cleared to white";
+    EXPECT_TRUE(waitForPicture(window, ScreenshotFolder + "game-start.png", drawnLogo))
+        << "the game window does not show its logo";
     closeGameWindow(window);
 
     std::vector<std::string> log = lines(readTextFile(folder.file("Tolvarium.log")));

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 #include "CameraController.h"
 #include "Globals.h"
+#include "GameLogic.h"
 #include "LevelManager.h"
 #include "Physics.h"
 #include "ProbeToy.h"
@@ -50,7 +51,7 @@ protected:
     // box body and a decoration, and a water surface.
     ProbeToy* buildLevel()
     {
-        ToyManager& toys = *levelManager->toyManager;
+        ToyManager& toys = *gameLogic->toyManager;
         ProbeToy* block = new ProbeToy();
         EXPECT_TRUE(block->create("Data/Mesh/box.x"));
         block->setPosition(core::vector3df(0, 0, 0), true);
@@ -163,8 +164,8 @@ TEST_F(Levels, DestroyLeavesNoNodeOrBodyBehind)
     EXPECT_EQ(nullptr, levelManager->skyDome);
     EXPECT_EQ(nullptr, levelManager->water);
     EXPECT_TRUE(levelManager->lands.empty());
-    EXPECT_TRUE(levelManager->toyManager->toys.empty());
-    EXPECT_TRUE(levelManager->toyManager->balls.empty());
+    EXPECT_TRUE(gameLogic->toyManager->toys.empty());
+    EXPECT_TRUE(gameLogic->toyManager->balls.empty());
     EXPECT_TRUE(physics->bodies.empty());
     EXPECT_EQ(0, physics->world->getNumCollisionObjects());
     EXPECT_FLOAT_EQ(7.f, levelManager->skyYaw);

@@ -2,6 +2,7 @@
 
 #include "CameraController.h"
 #include "Globals.h"
+#include "GameLogic.h"
 #include "LevelManager.h"
 #include "ProbeToy.h"
 #include "TestScene.h"
@@ -21,7 +22,7 @@ TEST(ToyIds, StartAtZeroAndContinueAcrossLevels)
             Toy* toy = i == 1 ? static_cast<Toy*>(new Ball()) : new ProbeToy();
             EXPECT_EQ(level * 3 + i, toy->id);
             EXPECT_EQ(std::to_string(level * 3 + i), toy->name);
-            levelManager->toyManager->add(toy);
+            gameLogic->toyManager->add(toy);
         }
         levelManager->destroyLevel();
     }

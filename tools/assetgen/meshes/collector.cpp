@@ -19,21 +19,25 @@ namespace {
 
 using assetgen::Vec3;
 
-const double TubeHalf = 1.15;
+// Barely wider than a ball, so balls stack straight: a ball that lands on
+// the side of the one below is pushed over, and the stack leans.
+const double TubeHalf = 1.1;
+const double TubeHalfZ = 1.05;
 const double Wall = 0.5;
 const double Floor = -10.0;
 const double TubeTop = 4.0;
 const double MouthTop = 6.0;
 const double MouthHalf = 3.0;
-const double WindowHalf = 0.7;
-const double SlotZ = -1.3;
-const double DiscRadius = 0.85;
+// Narrow enough that a ball cannot lean out through it by more than 0.16.
+const double WindowHalf = 0.45;
+const double SlotZ = -1.65;      // just in front of the front wall
+const double DiscRadius = 0.92;
 
 // A sloped plate of the mouth: from the tube wall at x = inner (at TubeTop)
 // out to x = outer (at MouthTop), Wall thick, across the tube's depth.
 assetgen::Mesh mouthPlate(double inner, double outer)
 {
-    const double depth = TubeHalf + Wall;
+    const double depth = TubeHalfZ + Wall;
     assetgen::Mesh plate = assetgen::box({0, 0, -depth}, {Wall, 1, depth});
     const double sx = outer - inner, sy = MouthTop - TubeTop;
     // Shear the unit-high slab into the slope (its side normals stay
@@ -47,26 +51,26 @@ assetgen::Mesh mouthPlate(double inner, double outer)
 assetgen::Model makeCollector()
 {
     const double outer = TubeHalf + Wall;
-    const double back = TubeHalf;
-    assetgen::Mesh frame = assetgen::box({-outer, Floor - Wall, -outer}, {outer, Floor, outer});  // floor
-    frame.append(assetgen::box({-outer, Floor, -outer}, {-TubeHalf, TubeTop, outer}));             // left wall
-    frame.append(assetgen::box({TubeHalf, Floor, -outer}, {outer, TubeTop, outer}));               // right wall
-    frame.append(assetgen::box({-TubeHalf, Floor, back}, {TubeHalf, TubeTop, outer}));             // back wall
+    const double outerZ = TubeHalfZ + Wall;
+    assetgen::Mesh frame = assetgen::box({-outer, Floor - Wall, -outerZ}, {outer, Floor, outerZ});  // floor
+    frame.append(assetgen::box({-outer, Floor, -outerZ}, {-TubeHalf, TubeTop, outerZ}));        // left wall
+    frame.append(assetgen::box({TubeHalf, Floor, -outerZ}, {outer, TubeTop, outerZ}));          // right wall
+    frame.append(assetgen::box({-TubeHalf, Floor, TubeHalfZ}, {TubeHalf, TubeTop, outerZ}));    // back wall
     // Front: a frame round the window.
-    frame.append(assetgen::box({-TubeHalf, Floor, -outer}, {-WindowHalf, TubeTop, -TubeHalf}));
-    frame.append(assetgen::box({WindowHalf, Floor, -outer}, {TubeHalf, TubeTop, -TubeHalf}));
-    frame.append(assetgen::box({-WindowHalf, Floor, -outer}, {WindowHalf, Floor + 0.4, -TubeHalf}));
-    frame.append(assetgen::box({-WindowHalf, TubeTop - 0.4, -outer}, {WindowHalf, TubeTop, -TubeHalf}));
+    frame.append(assetgen::box({-TubeHalf, Floor, -outerZ}, {-WindowHalf, TubeTop, -TubeHalfZ}));
+    frame.append(assetgen::box({WindowHalf, Floor, -outerZ}, {TubeHalf, TubeTop, -TubeHalfZ}));
+    frame.append(assetgen::box({-WindowHalf, Floor, -outerZ}, {WindowHalf, Floor + 0.4, -TubeHalfZ}));
+    frame.append(assetgen::box({-WindowHalf, TubeTop - 0.4, -outerZ}, {WindowHalf, TubeTop, -TubeHalfZ}));
 
     // The mouth: sloped plates left and right, upright plates front and back.
     assetgen::Mesh mouth = mouthPlate(TubeHalf, MouthHalf);
     mouth.append(assetgen::mirroredX(mouthPlate(TubeHalf, MouthHalf)));
-    mouth.append(assetgen::box({-MouthHalf, TubeTop, TubeHalf}, {MouthHalf, MouthTop, outer}));
-    mouth.append(assetgen::box({-MouthHalf, TubeTop, -outer}, {MouthHalf, MouthTop, -TubeHalf}));
+    mouth.append(assetgen::box({-MouthHalf, TubeTop, TubeHalfZ}, {MouthHalf, MouthTop, outerZ}));
+    mouth.append(assetgen::box({-MouthHalf, TubeTop, -outerZ}, {MouthHalf, MouthTop, -TubeHalfZ}));
 
     assetgen::Model model;
     model.addPart("CollectorTube", frame, assetgen::lacqueredWood("Data/Texture/toy-cherry-wood.png"));
-    model.addPart("CollectorMouth", mouth, assetgen::brushedMetal("Data/Texture/toy-brushed-metal.png"));
+    model.addPart("CollectorMouth", mouth, assetgen::glossyPlastic("Data/Texture/track-plastic.png"));
     return model;
 }
 

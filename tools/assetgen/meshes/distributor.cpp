@@ -3,12 +3,13 @@
 // lowest ball, once released, falls and rests at (0, -9.5, 0).
 //
 // Only the offered ball is ever in the physics world: the column's rails
-// keep it straight while it drops, and the cradle (a flat floor at -10.5
-// ringed by a 45-degree cone) centres it. The add mesh is the release flag
+// keep it straight while it drops, and the cradle, a cone, centres it. The add mesh is the release flag
 // on the cap, played once per release.
 #include "kit/Materials.h"
 #include "kit/Registry.h"
 #include "kit/Shapes.h"
+
+#include <cmath>
 
 namespace {
 
@@ -18,8 +19,9 @@ const double ShaftHalf = 1.25;     // clear shaft 2.5 wide for radius-1 balls
 const double RailThickness = 0.5;
 const double ShaftDepth = 1.3;     // back wall behind the balls
 const double ShaftBottom = -8.6;
-const double ShaftTop = 9.4;
-const double CradleFloor = -10.5;
+const double ShaftTop = 10.2;    // nine waiting balls fit below the cap
+const double RestY = -9.5;
+const double CradleRadius = 1.9;
 
 assetgen::Model makeDistributor()
 {
@@ -30,18 +32,20 @@ assetgen::Model makeDistributor()
 
     assetgen::Mesh cap = assetgen::box({-outer - 0.3, ShaftTop, -1.3}, {outer + 0.3, ShaftTop + 0.9, ShaftDepth + 0.8});
 
-    // Floor disc of radius 0.5 at -10.5, then the cone out to the lip: a
-    // ball off the centre rolls back, and at the centre it touches only the floor.
+    // A shallow cone, 30 degrees: the ball touches it on a ring and rests
+    // exactly on the axis with its centre 1 / cos 30 above the apex, at
+    // -9.5. (A flat floor would let it rest anywhere on the flat.)
+    const double apex = RestY - 1.0 / std::cos(30.0 * 3.14159265358979323846 / 180.0);
+    const double lipY = apex + CradleRadius * std::tan(30.0 * 3.14159265358979323846 / 180.0);
     assetgen::Mesh cradle = assetgen::revolve(
-        assetgen::polylineProfile({{0, CradleFloor}, {0.5, CradleFloor}, {2.0, CradleFloor + 1.5},
-                                   {2.5, CradleFloor + 1.5}, {2.5, CradleFloor + 1.1}, {1.0, CradleFloor - 0.5},
-                                   {0, CradleFloor - 0.5}}),
-        40);
+        assetgen::polylineProfile({{0, apex}, {CradleRadius, lipY}, {CradleRadius + 0.5, lipY},
+                                   {CradleRadius + 0.5, lipY - 0.4}, {1.0, apex - 0.6}, {0, apex - 0.6}}),
+        48);
 
     assetgen::Model model;
     model.addPart("DistributorRails", rails, assetgen::lacqueredWood("Data/Texture/toy-cherry-wood.png"));
-    model.addPart("DistributorCap", cap, assetgen::glossyPlastic("Data/Texture/toy-trim-yellow.png"));
-    model.addPart("DistributorCradle", cradle, assetgen::brushedMetal("Data/Texture/toy-brushed-metal.png"));
+    model.addPart("DistributorCap", cap, assetgen::glossyPlastic("Data/Texture/track-trim.png"));
+    model.addPart("DistributorCradle", cradle, assetgen::brushedMetal("Data/Texture/track-metal.png"));
     return model;
 }
 
@@ -53,7 +57,7 @@ assetgen::Model makeDistributorAdd()
     flag.append(assetgen::box({0.15, 1.4, -0.1}, {1.4, 2.2, 0.1}));
     assetgen::Model model;
     assetgen::Part& part = model.addPart("DistributorFlag", flag,
-                                         assetgen::glossyPlastic("Data/Texture/toy-violet-plastic.png"));
+                                         assetgen::glossyPlastic("Data/Texture/track-plastic.png"));
     const Vec3 pivot(1.3, ShaftTop + 0.9, -1.0);
     part.keys = {{0, {0, 0, 0}, pivot}, {8, {0, 0, -70}, pivot}, {18, {0, 0, -70}, pivot},
                  {25, {0, 0, 0}, pivot}, {26, {0, 0, 0}, pivot}};

@@ -2,7 +2,9 @@
 // height; a ball counts as over it within 4.0 of the axis, so the inner rim
 // half-width of 5.5 lets every such ball fall in clear of the rim. The cone
 // narrows to a throat of 2.6 and a straight metal spout, so the ball leaves
-// falling vertically, centred on the axis.
+// falling vertically, centred on the axis. The walls are steep so that a
+// fast ball keeps little speed towards the axis: on a shallow cone it
+// crosses the throat, climbs the far side and circles for seconds.
 #include "kit/Materials.h"
 #include "kit/Registry.h"
 #include "kit/Shapes.h"
@@ -15,9 +17,9 @@ const double RimInner = 5.5;
 const double RimOuter = 6.2;
 const double ThroatInner = 1.3;
 const double ThroatOuter = 1.9;
-const double ThroatY = -5.5;
-const double SpoutBottom = -8.0;
-const int Segments = 48;
+const double ThroatY = -9.0;      // walls 65 degrees steep
+const double SpoutBottom = -11.5;
+const int Segments = 64;
 
 assetgen::Model makeFunnel()
 {
@@ -39,9 +41,9 @@ assetgen::Model makeFunnel()
         Segments);
 
     assetgen::Model model;
-    model.addPart("FunnelCone", cone, assetgen::glossyPlastic("Data/Texture/toy-violet-plastic.png"));
-    model.addPart("FunnelSpout", spout, assetgen::brushedMetal("Data/Texture/toy-brushed-metal.png"));
-    model.addPart("FunnelRim", rim, assetgen::glossyPlastic("Data/Texture/toy-trim-yellow.png"));
+    model.addPart("FunnelCone", cone, assetgen::glossyPlastic("Data/Texture/track-plastic.png"));
+    model.addPart("FunnelSpout", spout, assetgen::brushedMetal("Data/Texture/track-metal.png"));
+    model.addPart("FunnelRim", rim, assetgen::glossyPlastic("Data/Texture/track-trim.png"));
     return model;
 }
 

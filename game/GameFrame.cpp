@@ -1,0 +1,29 @@
+#include "GameFrame.h"
+
+#include "Globals.h"
+#include "LevelManager.h"
+#include "StateManager.h"
+#include "gui/GuiManager.h"
+
+using namespace irr;
+
+void updateFrame()
+{
+    u32 now = timer->getTime();
+    stateManager->frameDelta = now - stateManager->lastTime;
+    stateManager->lastTime = now;
+    if (levelManager)
+        levelManager->update(stateManager->frameDelta, now);
+    if (guiManager)
+        guiManager->update(now, stateManager->frameDelta);
+}
+
+void drawFrame()
+{
+    // Through the post-processing kit once it exists; until then the scene manager draws.
+    sceneManager->drawAll();
+    // No 3D or post-processing material state may leak into the GUI.
+    videoDriver->setMaterial(videoDriver->getMaterial2D());
+    if (guiManager)
+        guiManager->draw();
+}

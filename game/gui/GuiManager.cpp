@@ -1,0 +1,297 @@
+#include "GuiManager.h"
+
+#include <cstdarg>
+#include <cwchar>
+
+#include "PanelGame.h"
+#include "PanelKit.h"
+#include "PanelLevel.h"
+#include "PanelLevelComplete.h"
+#include "PanelLogo.h"
+#include "PanelMenuMain.h"
+#include "PanelUserLevel.h"
+#include "TextManager.h"
+#include "extensions/GuiSkinSystem.h"
+#include "game/Globals.h"
+#include "game/SoundManager.h"
+#include "game/StateManager.h"
+#include "game/Types.h"
+
+using namespace irr;
+
+namespace {
+
+template <class Panel>
+Panel* panelObject(Panel*& panel)
+{
+    if (!panel)
+        panel = new Panel();
+    return panel;
+}
+
+template <class Panel>
+void release(Panel*& panel)
+{
+    if (!panel)
+        return;
+    panel->hide();
+    delete panel;
+    panel = nullptr;
+}
+
+void formatBounded(wchar_t* out, int capacity, const wchar_t* format, va_list args)
+{
+    if (!out || capacity <= 0)
+        return;
+    // glibc leaves a cut-off result unterminated; start from zeros so the
+    // first unwritten character ends the text.
+    std::wmemset(out, 0, static_cast<size_t>(capacity));
+    if (std::vswprintf(out, static_cast<size_t>(capacity), format, args) < 0)
+        out[capacity - 1] = 0;
+}
+
+}  // namespace
+
+void formatText(wchar_t* out, const wchar_t* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    formatBounded(out, FormatTextSize, format, args);
+    va_end(args);
+}
+
+void formatTextInto(wchar_t* out, int capacity, const wchar_t* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    formatBounded(out, capacity, format, args);
+    va_end(args);
+}
+
+bool GuiManager::init()
+{
+    if (device)
+        device->getLogger()->log("Init gui system", ELL_INFORMATION);
+    if (!device || !guiEnvironment || !videoDriver)
+        return true;
+    core::dimension2di screen = screenSize();
+
+    fader = guiEnvironment->addInOutFader(nullptr, nullptr, -1);
+    fader->setColor(video::SColor(0xFFFFFFFF));
+    fader->setEnabled(false);
+    fader->setVisible(false);
+
+    cursorOverTexture = videoDriver->getTexture("Data/Texture/cursor_over.png");
+    cursorDragTexture = videoDriver->getTexture("Data/Texture/cursor_drag.png");
+    if (device->getCursorControl())
+        device->getCursorControl()->setVisible(false);
+    cursorMode = 1;
+
+    skinSystem = new GuiSkinSystem(device, "Data/Gui/");
+    skinSystem->applySkin();
+
+    if (soundManager && !soundManager->loadSound("Data/Sound/button_click.ogg", clickSound))
+        clickSound = -1;
+
+    if (sceneManager) {
+        menuSky = sceneManager->addSkyDomeSceneNode(videoDriver->getTexture("Data/Texture/sky-two.png"), 16, 8,
+                                                    0.9f, 2.0f, 1000.f, nullptr, -1);
+        menuSky->setVisible(false);
+    }
+
+    smallLogo = guiEnvironment->addImage(videoDriver->getTexture("Data/Texture/logotype-small.png"),
+                                         core::position2di((screen.Width - 256) / 2 + 150,
+                                                           (screen.Height - 128) / 2 - 200),
+                                         true, nullptr, -1);
+    backdrop = guiEnvironment->addImage(videoDriver->getTexture("Data/Texture/menu-back.png"),
+                                        core::position2di((screen.Width - 512) / 2 + 128, (screen.Height - 512) / 2),
+                                        true, nullptr, -1);
+    smallLogo->setVisible(false);
+    backdrop->setVisible(false);
+
+    textManager = new TextManager();
+    textManager->init();
+    return true;
+}
+
+GuiManager::~GuiManager()
+{
+    if (menuSky)
+        menuSky->remove();
+    menuSky = nullptr;
+    if (smallLogo)
+        smallLogo->remove();
+    if (backdrop)
+        backdrop->remove();
+    smallLogo = nullptr;
+    backdrop = nullptr;
+    activePanel = nullptr;
+    release(panelLogo);
+    release(panelMenuMain);
+    release(panelLevel);
+    release(panelGame);
+    release(panelUserLevel);
+    release(panelLevelComplete);
+    delete skinSystem;
+    skinSystem = nullptr;
+    delete textManager;
+    textManager = nullptr;
+    if (guiEnvironment)
+        guiEnvironment->clear();
+    fader = nullptr;
+}
+
+bool GuiManager::fading() const { return fader && fader->isEnabled(); }
+
+bool GuiManager::canShow(s32 id) const
+{
+    // The help screen has no panel yet; its request is ignored rather than
+    // fading to a screen without a panel.
+    return id >= PanelLogoId && id <= PanelGameCompleteId && id != PanelHelpId;
+}
+
+void GuiManager::setPanel(s32 id)
+{
+    if (!canShow(id))
+        return;
+    if (!activePanel) {
+        showPanel(id);
+        return;
+    }
+    // A later request replaces the pending one and fades out from the start.
+    pendingPanel = id;
+    startFade(true);
+}
+
+void GuiManager::startFade(bool out)
+{
+    if (!fader)
+        return;
+    guiEnvironment->getRootGUIElement()->bringToFront(fader);
+    fader->setEnabled(true);
+    fader->setVisible(true);
+    if (out)
+        fader->fadeOut(PanelFadeMs);
+    else
+        fader->fadeIn(PanelFadeMs);
+}
+
+void GuiManager::showPanel(s32 id)
+{
+    PanelInterface* panel = nullptr;
+    switch (id) {
+    case PanelLogoId:
+        panelObject(panelLogo)->show();
+        panel = panelLogo;
+        setBackdrop(true, false, false);
+        break;
+    case PanelMainMenuId:
+        panelObject(panelMenuMain)->show();
+        panel = panelMenuMain;
+        setBackdrop(true, false, true);
+        break;
+    case PanelLevelChoiceId:
+        panelObject(panelLevel)->show();
+        panel = panelLevel;
+        setBackdrop(true, true, false);
+        break;
+    case PanelUserLevelsId:
+        panelObject(panelUserLevel)->show();
+        panel = panelUserLevel;
+        setBackdrop(true, true, false);
+        break;
+    case PanelGameId:
+        // The chosen level runs before the game panel builds its buttons.
+        if (stateManager)
+            stateManager->command(CmdStartLevel, 0);
+        panelObject(panelGame)->show();
+        panel = panelGame;
+        setBackdrop(false, false, false);
+        break;
+    case PanelLevelCompleteId:
+    case PanelLevelFailedId:
+    case PanelGameCompleteId:
+        panelObject(panelLevelComplete)->show(id - PanelLevelCompleteId);
+        panel = panelLevelComplete;
+        break;
+    default:
+        return;
+    }
+    activePanel = panel;
+}
+
+void GuiManager::setBackdrop(bool sky, bool logo, bool back)
+{
+    if (menuSky)
+        menuSky->setVisible(sky);
+    if (smallLogo)
+        smallLogo->setVisible(logo);
+    if (backdrop)
+        backdrop->setVisible(back);
+}
+
+void GuiManager::update(u32 timeMs, u32 deltaMs)
+{
+    // The fader runs on the engine timer, which stands still while a level
+    // is paused: a switch asked for then would never finish, so it finishes
+    // at once instead.
+    bool timerStands = timer && timer->isStopped();
+    if (fading() && (fader->isReady() || timerStands)) {
+        if (pendingPanel == 0) {
+            fader->setEnabled(false);
+            fader->setVisible(false);
+        } else {
+            if (activePanel)
+                activePanel->hide();
+            activePanel = nullptr;
+            s32 next = pendingPanel;
+            pendingPanel = 0;
+            setPanel(next);
+            startFade(false);
+        }
+    }
+    if (!fading() && activePanel)
+        activePanel->update(timeMs, deltaMs);
+    if (menuSky && menuSky->isVisible()) {
+        menuSky->setRotation(core::vector3df(0.f, menuSkyYaw, 0.f));
+        menuSkyYaw += deltaMs / 1000.f;
+    }
+    if (textManager)
+        textManager->update(deltaMs);
+}
+
+void GuiManager::draw()
+{
+    if (activePanel)
+        activePanel->draw();
+    if (guiEnvironment)
+        guiEnvironment->drawAll();
+    if (textManager)
+        textManager->draw();
+    video::ITexture* cursor = cursorMode == 1 ? cursorOverTexture : cursorMode == 2 ? cursorDragTexture : nullptr;
+    if (!cursor || !device || !device->getCursorControl())
+        return;
+    core::position2di mouse = device->getCursorControl()->getPosition();
+    videoDriver->draw2DImage(cursor, mouse - core::position2di(7, 7), core::recti(0, 0, 32, 32), nullptr,
+                             video::SColor(0xFFFFFFFF), true);
+}
+
+void GuiManager::onEvent(const SEvent& event)
+{
+    if (event.EventType == EET_KEY_INPUT_EVENT && !fading() && activePanel)
+        activePanel->onEvent(event);
+}
+
+core::recti GuiManager::layoutRect(s32 x, s32 y, s32 width, s32 height, s32 anchored) const
+{
+    core::dimension2di screen = screenSize();
+    s32 left = x;
+    s32 top = y;
+    if (anchored == 0) {
+        left = (screen.Width - 800) / 2 + x;
+        top = (screen.Height - 600) / 2 + y;
+    } else if (x < 0) {
+        left = screen.Width + x;
+    }
+    return core::recti(left, top, left + width, top + height);
+}

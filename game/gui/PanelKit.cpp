@@ -1,0 +1,63 @@
+#include "PanelKit.h"
+
+#include "game/Globals.h"
+#include "game/Language.h"
+
+using namespace irr;
+
+core::dimension2di screenSize()
+{
+    core::dimension2du size = videoDriver ? videoDriver->getScreenSize() : core::dimension2du(800, 600);
+    return core::dimension2di(static_cast<s32>(size.Width), static_cast<s32>(size.Height));
+}
+
+void languageText(const char* key, wchar_t* out, s32 capacity)
+{
+    if (capacity <= 0)
+        return;
+    out[0] = 0;
+    if (currentLanguage)
+        currentLanguage->getText(key, out, capacity);
+}
+
+gui::IGUIButton* addCaptionButton(const core::recti& rect, s32 id, const char* key, gui::IGUIElement* parent)
+{
+    wchar_t caption[CaptionSize];
+    languageText(key, caption, CaptionSize);
+    return guiEnvironment->addButton(rect, parent, id, caption, nullptr);
+}
+
+gui::IGUIButton* addIconButton(const core::recti& rect, s32 id, const char* texture)
+{
+    gui::IGUIButton* button = guiEnvironment->addButton(rect, nullptr, id, nullptr, nullptr);
+    button->setDrawBorder(false);
+    button->setImage(videoDriver->getTexture(texture));
+    button->setUseAlphaChannel(true);
+    return button;
+}
+
+gui::IGUIImage* addPicture(const char* texture, const core::position2di& topLeft)
+{
+    return guiEnvironment->addImage(videoDriver->getTexture(texture), topLeft, true, nullptr, -1);
+}
+
+bool isKeyPress(const SEvent& event)
+{
+    return event.EventType == EET_KEY_INPUT_EVENT && event.KeyInput.PressedDown;
+}
+
+bool isEscapePress(const SEvent& event) { return isKeyPress(event) && event.KeyInput.Key == KEY_ESCAPE; }
+
+bool isLeftPress(const SEvent& event)
+{
+    return event.EventType == EET_MOUSE_INPUT_EVENT && event.MouseInput.Event == EMIE_LMOUSE_PRESSED_DOWN;
+}
+
+bool isButtonClick(const SEvent& event, s32& id)
+{
+    if (event.EventType != EET_GUI_EVENT || event.GUIEvent.EventType != gui::EGET_BUTTON_CLICKED ||
+        !event.GUIEvent.Caller)
+        return false;
+    id = event.GUIEvent.Caller->getID();
+    return true;
+}

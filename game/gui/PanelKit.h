@@ -1,0 +1,30 @@
+#pragma once
+// Small pieces every panel builds with: captions from the language file,
+// buttons, pictures, and the few kinds of input the panels react to.
+#include <irrlicht.h>
+
+const irr::s32 CaptionSize = 64;
+
+irr::core::dimension2di screenSize();
+// The text of `key` in the player's language; empty when there is none.
+void languageText(const char* key, wchar_t* out, irr::s32 capacity);
+// A button with the caption of a language key.
+irr::gui::IGUIButton* addCaptionButton(const irr::core::recti& rect, irr::s32 id, const char* key,
+                                       irr::gui::IGUIElement* parent = nullptr);
+// A borderless button showing a picture with its alpha channel.
+irr::gui::IGUIButton* addIconButton(const irr::core::recti& rect, irr::s32 id, const char* texture);
+irr::gui::IGUIImage* addPicture(const char* texture, const irr::core::position2di& topLeft);
+
+template <class Element>
+void removeElement(Element*& element)
+{
+    if (element)
+        element->remove();
+    element = nullptr;
+}
+
+bool isKeyPress(const irr::SEvent& event);
+bool isEscapePress(const irr::SEvent& event);
+bool isLeftPress(const irr::SEvent& event);
+// A button click; `id` is the clicked button's GUI id.
+bool isButtonClick(const irr::SEvent& event, irr::s32& id);

@@ -1,0 +1,92 @@
+#include "TextManager.h"
+
+#include <cwchar>
+
+#include "extensions/EngineHandles.h"
+
+using namespace irr;
+
+TextManager* textManager = nullptr;
+s32 nextTextId = 0;
+
+void TextItem::setText(const wchar_t* newText)
+{
+    std::wcsncpy(text, newText ? newText : L"", TextItemSize - 1);
+    text[TextItemSize - 1] = 0;
+}
+
+void TextItem::updateFloating(u32 deltaMs)
+{
+    f32 d = static_cast<f32>(deltaMs);
+    y -= d * 0.05f;
+    life -= d * 0.5f;
+    if (life < 0.f)
+        kind = TextDead;
+    rect.UpperLeftCorner.Y = static_cast<s32>(y);
+    f32 alpha = life < 255.f ? life : 255.f;
+    if (alpha < 0.f)
+        alpha = 0.f;
+    colour = (colour & 0x00FFFFFFu) | (static_cast<u32>(alpha) << 24);
+}
+
+TextManager::~TextManager()
+{
+    for (TextItem* item : items)
+        delete item;
+    items.clear();
+}
+
+bool TextManager::init()
+{
+    if (guiEnvironment)
+        font = guiEnvironment->getFont("Data/Texture/myfont.xml");
+    return true;
+}
+
+TextItem* TextManager::addText(const core::recti& rect, u32 colour, const wchar_t* text)
+{
+    return add(rect, colour, text, TextStatic);
+}
+
+TextItem* TextManager::addFloatingText(const core::recti& rect, u32 colour, const wchar_t* text)
+{
+    return add(rect, colour, text, TextFloating);
+}
+
+TextItem* TextManager::add(const core::recti& rect, u32 colour, const wchar_t* text, s32 kind)
+{
+    TextItem* item = new TextItem();
+    item->font = font;
+    item->rect = rect;
+    item->y = static_cast<f32>(rect.UpperLeftCorner.Y);
+    item->colour = colour;
+    item->setText(text);
+    item->id = nextTextId++;
+    item->kind = kind;
+    items.push_back(item);
+    return item;
+}
+
+void TextManager::update(u32 deltaMs)
+{
+    // At most one dead item goes per frame, and the walk stops there.
+    for (size_t i = 0; i < items.size(); ++i) {
+        TextItem* item = items[i];
+        if (item->kind == TextFloating)
+            item->updateFloating(deltaMs);
+        if (item->kind == TextDead) {
+            delete item;
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+    }
+}
+
+void TextManager::draw()
+{
+    for (const TextItem* item : items) {
+        // Without the font file there is nothing to draw with.
+        if (item->visible && item->font)
+            item->font->draw(item->text, item->rect, video::SColor(item->colour), false, false, nullptr);
+    }
+}

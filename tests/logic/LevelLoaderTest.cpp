@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include "CameraController.h"
+#include "GameLogic.h"
+#include "Globals.h"
+#include "LevelManager.h"
+#include "LogicScene.h"
+#include "Physics.h"
+#include "Types.h"
+#include "platform/Random.h"
+#include "toys/Ball.h"
+#include "toys/Collector.h"
+#include "toys/Distributor.h"
+#include "toys/ToyManager.h"
+
+using namespace irr;
+
+namespace {
+
+class Loading : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeFixtureMesh("Data/Mesh/globe.x", {{"Globe", {-15, -2, -10}, {15, 0, 10}, {}}});
+        writeFixtureMesh("Data/Mesh/soccerball.X", {{"Soccer", {-1, -1, -1}, {1, 1, 1}, {}}});
+        writeFixtureMesh("Data/Mesh/collector_slot_two.X",
+                         {{"SlotA", {-1, 0, -1}, {1, 1, 1}, {}}, {"SlotB", {-1, 2, -1}, {1, 3, 1}, {}}});
+        writeFixtureMesh("Data/Mesh/track_short.x", {{"Track", {-6, -1, -2}, {6, 0, 2}, {}}});
+        writeFixtureMesh("Data/Mesh/join_back.X", {{"Join", {-2, -2, -2}, {2, 2, 2}, {}}});
+    }
+
+    bool load(const std::string& body)
+    {
+        std::ofstream("level.xml") << "<?xml version=\"1.0\"?>\n<level>" << body << "</level>\n";
+        return levelManager->loadLevel("level.xml");
+    }
+
+    u32 nodesOfType(scene::ESCENE_NODE_TYPE type) const
+    {
+        u32 n = 0;
+        for (scene::ISceneNode* node : sceneManager->getRootSceneNode()->getChildren())
+            n += node->getType() == type ? 1 : 0;
+        return n;
+    }
+
+    LogicScene game;
+};
+
+TEST_F(Loading, ToysComeInDocumentOrderWithTheirBallsAndUnknownKindsAreSkipped)
+{
+    ASSERT_TRUE(load("<toys>"
+                     "<distributor x=\"-10\" y=\"20\" z=\"0\" ball=\"3\" type=\"green\"/>"
+                     "<mill x=\"0\" y=\"0\" z=\"0\" type=\"up\"/>"
+                     "<funnel x=\"0\" y=\"5\" z=\"0\"/>"
+                     "<collector x=\"0\" y=\"-12\" z=\"0\" slot1=\"green\" slot2=\"unknown\" slot3=\"red\" slot4=\"unknown\" slot5=\"unknown\"/>"
+                     "<track x=\"4\" y=\"-2\" z=\"0\" type=\"tracksmall\" orientation=\"right\"/>"
+                     "<join x=\"-4\" y=\"-2\" z=\"0\" type=\"back\" orientation=\"right\"/>"
+                     "<join x=\"-4\" y=\"-2\" z=\"0\" type=\"cone\"/>"
+                     "<collector x=\"9\" y=\"-12\" z=\"0\" slot1=\"unknown\" slot2=\"unknown\" slot3=\"unknown\" slot4=\"unknown\" slot5=\"unknown\"/>"
+                     "</toys>"));
+    const std::vector<Toy*>& toys = gameLogic->toyManager->toys;
+    ASSERT_EQ(5u, toys.size())
+        << "the mill does not exist yet; the cone join's mesh and the collector without slots fail";
+    const s32 types[] = {ToyDistributor, ToyFunnel, ToyCollector, ToyTrack, ToyJoin};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(types[i], toys[i]->type) << i;
+    EXPECT_EQ(core::vector3df(0, 180, 0), toys[3]->node->getRotation()) << "a right track is turned";
+    EXPECT_EQ(core::vector3df(4, -2, 0), toys[3]->getPosition());
+    EXPECT_EQ(core::vector3df(0, 180, 0), toys[4]->node->getRotation());
+    EXPECT_EQ(core::vector3df(0, 5, 0), toys[1]->getPosition());
+
+    const Distributor* distributor = static_cast<Distributor*>(toys[0]);
+    EXPECT_EQ(BallGreen, distributor->ballColor);
+    EXPECT_EQ(3, distributor->ballCount);
+    ASSERT_EQ(3u, gameLogic->toyManager->balls.size());
+    EXPECT_EQ(BallGreen, static_cast<Ball*>(gameLogic->toyManager->balls[0])->colour);
+
+    const Collector* collector = static_cast<Collector*>(toys[2]);
+    ASSERT_EQ(2, collector->slotCount);
+    EXPECT_EQ(BallGreen, collector->slots[0]);
+    EXPECT_EQ(BallRed, collector->slots[1]);
+}
+
+TEST_F(Loading, TheSceneGivesSkyAreaFloorAndDecorationsFromTheRandomSequence)
+{
+    struct Case {
+        int graphicsDetail;
+        f32 floorBefore;
+        f32 floorAfter;
+        u32 landBodies;
+    };
+    const Case cases[] = {{1, -60.f, 5.f, 2}, {1, 10.f, 10.f, 2}, {0, -60.f, -60.f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "detail " << c.graphicsDetail << " floor " << c.floorBefore);
+        config->graphicsDetail = c.graphicsDetail;
+        gameLogic->floorY = c.floorBefore;
+        const u32 menuSkies = nodesOfType(scene::ESNT_SKY_DOME);
+        tolvar::seedRandom(4);
+        ASSERT_TRUE(load("<scene><background file=\"\"/>"
+                         "<area width=\"60\" height=\"40\"/>"
+                         "<land x=\"3\" y=\"5\"/><land x=\"-40\" y=\"-20\"/></scene>"));
+        EXPECT_EQ(menuSkies + 1, nodesOfType(scene::ESNT_SKY_DOME));
+        EXPECT_EQ(core::vector3df(-30, -20, -0.005f), cameraController->areaMin);
+        EXPECT_EQ(core::vector3df(30, 20, 0.005f), cameraController->areaMax);
+        EXPECT_FLOAT_EQ(c.floorAfter, gameLogic->floorY);
+        EXPECT_EQ(c.landBodies, physics->bodies.size());
+
+        // The same draws, in the loader's order: the sky's angle, then per
+        // land one draw for the decoration and five more when it is placed
+        // (with this seed: the first land has one, the second none).
+        tolvar::seedRandom(4);
+        const f32 yaw = static_cast<f32>(tolvar::random() % 32);
+        EXPECT_FLOAT_EQ(yaw, levelManager->skyYaw);
+        size_t expectedLands = 0;
+        for (int land = 0; land < 2 && c.graphicsDetail > 0; ++land) {
+            ++expectedLands;
+            if (tolvar::random() % 4 != 1)
+                continue;
+            const int a = tolvar::random() % 16, b = tolvar::random() % 16;
+            const int cc = tolvar::random() % 360, d = tolvar::random() % 360, e = tolvar::random() % 360;
+            ASSERT_LT(expectedLands, levelManager->lands.size());
+            const scene::ISceneNode* soccer = levelManager->lands[expectedLands++];
+            const f32 x = land == 0 ? 3.f : -40.f, y = land == 0 ? 5.f : -20.f;
+            EXPECT_EQ(core::vector3df(x - 8 + b, y + 2.5f, static_cast<f32>(a - 8)), soccer->getPosition());
+            EXPECT_EQ(core::vector3df(static_cast<f32>(e), static_cast<f32>(d), static_cast<f32>(cc)),
+                      soccer->getRotation());
+        }
+        EXPECT_EQ(expectedLands, levelManager->lands.size());
+        levelManager->destroyLevel();
+        EXPECT_EQ(menuSkies, nodesOfType(scene::ESNT_SKY_DOME));
+    }
+}
+
+TEST_F(Loading, AFileThatCannotBeReadBuildsNothing)
+{
+    std::ofstream("broken.xml") << "<level><toys><funnel x=\"0\"";
+    EXPECT_FALSE(levelManager->loadLevel("broken.xml"));
+    EXPECT_FALSE(levelManager->loadLevel("missing.xml"));
+    EXPECT_TRUE(gameLogic->toyManager->toys.empty());
+    EXPECT_EQ(nullptr, levelManager->skyDome);
+}
+
+}  // namespace

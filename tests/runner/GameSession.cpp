@@ -1,0 +1,257 @@
+#include "GameSession.h"
+
+#include <sstream>
+#include <unistd.h>
+#include "GameLogic.h"
+#include "Globals.h"
+#include "LevelManager.h"
+#include "MouseInput.h"
+#include "StateManager.h"
+#include "Types.h"
+#include "UserProgress.h"
+#include "toys/Ball.h"
+#include "toys/Collector.h"
+#include "toys/Distributor.h"
+#include "toys/Funnel.h"
+#include "toys/ToyManager.h"
+
+using namespace irr;
+
+namespace runner {
+
+namespace {
+
+const char* const ColourNames[] = {"red", "green", "blue", "yellow", "black", "white", "none"};
+const char* const BallStateNames[] = {"active", "flying", "collected", "flyingToRest", "exploding", "gone"};
+// A drop lands this far above the funnel's origin, in its middle.
+const f32 DropHeight = 3.f;
+// How long a drop waits for its colour to be offered.
+const u32 OfferTimeoutMs = 10000;
+
+const char* colourName(s32 c) { return ColourNames[c >= 0 && c <= 6 ? c : 6]; }
+
+Ball* offeredBall(s32 colour)
+{
+    for (Toy* toy : gameLogic->toyManager->toys) {
+        if (toy->type != ToyDistributor)
+            continue;
+        Distributor* d = static_cast<Distributor*>(toy);
+        if (d->ballColor == colour && !d->column.empty() && (d->column[0]->pickFlags & PickDraggable))
+            return d->column[0];
+    }
+    return nullptr;
+}
+
+Funnel* funnelNumber(int n)
+{
+    for (Toy* toy : gameLogic->toyManager->toys)
+        if (toy->type == ToyFunnel && --n == 0)
+            return static_cast<Funnel*>(toy);
+    return nullptr;
+}
+
+bool everyCollectorComplete()
+{
+    for (Toy* toy : gameLogic->toyManager->toys)
+        if (toy->type == ToyCollector && !static_cast<Collector*>(toy)->complete)
+            return false;
+    return true;
+}
+
+std::string jsonString(const std::string& text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        if (static_cast<unsigned char>(c) >= 0x20)
+            out += c;
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+GameSession::GameSession(const std::string& scratchFolder)
+    : scratch(scratchFolder)
+{
+    SIrrlichtCreationParameters params;
+    params.DriverType = video::EDT_NULL;
+    params.WindowSize = core::dimension2du(800, 600);
+    params.LoggingLevel = ELL_WARNING;
+    config = new Config();
+    config->soundVolume = 0;
+    config->musicVolume = 0;
+    stateManager = new StateManager();
+    params.EventReceiver = stateManager;
+    device = createDeviceEx(params);
+    if (!device)
+        return;
+    device->getFileSystem()->addFileArchive("./", true, false, io::EFAT_FOLDER);
+    setEngineHandles(device);
+    timer->stop();
+    timer->setTime(1000);
+    // The log goes to the scratch folder; the game's own folder stays as it is.
+    char cwd[4096];
+    const bool haveCwd = getcwd(cwd, sizeof cwd) != nullptr;
+    if (chdir(scratch.c_str()) == 0) {
+        stateManager->init();
+        if (haveCwd && chdir(cwd) != 0)
+            return;
+    }
+    if (userProgress)
+        userProgress->loadSavegame(scratch + "/savegame.xml");
+}
+
+GameSession::~GameSession()
+{
+    if (device)
+        device->setEventReceiver(nullptr);
+    delete stateManager;
+    stateManager = nullptr;
+    delete config;
+    config = nullptr;
+    if (device) {
+        setEngineHandles(nullptr);
+        device->drop();
+    }
+}
+
+void GameSession::frame()
+{
+    // The main loop's frame, with the clock stepped instead of read.
+    timer->setTime(timer->getTime() + frameMs);
+    const u32 now = timer->getTime();
+    stateManager->frameDelta = now - stateManager->lastTime;
+    stateManager->lastTime = now;
+    levelManager->update(stateManager->frameDelta, now);
+    videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
+    sceneManager->drawAll();
+    videoDriver->endScene();
+}
+
+void GameSession::runFor(u32 ms)
+{
+    for (u32 run = 0; run < ms; run += frameMs)
+        frame();
+}
+
+void GameSession::postMouse(EMOUSE_INPUT_EVENT kind, core::position2di at) { postMouseEvent(device, kind, at); }
+
+bool GameSession::drop(const Action& action, std::string& error)
+{
+    Funnel* funnel = funnelNumber(action.funnel);
+    if (!funnel) {
+        error = "there is no funnel " + std::to_string(action.funnel);
+        return false;
+    }
+    // A frame first, as a player's press always follows a drawn picture: the
+    // camera's view is brought up to date when the scene is drawn.
+    frame();
+    Ball* ball = offeredBall(action.colour);
+    for (u32 waited = 0; !ball && waited < OfferTimeoutMs; waited += frameMs) {
+        frame();
+        ball = offeredBall(action.colour);
+    }
+    if (!ball) {
+        error = std::string("no ") + colourName(action.colour) + " ball is offered";
+        return false;
+    }
+    const core::position2di from = collisionManager->getScreenCoordinatesFrom3DPosition(ball->getPosition());
+    // The cursor is read on the plane z = 1, one unit behind the toys.
+    const core::vector3df over = funnel->getPosition() + core::vector3df(0.f, DropHeight, 1.f);
+    const core::position2di to = collisionManager->getScreenCoordinatesFrom3DPosition(over);
+    postMouse(EMIE_MOUSE_MOVED, from);
+    postMouse(EMIE_LMOUSE_PRESSED_DOWN, from);
+    postMouse(EMIE_MOUSE_MOVED, to);
+    postMouse(EMIE_LMOUSE_LEFT_UP, to);
+    if (!ball->inPlay) {
+        error = std::string("the ") + colourName(action.colour) + " ball did not go into funnel " +
+                std::to_string(action.funnel);
+        return false;
+    }
+    frame();
+    return true;
+}
+
+Outcome GameSession::play(const std::string& catalogue, int id, const std::string& levelFile, const Script& script,
+                          u32 frame)
+{
+    Outcome outcome;
+    frameMs = frame ? frame : 1;
+    if (id >= 0) {
+        userProgress->loadCatalogue(catalogue);
+        userProgress->mode = 0;
+        userProgress->currentLevel = id;
+    } else {
+        // A level file on its own is started as a user level from its folder.
+        const size_t slash = levelFile.find_last_of('/');
+        userProgress->userLevelFolder = slash == std::string::npos ? "." : levelFile.substr(0, slash);
+        const std::string name = slash == std::string::npos ? levelFile : levelFile.substr(slash + 1);
+        userProgress->mode = 1;
+        userProgress->currentLevel = -1;
+        const std::vector<std::string> files = userProgress->userLevelFiles();
+        for (size_t i = 0; i < files.size(); ++i)
+            if (files[i] == name)
+                userProgress->currentLevel = static_cast<s32>(i);
+    }
+    stateManager->command(CmdStartLevel, 0);
+    for (const Action& action : script.actions) {
+        if (levelManager->state != LevelPlaying)
+            break;
+        if (action.kind == Action::Wait)
+            runFor(static_cast<u32>(action.ms));
+        else if (!drop(action, outcome.error))
+            break;
+    }
+    for (u32 run = 0; run < static_cast<u32>(script.settleMs) && levelManager->state == LevelPlaying; run += frameMs)
+        this->frame();
+    const bool finished = levelManager->state == LevelFinished;
+    outcome.won = finished && everyCollectorComplete();
+    outcome.lost = finished && !outcome.won;
+    outcome.report = report(id >= 0 ? catalogue + "#" + std::to_string(id) : levelFile);
+    if (!outcome.error.empty())
+        outcome.report.insert(outcome.report.size() - 1, ", \"error\": " + jsonString(outcome.error));
+    stateManager->command(CmdDestroyLevel, 0);
+    return outcome;
+}
+
+std::string GameSession::report(const std::string& level) const
+{
+    const bool finished = levelManager->state == LevelFinished;
+    const bool won = finished && everyCollectorComplete();
+    std::ostringstream out;
+    out << "{\"level\": " << jsonString(level) << ", \"frameMs\": " << frameMs
+        << ", \"won\": " << (won ? "true" : "false") << ", \"lost\": " << (finished && !won ? "true" : "false")
+        << ", \"points\": " << userProgress->points() << ", \"collectors\": [";
+    const char* separator = "";
+    for (Toy* toy : gameLogic->toyManager->toys) {
+        if (toy->type != ToyCollector)
+            continue;
+        const Collector* c = static_cast<Collector*>(toy);
+        out << separator << "{\"id\": " << c->id << ", \"complete\": " << (c->complete ? "true" : "false")
+            << ", \"slots\": [";
+        for (s32 i = 0; i < c->slotCount; ++i) {
+            const bool filled = i < c->nextSlot || (c->complete && i == c->nextSlot);
+            out << (i ? ", " : "") << "{\"colour\": \"" << colourName(c->slots[i])
+                << "\", \"filled\": " << (filled ? "true" : "false") << "}";
+        }
+        out << "]}";
+        separator = ", ";
+    }
+    out << "], \"balls\": [";
+    separator = "";
+    for (Toy* toy : gameLogic->toyManager->balls) {
+        const Ball* b = static_cast<Ball*>(toy);
+        const core::vector3df p = b->getPosition();
+        out << separator << "{\"id\": " << b->id << ", \"colour\": \"" << colourName(b->colour)
+            << "\", \"state\": \"" << BallStateNames[b->state >= 0 && b->state <= 5 ? b->state : 5]
+            << "\", \"inPlay\": " << (b->inPlay ? "true" : "false") << ", \"x\": " << p.X << ", \"y\": " << p.Y
+            << "}";
+        separator = ", ";
+    }
+    out << "]}";
+    return out.str();
+}
+
+}  // namespace runner

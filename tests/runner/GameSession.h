@@ -1,0 +1,45 @@
+#pragma once
+// One headless game for the level runner: the null driver, a stopped engine
+// timer stepped by the runner, sound off, and the state manager started as
+// the game starts it. Levels are started through StartLevel and played
+// through the engine's mouse events, as a player would.
+#include <string>
+#include <irrlicht.h>
+#include "RunnerScript.h"
+
+namespace runner {
+
+struct Outcome {
+    bool won = false;
+    bool lost = false;
+    std::string error;      // a script action that could not be played
+    std::string report;     // JSON
+};
+
+class GameSession {
+public:
+    // scratch: a folder for the log and the savegame, never the game's Data.
+    explicit GameSession(const std::string& scratch);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    bool ready() const { return device != nullptr; }
+
+    // Catalogue level `id` of the catalogue file, or (id < 0) the level file itself.
+    Outcome play(const std::string& catalogue, int id, const std::string& levelFile, const Script& script,
+                 irr::u32 frameMs);
+
+private:
+    void frame();
+    void runFor(irr::u32 ms);
+    bool drop(const Action& action, std::string& error);
+    void postMouse(irr::EMOUSE_INPUT_EVENT kind, irr::core::position2di at);
+    std::string report(const std::string& level) const;
+
+    irr::IrrlichtDevice* device = nullptr;
+    std::string scratch;
+    irr::u32 frameMs = 16;
+};
+
+}  // namespace runner

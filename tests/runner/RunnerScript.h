@@ -1,0 +1,35 @@
+#pragma once
+// The action scripts the level runner plays, one action a line:
+//
+//   # a comment; blank lines are skipped
+//   drop <colour> <funnel>   drag the ball offered in <colour> onto funnel
+//                            number <funnel> (1 = the first funnel of the level file)
+//   wait <ms>                let the game run for <ms> milliseconds
+//   settle <ms>              after the script, run at most <ms> more for the
+//                            level to end (default 60000)
+//
+// A level's scripts lie next to it: "level_01.solution" must win it,
+// "level_01.wrong" must not.
+#include <string>
+#include <vector>
+
+namespace runner {
+
+struct Action {
+    enum Kind { Drop, Wait };
+    Kind kind = Wait;
+    int colour = 0;     // Drop: BallColor
+    int funnel = 1;     // Drop: 1-based, in level order
+    int ms = 0;         // Wait
+};
+
+struct Script {
+    std::vector<Action> actions;
+    int settleMs = 60000;
+};
+
+// False with a message naming the line when a line cannot be read.
+bool parseScript(const std::string& text, Script& script, std::string& error);
+bool readScriptFile(const std::string& path, Script& script, std::string& error);
+
+}  // namespace runner

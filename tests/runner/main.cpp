@@ -1,0 +1,145 @@
+// levelrunner: plays levels headless and reports each run as one JSON line.
+//
+//   levelrunner --level <file.xml> --script <file> [--frame <ms>]
+//       plays one script and prints its report.
+//   levelrunner --catalogue <Levels.xml>
+//       plays every script next to every catalogue level at 16 ms and 100 ms
+//       frames: each "<level>.solution" must win, each "<level>.wrong" must
+//       not. Exit code 1 when one does not, or a level has no solution; a
+//       missing catalogue has no levels.
+//       With --scripts <n>, fewer than n scripts found is a failure too.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include "GameSession.h"
+#include "RunnerScript.h"
+#include "UserProgress.h"
+
+namespace {
+
+const unsigned FrameLengths[] = {16, 100};
+
+std::string makeScratch()
+{
+    char pattern[] = "/tmp/tolvar-runner-XXXXXX";
+    const char* folder = mkdtemp(pattern);
+    return folder ? folder : "/tmp";
+}
+
+void removeScratch(const std::string& folder)
+{
+    if (folder.rfind("/tmp/tolvar-runner-", 0) == 0)
+        std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+bool exists(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
+
+std::string withoutExtension(const std::string& path)
+{
+    const size_t dot = path.find_last_of('.');
+    const size_t slash = path.find_last_of('/');
+    return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path : path.substr(0, dot);
+}
+
+// One script at one frame length; true when the outcome is the expected one.
+bool runOne(runner::GameSession& game, const std::string& catalogue, int id, const std::string& level,
+            const std::string& scriptPath, unsigned frameMs, bool mustWin)
+{
+    runner::Script script;
+    std::string error;
+    if (!runner::readScriptFile(scriptPath, script, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    const runner::Outcome outcome = game.play(catalogue, id, level, script, frameMs);
+    std::printf("%s\n", outcome.report.c_str());
+    if (mustWin && (!outcome.won || !outcome.error.empty())) {
+        std::fprintf(stderr, "%s at %u ms frames: expected a win\n", scriptPath.c_str(), frameMs);
+        return false;
+    }
+    if (!mustWin && outcome.won) {
+        std::fprintf(stderr, "%s at %u ms frames: expected no win\n", scriptPath.c_str(), frameMs);
+        return false;
+    }
+    return true;
+}
+
+int runCatalogue(runner::GameSession& game, const std::string& catalogue, int expectedScripts)
+{
+    UserProgress levels(tolvar::quietLog());
+    if (!levels.loadCatalogue(catalogue)) {
+        std::printf("{\"catalogue\": \"%s\", \"levels\": 0}\n", catalogue.c_str());
+        return expectedScripts > 0 ? 1 : 0;
+    }
+    bool allGood = true;
+    int scripts = 0;
+    for (const LevelEntry& entry : levels.levels) {
+        const std::string base = withoutExtension(entry.filename);
+        const struct { const char* suffix; bool mustWin; } kinds[] = {{".solution", true}, {".wrong", false}};
+        for (const auto& kind : kinds) {
+            const std::string script = base + kind.suffix;
+            if (!exists(script)) {
+                // Every shipped level must be shown winnable.
+                if (kind.mustWin) {
+                    std::fprintf(stderr, "%s: no solution script next to it\n", entry.filename);
+                    allGood = false;
+                }
+                continue;
+            }
+            ++scripts;
+            for (unsigned frameMs : FrameLengths)
+                allGood = runOne(game, catalogue, entry.id, entry.filename, script, frameMs, kind.mustWin) && allGood;
+        }
+    }
+    std::printf("{\"catalogue\": \"%s\", \"levels\": %zu, \"scripts\": %d}\n", catalogue.c_str(),
+                levels.levels.size(), scripts);
+    if (scripts < expectedScripts) {
+        std::fprintf(stderr, "%s: %d scripts found, %d expected\n", catalogue.c_str(), scripts, expectedScripts);
+        return 1;
+    }
+    return allGood ? 0 : 1;
+}
+
+const char* argument(int argc, char** argv, const char* name)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0)
+            return argv[i + 1];
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const char* catalogue = argument(argc, argv, "--catalogue");
+    const char* level = argument(argc, argv, "--level");
+    const char* script = argument(argc, argv, "--script");
+    const char* frame = argument(argc, argv, "--frame");
+    const char* expect = argument(argc, argv, "--expect");
+    const char* scripts = argument(argc, argv, "--scripts");
+    if (!catalogue && !(level && script)) {
+        std::fprintf(stderr,
+                     "usage: levelrunner --catalogue <Levels.xml> [--scripts <n>]\n"
+                     "       levelrunner --level <file.xml> --script <file> [--frame <ms>] [--expect win|nowin]\n");
+        return 2;
+    }
+    const std::string scratch = makeScratch();
+    int code = 1;
+    {
+        runner::GameSession game(scratch);
+        if (!game.ready()) {
+            std::fprintf(stderr, "levelrunner: no engine device\n");
+        } else if (catalogue) {
+            code = runCatalogue(game, catalogue, scripts ? std::atoi(scripts) : 0);
+        } else {
+            const unsigned frameMs = frame ? static_cast<unsigned>(std::atoi(frame)) : 16u;
+            const bool mustWin = !expect || std::strcmp(expect, "nowin") != 0;
+            code = runOne(game, "", -1, level, script, frameMs, mustWin) ? 0 : 1;
+        }
+    }
+    removeScratch(scratch);
+    return code;
+}

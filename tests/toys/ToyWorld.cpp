@@ -1,0 +1,64 @@
+#include "ToyWorld.h"
+
+#include "GameLogic.h"
+#include "Globals.h"
+#include "LevelManager.h"
+#include "Physics.h"
+#include "toys/Ball.h"
+#include "toys/ToyManager.h"
+
+using namespace irr;
+
+ToyWorld::ToyWorld()
+{
+    SIrrlichtCreationParameters params;
+    params.DriverType = video::EDT_NULL;
+    params.WindowSize = core::dimension2du(800, 600);
+    params.LoggingLevel = ELL_NONE;
+    setEngineHandles(createDeviceEx(params));
+    timer->stop();
+    timer->setTime(1000);
+    levelManager = new LevelManager();
+    levelManager->init();
+}
+
+ToyWorld::~ToyWorld()
+{
+    delete levelManager;
+    levelManager = nullptr;
+    device->drop();
+    setEngineHandles(nullptr);
+}
+
+ToyManager& ToyWorld::toys() { return *gameLogic->toyManager; }
+
+void ToyWorld::frame(u32 ms)
+{
+    timer->setTime(timer->getTime() + ms);
+    physics->step(ms);
+    toys().update(timer->getTime());
+    videoDriver->beginScene(true, true, video::SColor(255, 255, 255, 255));
+    sceneManager->drawAll();
+    videoDriver->endScene();
+}
+
+void ToyWorld::run(u32 totalMs, u32 frameMs)
+{
+    for (u32 t = 0; t < totalMs; t += frameMs)
+        frame(frameMs);
+}
+
+Ball* ToyWorld::dropBall(s32 colour, const core::vector3df& position)
+{
+    Ball* ball = new Ball();
+    if (!ball->create()) {
+        toys().deleteToy(ball);
+        return nullptr;
+    }
+    ball->setColor(colour);
+    ball->setPosition(position, true);
+    ball->addBodiesToWorld();
+    ball->enterPlay();
+    toys().add(ball);
+    return ball;
+}
