@@ -1,14 +1,18 @@
-// The catalogue levels under the real physics. Every route a level means
-// the player to use is rolled ball by ball, at the game's short and long
-// frames: a ball dropped onto the funnel must settle in its collector's tube
-// while every distributor's offered ball stays in its cradle. Every level
-// stays in the home view and keeps its land clear of the machine.
+// The catalogue levels, loaded and started as the game does. Every route a
+// level means the player to use is rolled ball by ball, at the game's short
+// and long frames: the offered ball let go over the funnel must settle in its
+// collector's tube while every distributor's offered ball stays in its
+// cradle. Every level stays in the home view, keeps its land clear of the
+// machine and every way down above the floor the land makes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
+#include "GameLogic.h"
 #include "Globals.h"
 #include "LevelScene.h"
-#include "RealScene.h"
+#include "LevelFile.h"
 #include "UserProgress.h"
 #include "toys/Ball.h"
 #include "toys/Collector.h"
@@ -54,23 +58,21 @@ TEST(LevelRoutes, EachFunnelDeliversToItsCollector)
         for (const Route& route : Routes) {
             SCOPED_TRACE(std::string(route.level) + " funnel " + std::to_string(route.funnel) + " at " +
                          std::to_string(frameMs) + " ms");
-            RealScene scene;
             LevelScene level;
-            ASSERT_TRUE(level.build(scene, route.level));
+            ASSERT_TRUE(level.load(route.level));
             ASSERT_LE(route.funnel, static_cast<int>(level.funnels.size()));
             ASSERT_LE(route.collector, static_cast<int>(level.collectors.size()));
             Funnel* funnel = level.funnels[route.funnel - 1];
             Collector* target = level.collectors[route.collector - 1];
 
-            // Where the runner lets go of a dragged ball: above the funnel's middle.
-            Ball* ball = scene.dropBall(funnel->getPosition() + core::vector3df(0.f, 3.f, 0.f));
+            Ball* ball = level.drop(target->slots[0], funnel);
             ASSERT_NE(ball, nullptr);
-            ball->setColor(target->slots[0]);
+            ASSERT_TRUE(ball->inPlay) << "not taken by the funnel";
             u32 t = 0;
             for (; t < 40000 && !collected(ball) && ball->inPlay; t += frameMs)
-                scene.frame(frameMs);
+                level.frame(frameMs);
             for (u32 rest = 0; rest < 4000; rest += frameMs)
-                scene.frame(frameMs);
+                level.frame(frameMs);
 
             EXPECT_TRUE(collected(ball)) << "ball ended at " << ball->getPosition().X << ", "
                                          << ball->getPosition().Y << " after " << t << " ms";
@@ -85,6 +87,8 @@ TEST(LevelRoutes, EachFunnelDeliversToItsCollector)
                 }
             }
             for (Distributor* d : level.distributors) {
+                if (d->column.empty())
+                    continue;
                 const core::vector3df offered = d->column[0]->getPosition() - d->getPosition();
                 EXPECT_NEAR(offered.X, 0.f, 0.2f) << "offered ball left its cradle";
                 EXPECT_NEAR(offered.Y, -9.5f, 0.3f) << "offered ball left its cradle";
@@ -100,16 +104,24 @@ TEST(LevelRoutes, CatalogueLevelsFitTheHomeViewAndKeepTheLandClear)
     ASSERT_GE(catalogue.levels.size(), 5u);
     for (const LevelEntry& entry : catalogue.levels) {
         SCOPED_TRACE(entry.filename);
-        RealScene scene;
+        // The level runner plays these two in CI; a level without them would go unplayed.
+        const std::string file = entry.filename;
+        const std::string base = file.substr(0, file.rfind('.'));
+        for (const char* suffix : {".solution", ".wrong"})
+            EXPECT_TRUE(std::ifstream(base + suffix).good()) << "no " << suffix << " script";
+
         LevelScene level;
-        ASSERT_TRUE(level.build(scene, entry.filename));
+        ASSERT_TRUE(level.load(entry.filename));
+        tolvar::LevelDescription description;
+        ASSERT_TRUE(tolvar::readLevelFile(entry.filename, description, tolvar::quietLog()));
+        EXPECT_EQ(description.skipped, 0) << "a part of the file is left out";
+        EXPECT_EQ(description.notes, 0) << "a word of the file is unknown";
         for (size_t n = 1; n <= level.funnels.size(); ++n) {
             bool routed = false;
             for (const Route& route : Routes)
                 routed = routed || (std::string(route.level) == entry.filename && route.funnel == static_cast<int>(n));
             EXPECT_TRUE(routed) << "the route of funnel " << n << " is not proven";
         }
-        EXPECT_EQ(level.description.notes, 0) << "a word of the file is unknown";
         EXPECT_FALSE(level.funnels.empty());
         EXPECT_FALSE(level.collectors.empty());
 
@@ -123,11 +135,17 @@ TEST(LevelRoutes, CatalogueLevelsFitTheHomeViewAndKeepTheLandClear)
         const core::rect<s32> screen(0, 0, 800, 600);
 
         std::vector<core::aabbox3df> lands;
-        for (const tolvar::LevelSceneItem& item : level.description.scene)
-            if (const tolvar::LevelLand* land = std::get_if<tolvar::LevelLand>(&item))
+        f32 highestLand = -60.f;
+        for (const tolvar::LevelSceneItem& item : description.scene) {
+            if (const tolvar::LevelLand* land = std::get_if<tolvar::LevelLand>(&item)) {
                 lands.emplace_back(land->x - 15.f, land->y - 11.f, -10.f, land->x + 15.f, land->y, 10.f);
+                highestLand = std::max(highestLand, land->y);
+            }
+        }
+        EXPECT_FALSE(lands.empty());
+        EXPECT_FLOAT_EQ(gameLogic->floorY, highestLand) << "the land was not built";
 
-        for (Toy* toy : scene.toys->toys) {
+        for (Toy* toy : gameLogic->toyManager->toys) {
             SCOPED_TRACE("toy at " + std::to_string(toy->getPosition().X) + ", " +
                          std::to_string(toy->getPosition().Y));
             core::vector3df corners[8];
@@ -135,6 +153,14 @@ TEST(LevelRoutes, CatalogueLevelsFitTheHomeViewAndKeepTheLandClear)
             for (const core::vector3df& corner : corners)
                 EXPECT_TRUE(screen.isPointInside(collisionManager->getScreenCoordinatesFrom3DPosition(corner, camera)))
                     << "out of the home view";
+            // The highest land is the floor: a ball in play less than 2 above it
+            // counts as lost at the level-end check, so every way down stays
+            // clear of it until the ball is in a collector.
+            if (toy->type == ToyCollector) {
+                EXPECT_GE(toy->box.MaxEdge.Y, gameLogic->floorY + 3.f) << "collector mouth too near the floor";
+            } else if (toy->type != ToyDistributor) {
+                EXPECT_GE(toy->box.MinEdge.Y, gameLogic->floorY + 3.f) << "ball way too near the floor";
+            }
             EXPECT_LE(toy->box.MaxEdge.Z, 20.f);
             EXPECT_GE(toy->box.MinEdge.Z, -20.f);
             core::aabbox3df near = toy->box;

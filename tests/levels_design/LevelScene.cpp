@@ -1,87 +1,66 @@
 #include "LevelScene.h"
 
-#include "RealScene.h"
+#include "Config.h"
+#include "GameLogic.h"
+#include "Globals.h"
+#include "LevelManager.h"
+#include "Types.h"
 #include "toys/Ball.h"
 #include "toys/Collector.h"
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
-#include "toys/Join.h"
 #include "toys/ToyManager.h"
-#include "toys/Track.h"
 
-namespace {
+using namespace irr;
 
-Toy* createToy(const tolvar::LevelToy& t)
+LevelScene::LevelScene()
 {
-    switch (t.type) {
-    case ToyFunnel: {
-        Funnel* f = new Funnel();
-        return f->create() ? f : (delete f, nullptr);
-    }
-    case ToyDistributor: {
-        Distributor* d = new Distributor();
-        d->ballColor = t.color;
-        return d->create() ? d : (delete d, nullptr);
-    }
-    case ToyCollector: {
-        Collector* c = new Collector();
-        for (int colour : t.slots)
-            c->addSlot(colour);
-        return c->create() ? c : (delete c, nullptr);
-    }
-    case ToyTrack: {
-        Track* k = new Track();
-        return k->create(t.kind, t.orientation) ? k : (delete k, nullptr);
-    }
-    case ToyJoin: {
-        Join* j = new Join();
-        return j->create(t.kind, t.orientation) ? j : (delete j, nullptr);
-    }
-    default: return nullptr;
-    }
+    // The game looks meshes up without regard to letter case.
+    device->getFileSystem()->addFileArchive("./", true, false, io::EFAT_FOLDER);
+    // Graphics detail 1, as the game starts: the land is built.
+    config = new Config();
 }
 
-// The distributor's column, filled as the loader fills it.
-void fillColumn(RealScene& scene, Distributor* d, int count)
+LevelScene::~LevelScene()
 {
-    for (int i = 0; i < count; ++i) {
-        Ball* ball = new Ball();
-        if (!ball->create()) {
-            scene.toys->deleteToy(ball);
-            continue;
-        }
-        ball->setColor(d->ballColor);
-        scene.toys->add(ball);
-        d->column.push_back(ball);
-        ++d->ballCount;
-    }
-    d->initialBallCount = count;
+    delete config;
+    config = nullptr;
 }
 
-}  // namespace
-
-bool LevelScene::build(RealScene& scene, const std::string& path)
+bool LevelScene::load(const std::string& path)
 {
-    if (!tolvar::readLevelFile(path, description, tolvar::quietLog()) || description.skipped)
+    if (!levelManager->loadLevel(path.c_str()))
         return false;
-    for (const tolvar::LevelToy& t : description.toys) {
-        Toy* toy = createToy(t);
-        if (!toy)
-            return false;
-        toy->setPosition(t.position, true);
-        scene.toys->add(toy);
-        if (t.type == ToyFunnel)
+    gameLogic->start(0);
+    levelManager->state = LevelPlaying;
+    for (Toy* toy : gameLogic->toyManager->toys) {
+        if (toy->type == ToyFunnel)
             funnels.push_back(static_cast<Funnel*>(toy));
-        if (t.type == ToyCollector)
+        else if (toy->type == ToyCollector)
             collectors.push_back(static_cast<Collector*>(toy));
-        if (t.type == ToyDistributor) {
-            Distributor* d = static_cast<Distributor*>(toy);
-            fillColumn(scene, d, t.ballCount);
-            d->stackBalls();
-            d->addBodiesToWorld();
-            d->releaseBall();
-            distributors.push_back(d);
-        }
+        else if (toy->type == ToyDistributor)
+            distributors.push_back(static_cast<Distributor*>(toy));
     }
     return true;
+}
+
+Ball* LevelScene::drop(s32 colour, Funnel* funnel)
+{
+    for (Distributor* d : distributors) {
+        if (d->ballColor != colour || d->column.empty())
+            continue;
+        Ball* ball = d->column[0];
+        // Where the level runner lets go: above the funnel's middle.
+        ball->removeBodiesFromWorld();
+        ball->setPosition(funnel->getPosition() + core::vector3df(0.f, 3.f, 0.f), true);
+        gameLogic->dropBall(ball);
+        return ball;
+    }
+    return nullptr;
+}
+
+void LevelScene::frame(u32 ms)
+{
+    timer->setTime(timer->getTime() + ms);
+    levelManager->update(ms, timer->getTime());
 }
