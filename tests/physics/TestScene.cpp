@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <btBulletDynamicsCommon.h>
 #include "Globals.h"
+#include "../common/SteppedDevice.h"
 
 using namespace irr;
 
@@ -106,13 +107,7 @@ TestScene::TestScene()
     writeFixtureMesh("Data/Mesh/ball.x", {{"Ball", {-1, -1, -1}, {1, 1, 1}, {}}});
     writeFixtureMesh("Data/Mesh/box.x", {{"Block", {-2, -1, -1}, {2, 1, 1}, {}}});
 
-    SIrrlichtCreationParameters params;
-    params.DriverType = video::EDT_NULL;
-    params.WindowSize = core::dimension2du(800, 600);
-    params.LoggingLevel = ELL_NONE;
-    setEngineHandles(createDeviceEx(params));
-    timer->stop();
-    timer->setTime(1000);
+    startSteppedDevice();
 }
 
 TestScene::~TestScene()

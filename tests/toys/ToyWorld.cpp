@@ -2,6 +2,7 @@
 
 #include "GameLogic.h"
 #include "Globals.h"
+#include "../common/SteppedDevice.h"
 #include "LevelManager.h"
 #include "Physics.h"
 #include "toys/Ball.h"
@@ -11,13 +12,7 @@ using namespace irr;
 
 ToyWorld::ToyWorld()
 {
-    SIrrlichtCreationParameters params;
-    params.DriverType = video::EDT_NULL;
-    params.WindowSize = core::dimension2du(800, 600);
-    params.LoggingLevel = ELL_NONE;
-    setEngineHandles(createDeviceEx(params));
-    timer->stop();
-    timer->setTime(1000);
+    startSteppedDevice();
     levelManager = new LevelManager();
     levelManager->init();
 }

@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 #include "Globals.h"
+#include "../common/SteppedDevice.h"
 #include "Physics.h"
 #include "toys/Ball.h"
 #include "toys/ToyManager.h"
@@ -10,15 +11,9 @@ using namespace irr;
 
 RealScene::RealScene()
 {
-    SIrrlichtCreationParameters params;
-    params.DriverType = video::EDT_NULL;
-    params.WindowSize = core::dimension2du(800, 600);
-    params.LoggingLevel = ELL_NONE;
-    setEngineHandles(createDeviceEx(params));
+    startSteppedDevice();
     // The game looks meshes up without regard to letter case.
     device->getFileSystem()->addFileArchive("./", true, false, io::EFAT_FOLDER);
-    timer->stop();
-    timer->setTime(1000);
     physics = new Physics();
     physics->fixedTimeStep = 0.01f;
     physics->init();
