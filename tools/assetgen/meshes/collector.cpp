@@ -1,18 +1,20 @@
 // The collector: a square tube 2.3 wide in which balls drop onto a floor at
 // -10 and stack, slot i at (0, -9 + 2i, 0), with room above the fifth slot
 // for the overflow of a full collector (balls up to +3), under a flared
-// mouth that catches balls up to 3 to the side. The front has a tall window
-// so the balls show; the tube holds them in z by itself.
+// mouth that catches balls up to 3 to the side. The front is open but for
+// two thin upright bars, so the collected balls show; bars and tube hold
+// them in z by themselves.
 //
-// The slot meshes are the coloured discs in front of the window, one part
-// (one buffer, one material) per slot, slot i first. The game paints each
-// disc with its slot colour and swaps in the see-through filled disc when a
-// ball arrives.
+// The slot meshes mark each slot with its colour, one part (one buffer, one
+// material) per slot, slot i first: a big tile on the back wall behind the
+// ball, seen through the open front while the slot waits, and a badge on
+// each side of the tube that stays in view once the ball sits in front. The
+// game paints each part with its slot colour and swaps in the see-through
+// filled look when a ball arrives.
 #include "kit/Materials.h"
 #include "kit/Registry.h"
 #include "kit/Shapes.h"
 
-#include <cmath>
 #include <string>
 
 namespace {
@@ -28,10 +30,19 @@ const double Floor = -10.0;
 const double TubeTop = 4.0;
 const double MouthTop = 6.0;
 const double MouthHalf = 3.0;
-// Narrow enough that a ball cannot lean out through it by more than 0.16.
-const double WindowHalf = 0.45;
-const double SlotZ = -1.65;      // just in front of the front wall
-const double DiscRadius = 0.92;
+// The front bars' inner edges: close enough that a ball cannot lean out
+// between them by more than 0.14 (1.05 - sqrt(1 - 0.4 * 0.4)).
+const double BarInner = 0.4;
+const double BarOuter = 0.6;
+const double SillHeight = 0.25;
+// Slot markers are square tiles 1.9 wide, 0.1 apart up the 2.0 slot pitch.
+const double TileHalf = 0.95;
+// The back tile sits a hair in front of the back wall's inner face.
+const double BackTileZ = TubeHalfZ - 0.01;
+// The badges hang on the side walls' outer faces, flush with the front,
+// reaching out as far as the mouth does.
+const double BadgeX = TubeHalf + Wall + TileHalf;
+const double BadgeZ = -(TubeHalfZ + Wall) - 0.01;
 
 // A sloped plate of the mouth: from the tube wall at x = inner (at TubeTop)
 // out to x = outer (at MouthTop), Wall thick, across the tube's depth.
@@ -56,11 +67,11 @@ assetgen::Model makeCollector()
     frame.append(assetgen::box({-outer, Floor, -outerZ}, {-TubeHalf, TubeTop, outerZ}));        // left wall
     frame.append(assetgen::box({TubeHalf, Floor, -outerZ}, {outer, TubeTop, outerZ}));          // right wall
     frame.append(assetgen::box({-TubeHalf, Floor, TubeHalfZ}, {TubeHalf, TubeTop, outerZ}));    // back wall
-    // Front: a frame round the window.
-    frame.append(assetgen::box({-TubeHalf, Floor, -outerZ}, {-WindowHalf, TubeTop, -TubeHalfZ}));
-    frame.append(assetgen::box({WindowHalf, Floor, -outerZ}, {TubeHalf, TubeTop, -TubeHalfZ}));
-    frame.append(assetgen::box({-WindowHalf, Floor, -outerZ}, {WindowHalf, Floor + 0.4, -TubeHalfZ}));
-    frame.append(assetgen::box({-WindowHalf, TubeTop - 0.4, -outerZ}, {WindowHalf, TubeTop, -TubeHalfZ}));
+    // Front: two thin bars between a low sill and the lintel.
+    frame.append(assetgen::box({-BarOuter, Floor, -outerZ}, {-BarInner, TubeTop, -TubeHalfZ}));
+    frame.append(assetgen::box({BarInner, Floor, -outerZ}, {BarOuter, TubeTop, -TubeHalfZ}));
+    frame.append(assetgen::box({-TubeHalf, Floor, -outerZ}, {TubeHalf, Floor + SillHeight, -TubeHalfZ}));
+    frame.append(assetgen::box({-TubeHalf, TubeTop - 0.4, -outerZ}, {TubeHalf, TubeTop, -TubeHalfZ}));
 
     // The mouth: sloped plates left and right, upright plates front and back.
     assetgen::Mesh mouth = mouthPlate(TubeHalf, MouthHalf);
@@ -74,31 +85,33 @@ assetgen::Model makeCollector()
     return model;
 }
 
-// A flat disc facing the player (-z), its texture spread over the disc.
-assetgen::Mesh slotDisc(double y)
+// A square tile facing the player (-z), its texture spread over the tile.
+assetgen::Mesh slotTile(const Vec3& centre, double half)
 {
-    assetgen::Mesh disc;
-    const int segments = 32;
+    assetgen::Mesh tile;
     const Vec3 normal(0, 0, -1);
-    unsigned centre = disc.addVertex({0, y, SlotZ}, normal, {0.5, 0.5});
-    for (int i = 0; i <= segments; ++i) {
-        double a = 2 * 3.14159265358979323846 * i / segments;
-        double c = i == segments ? 1 : std::cos(a), s = i == segments ? 0 : std::sin(a);
-        disc.addVertex({DiscRadius * c, y + DiscRadius * s, SlotZ}, normal, {0.5 + 0.5 * c, 0.5 - 0.5 * s});
-    }
-    // Counter-clockwise seen from -z is clockwise in x-y: wind it so the
-    // face looks at the player.
-    for (int i = 0; i < segments; ++i)
-        disc.addTriangle(centre, centre + 2 + i, centre + 1 + i);
-    return disc;
+    const Vec3 c = centre;
+    unsigned first = tile.addVertex({c.x - half, c.y - half, c.z}, normal, {0, 1});
+    tile.addVertex({c.x + half, c.y - half, c.z}, normal, {1, 1});
+    tile.addVertex({c.x + half, c.y + half, c.z}, normal, {1, 0});
+    tile.addVertex({c.x - half, c.y + half, c.z}, normal, {0, 0});
+    // Counter-clockwise seen from -z is clockwise in x-y.
+    tile.addTriangle(first, first + 2, first + 1);
+    tile.addTriangle(first, first + 3, first + 2);
+    return tile;
 }
 
 assetgen::Model slots(int count)
 {
     assetgen::Model model;
-    for (int i = 0; i < count; ++i)
-        model.addPart("Slot" + std::to_string(i + 1), slotDisc(Floor + 1.0 + 2.0 * i),
+    for (int i = 0; i < count; ++i) {
+        const double y = Floor + 1.0 + 2.0 * i;
+        assetgen::Mesh marker = slotTile({0, y, BackTileZ}, TileHalf);
+        marker.append(slotTile({-BadgeX, y, BadgeZ}, TileHalf));
+        marker.append(slotTile({BadgeX, y, BadgeZ}, TileHalf));
+        model.addPart("Slot" + std::to_string(i + 1), marker,
                       assetgen::glossyPlastic("Data/Texture/slot-white.png"));
+    }
     return model;
 }
 

@@ -3,8 +3,11 @@
 // lowest ball, once released, falls and rests at (0, -9.5, 0).
 //
 // Only the offered ball is ever in the physics world: the column's rails
-// keep it straight while it drops, and the cradle, a cone, centres it. The add mesh is the release flag
-// on the cap, played once per release.
+// keep it straight while it drops, and the cradle, a cone, centres it. The
+// waiting balls are placed by code, so the column needs no front: the rails
+// are thin and stop just short of the balls' centres, leaving the front half
+// of every ball in plain view from the home camera. The add mesh is the
+// release flag on the cap, played once per release.
 #include "kit/Materials.h"
 #include "kit/Registry.h"
 #include "kit/Shapes.h"
@@ -16,7 +19,8 @@ namespace {
 using assetgen::Vec3;
 
 const double ShaftHalf = 1.25;     // clear shaft 2.5 wide for radius-1 balls
-const double RailThickness = 0.5;
+const double RailThickness = 0.4;
+const double RailFront = -0.2;     // balls (radius 1, at z = 0) stand out 0.8 in front
 const double ShaftDepth = 1.3;     // back wall behind the balls
 const double ShaftBottom = -8.6;
 const double ShaftTop = 10.2;    // nine waiting balls fit below the cap
@@ -26,20 +30,23 @@ const double CradleRadius = 1.9;
 assetgen::Model makeDistributor()
 {
     const double outer = ShaftHalf + RailThickness;
-    assetgen::Mesh rails = assetgen::box({-outer, ShaftBottom, -1.0}, {-ShaftHalf, ShaftTop, ShaftDepth});
-    rails.append(assetgen::box({ShaftHalf, ShaftBottom, -1.0}, {outer, ShaftTop, ShaftDepth}));
+    assetgen::Mesh rails = assetgen::box({-outer, ShaftBottom, RailFront}, {-ShaftHalf, ShaftTop, ShaftDepth});
+    rails.append(assetgen::box({ShaftHalf, ShaftBottom, RailFront}, {outer, ShaftTop, ShaftDepth}));
     rails.append(assetgen::box({-outer, ShaftBottom, ShaftDepth}, {outer, ShaftTop, ShaftDepth + 0.5}));
 
     assetgen::Mesh cap = assetgen::box({-outer - 0.3, ShaftTop, -1.3}, {outer + 0.3, ShaftTop + 0.9, ShaftDepth + 0.8});
 
     // A shallow cone, 30 degrees: the ball touches it on a ring and rests
     // exactly on the axis with its centre 1 / cos 30 above the apex, at
-    // -9.5. (A flat floor would let it rest anywhere on the flat.)
+    // -9.5. (A flat floor would let it rest anywhere on the flat.) The lip
+    // beyond the cone falls away outwards, out of any ball's reach, so from
+    // the home camera below it hides no more of the offered ball than the
+    // cone's own edge does.
     const double apex = RestY - 1.0 / std::cos(30.0 * 3.14159265358979323846 / 180.0);
     const double lipY = apex + CradleRadius * std::tan(30.0 * 3.14159265358979323846 / 180.0);
     assetgen::Mesh cradle = assetgen::revolve(
-        assetgen::polylineProfile({{0, apex}, {CradleRadius, lipY}, {CradleRadius + 0.5, lipY},
-                                   {CradleRadius + 0.5, lipY - 0.4}, {1.0, apex - 0.6}, {0, apex - 0.6}}),
+        assetgen::polylineProfile({{0, apex}, {CradleRadius, lipY}, {CradleRadius + 0.5, lipY - 0.35},
+                                   {CradleRadius + 0.5, lipY - 0.6}, {1.0, apex - 0.6}, {0, apex - 0.6}}),
         48);
 
     assetgen::Model model;
