@@ -12,9 +12,9 @@
 #include "PanelUserLevel.h"
 #include "TextManager.h"
 #include "extensions/GuiSkinSystem.h"
-#include "game/Globals.h"
-#include "game/SoundManager.h"
-#include "game/StateManager.h"
+#include "app/Globals.h"
+#include "sound/SoundManager.h"
+#include "app/StateManager.h"
 #include "game/Types.h"
 
 using namespace irr;

@@ -1,14 +1,14 @@
 #include "PanelGame.h"
 
-#include "GameLogic.h"
+#include "play/GameLogic.h"
 
 #include "GuiManager.h"
 #include "PanelKit.h"
 #include "TextManager.h"
-#include "game/Globals.h"
-#include "game/StateManager.h"
+#include "app/Globals.h"
+#include "app/StateManager.h"
 #include "game/Types.h"
-#include "game/UserProgress.h"
+#include "level/UserProgress.h"
 
 using namespace irr;
 

@@ -1,7 +1,7 @@
 #include "PanelKit.h"
 
-#include "game/Globals.h"
-#include "game/Language.h"
+#include "app/Globals.h"
+#include "text/Language.h"
 
 using namespace irr;
 

@@ -3,10 +3,10 @@
 #include "ChestPanels.h"
 #include "GuiManager.h"
 #include "PanelKit.h"
-#include "game/Globals.h"
-#include "game/Language.h"
+#include "app/Globals.h"
+#include "text/Language.h"
 #include "game/Types.h"
-#include "game/UserProgress.h"
+#include "level/UserProgress.h"
 
 using namespace irr;
 

@@ -2,11 +2,11 @@
 
 #include "GuiManager.h"
 #include "PanelKit.h"
-#include "game/Globals.h"
-#include "game/LevelManager.h"
-#include "game/SoundManager.h"
+#include "app/Globals.h"
+#include "level/LevelManager.h"
+#include "sound/SoundManager.h"
 #include "game/Types.h"
-#include "game/UserProgress.h"
+#include "level/UserProgress.h"
 
 using namespace irr;
 

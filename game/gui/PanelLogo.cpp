@@ -2,7 +2,7 @@
 
 #include "GuiManager.h"
 #include "PanelKit.h"
-#include "game/Globals.h"
+#include "app/Globals.h"
 #include "game/Types.h"
 
 using namespace irr;

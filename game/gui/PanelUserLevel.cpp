@@ -3,9 +3,9 @@
 #include "ChestPanels.h"
 #include "GuiManager.h"
 #include "PanelKit.h"
-#include "game/Globals.h"
+#include "app/Globals.h"
 #include "game/Types.h"
-#include "game/UserProgress.h"
+#include "level/UserProgress.h"
 
 using namespace irr;
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <btBulletDynamicsCommon.h>
-#include "Globals.h"
-#include "Physics.h"
-#include "SoundManager.h"
+#include "app/Globals.h"
+#include "play/Physics.h"
+#include "sound/SoundManager.h"
 #include "Types.h"
 #include "extensions/ParticlePresets.h"
 

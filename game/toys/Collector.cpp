@@ -1,9 +1,9 @@
 #include "Collector.h"
 
 #include "Ball.h"
-#include "GameLogic.h"
-#include "Globals.h"
-#include "SoundManager.h"
+#include "play/GameLogic.h"
+#include "app/Globals.h"
+#include "sound/SoundManager.h"
 #include "Types.h"
 
 using namespace irr;

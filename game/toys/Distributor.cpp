@@ -1,9 +1,9 @@
 #include "Distributor.h"
 
 #include "Ball.h"
-#include "Globals.h"
-#include "GameLogic.h"
-#include "Physics.h"
+#include "app/Globals.h"
+#include "play/GameLogic.h"
+#include "play/Physics.h"
 #include "ToyManager.h"
 #include "Types.h"
 #include "extensions/ParticlePresets.h"

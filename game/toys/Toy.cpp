@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <btBulletDynamicsCommon.h>
-#include "Globals.h"
-#include "Physics.h"
+#include "app/Globals.h"
+#include "play/Physics.h"
 #include "Types.h"
 
 using namespace irr;

@@ -1,7 +1,7 @@
 #include "LevelView.h"
 
-#include "game/LevelFile.h"
-#include "game/LogSink.h"
+#include "level/LevelFile.h"
+#include "app/LogSink.h"
 #include "game/Types.h"
 
 using namespace irr;

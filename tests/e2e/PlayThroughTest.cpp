@@ -17,8 +17,8 @@
 #include "../runner/RunnerScript.h"
 #include "LevelView.h"
 #include "ScreenGrab.h"
-#include "game/LogSink.h"
-#include "game/UserProgress.h"
+#include "app/LogSink.h"
+#include "level/UserProgress.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include <climits>
 #include <fstream>
 #include <sstream>
-#include "ConfigFile.h"
+#include "app/ConfigFile.h"
 #include "TempFolder.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "OptionsDialog.h"
+#include "app/OptionsDialog.h"
 
 namespace {
 

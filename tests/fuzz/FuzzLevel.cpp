@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include "LevelFile.h"
+#include "level/LevelFile.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "../foundation/TempFolder.h"
-#include "GameFrame.h"
+#include "app/GameFrame.h"
 #include "GuiFixture.h"
-#include "game/Globals.h"
-#include "game/StateManager.h"
+#include "app/Globals.h"
+#include "app/StateManager.h"
 #include "game/Types.h"
-#include "game/UserProgress.h"
+#include "level/UserProgress.h"
 #include "game/gui/GuiManager.h"
 #include "game/gui/PanelGame.h"
 #include "game/gui/PanelInterface.h"

@@ -1,9 +1,9 @@
 #include "GuiFixture.h"
 
-#include "game/Globals.h"
-#include "game/Language.h"
-#include "game/StateManager.h"
-#include "game/UserProgress.h"
+#include "app/Globals.h"
+#include "text/Language.h"
+#include "app/StateManager.h"
+#include "level/UserProgress.h"
 #include "game/gui/GuiManager.h"
 #include "game/gui/PanelInterface.h"
 

@@ -2,7 +2,7 @@
 // centred layout.
 #include "GuiFixture.h"
 
-#include "game/Globals.h"
+#include "app/Globals.h"
 #include "game/Types.h"
 #include "game/gui/GuiManager.h"
 #include "game/gui/PanelInterface.h"

@@ -2,9 +2,9 @@
 #include "GuiFixture.h"
 
 #include "../foundation/TempFolder.h"
-#include "game/Globals.h"
+#include "app/Globals.h"
 #include "game/Types.h"
-#include "game/UserProgress.h"
+#include "level/UserProgress.h"
 #include "game/gui/ChestPanels.h"
 #include "game/gui/GuiManager.h"
 #include "game/gui/PanelLevel.h"

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "game/Globals.h"
-#include "game/Language.h"
+#include "app/Globals.h"
+#include "text/Language.h"
 #include "game/gui/PanelKit.h"
 #include "game/Types.h"
 #include "game/gui/GuiManager.h"

@@ -1,9 +1,9 @@
 // The game panel: icons, points and the pause menu.
 #include "GuiFixture.h"
 
-#include "game/Globals.h"
+#include "app/Globals.h"
 #include "game/Types.h"
-#include "game/UserProgress.h"
+#include "level/UserProgress.h"
 #include "game/gui/GuiManager.h"
 #include "game/gui/PanelGame.h"
 #include "game/gui/TextManager.h"

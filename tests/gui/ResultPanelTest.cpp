@@ -1,9 +1,9 @@
 // The result panels: picture by result, and input only after three seconds.
 #include "GuiFixture.h"
 
-#include "game/Globals.h"
+#include "app/Globals.h"
 #include "game/Types.h"
-#include "game/UserProgress.h"
+#include "level/UserProgress.h"
 #include "game/gui/GuiManager.h"
 #include "game/gui/PanelLevelComplete.h"
 

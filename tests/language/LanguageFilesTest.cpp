@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "Language.h"
+#include "text/Language.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cwchar>
 #include <string>
 
-#include "Language.h"
+#include "text/Language.h"
 
 namespace {
 

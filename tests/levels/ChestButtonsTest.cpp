@@ -1,7 +1,7 @@
 // The chest buttons of the level choice panels, under the null driver.
 #include <gtest/gtest.h>
 #include "TempFolder.h"
-#include "UserProgress.h"
+#include "level/UserProgress.h"
 #include "extensions/EngineHandles.h"
 
 namespace {

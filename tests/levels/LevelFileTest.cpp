@@ -4,7 +4,7 @@
 #include <clocale>
 #include <string>
 #include <vector>
-#include "LevelFile.h"
+#include "level/LevelFile.h"
 
 using namespace tolvar;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <climits>
-#include "NumberText.h"
+#include "format/NumberText.h"
 
 using tolvar::NumberRead;
 

@@ -6,7 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include "TempFolder.h"
-#include "UserProgress.h"
+#include "level/UserProgress.h"
 
 TEST(Savegame, RoundTripKeepsPointsRecordsAndForeignContent)
 {

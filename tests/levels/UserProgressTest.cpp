@@ -4,7 +4,7 @@
 #include <set>
 #include <sys/stat.h>
 #include "TempFolder.h"
-#include "UserProgress.h"
+#include "level/UserProgress.h"
 
 namespace {
 

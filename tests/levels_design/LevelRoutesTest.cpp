@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
-#include "GameLogic.h"
-#include "Globals.h"
+#include "play/GameLogic.h"
+#include "app/Globals.h"
 #include "LevelScene.h"
-#include "LevelFile.h"
-#include "UserProgress.h"
+#include "level/LevelFile.h"
+#include "level/UserProgress.h"
 #include "toys/Ball.h"
 #include "toys/Collector.h"
 #include "toys/Distributor.h"

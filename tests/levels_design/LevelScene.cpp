@@ -1,9 +1,9 @@
 #include "LevelScene.h"
 
-#include "Config.h"
-#include "GameLogic.h"
-#include "Globals.h"
-#include "LevelManager.h"
+#include "app/Config.h"
+#include "play/GameLogic.h"
+#include "app/Globals.h"
+#include "level/LevelManager.h"
 #include "Types.h"
 #include "toys/Ball.h"
 #include "toys/Collector.h"

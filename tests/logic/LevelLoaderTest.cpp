@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include "CameraController.h"
-#include "GameLogic.h"
-#include "Globals.h"
-#include "LevelManager.h"
+#include "play/CameraController.h"
+#include "play/GameLogic.h"
+#include "app/Globals.h"
+#include "level/LevelManager.h"
 #include "LogicScene.h"
-#include "Physics.h"
+#include "play/Physics.h"
 #include "Types.h"
 #include "platform/Random.h"
 #include "toys/Ball.h"

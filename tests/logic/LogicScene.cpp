@@ -2,10 +2,10 @@
 
 #include "MouseInput.h"
 
-#include "GameLogic.h"
-#include "Globals.h"
-#include "LevelManager.h"
-#include "StateManager.h"
+#include "play/GameLogic.h"
+#include "app/Globals.h"
+#include "level/LevelManager.h"
+#include "app/StateManager.h"
 #include "Types.h"
 #include "toys/Ball.h"
 #include "toys/Collector.h"

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "GameLogic.h"
-#include "Globals.h"
+#include "play/GameLogic.h"
+#include "app/Globals.h"
 #include "LogicScene.h"
-#include "ToyDragger.h"
+#include "play/ToyDragger.h"
 #include "Types.h"
 #include "extensions/CBeamNode.h"
 #include "toys/Ball.h"
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
-#include "Globals.h"
-#include "LevelManager.h"
-#include "CameraController.h"
-#include "StateManager.h"
+#include "app/Globals.h"
+#include "level/LevelManager.h"
+#include "play/CameraController.h"
+#include "app/StateManager.h"
 #include "toys/ToyManager.h"
 
 using namespace irr;

@@ -2,11 +2,11 @@
 // without a level catalogue (so StartLevel finds no level file).
 #include <gtest/gtest.h>
 
-#include "CameraController.h"
-#include "Globals.h"
-#include "LevelManager.h"
+#include "play/CameraController.h"
+#include "app/Globals.h"
+#include "level/LevelManager.h"
 #include "LogicScene.h"
-#include "StateManager.h"
+#include "app/StateManager.h"
 #include "Types.h"
 
 using namespace irr;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CameraController.h"
-#include "Globals.h"
+#include "play/CameraController.h"
+#include "app/Globals.h"
 #include "TestScene.h"
 
 using namespace irr;

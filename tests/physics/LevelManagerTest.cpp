@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <btBulletDynamicsCommon.h>
-#include "CameraController.h"
-#include "Globals.h"
-#include "GameLogic.h"
-#include "LevelManager.h"
-#include "Physics.h"
+#include "play/CameraController.h"
+#include "app/Globals.h"
+#include "play/GameLogic.h"
+#include "level/LevelManager.h"
+#include "play/Physics.h"
 #include "ProbeToy.h"
 #include "TestScene.h"
 #include "Types.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <unistd.h>
 #include <btBulletDynamicsCommon.h>
-#include "Globals.h"
+#include "app/Globals.h"
 #include "../common/SteppedDevice.h"
 
 using namespace irr;

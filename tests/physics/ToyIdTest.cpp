@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "CameraController.h"
-#include "Globals.h"
-#include "GameLogic.h"
-#include "LevelManager.h"
+#include "play/CameraController.h"
+#include "app/Globals.h"
+#include "play/GameLogic.h"
+#include "level/LevelManager.h"
 #include "ProbeToy.h"
 #include "TestScene.h"
 #include "toys/Ball.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <btBulletDynamicsCommon.h>
-#include "Globals.h"
-#include "Physics.h"
+#include "app/Globals.h"
+#include "play/Physics.h"
 #include "ProbeToy.h"
 #include "TestScene.h"
 #include "Types.h"

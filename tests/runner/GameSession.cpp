@@ -2,13 +2,13 @@
 
 #include <sstream>
 #include <unistd.h>
-#include "GameLogic.h"
-#include "Globals.h"
-#include "LevelManager.h"
+#include "play/GameLogic.h"
+#include "app/Globals.h"
+#include "level/LevelManager.h"
 #include "MouseInput.h"
-#include "StateManager.h"
+#include "app/StateManager.h"
 #include "Types.h"
-#include "UserProgress.h"
+#include "level/UserProgress.h"
 #include "toys/Ball.h"
 #include "toys/Collector.h"
 #include "toys/Distributor.h"

@@ -2,7 +2,7 @@
 
 #include <fstream>
 #include <sstream>
-#include "LevelFile.h"
+#include "level/LevelFile.h"
 #include "Types.h"
 
 namespace runner {

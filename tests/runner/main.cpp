@@ -15,7 +15,7 @@
 #include <unistd.h>
 #include "GameSession.h"
 #include "RunnerScript.h"
-#include "UserProgress.h"
+#include "level/UserProgress.h"
 
 namespace {
 

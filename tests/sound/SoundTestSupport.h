@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Globals.h"
-#include "SoundManager.h"
+#include "app/Globals.h"
+#include "sound/SoundManager.h"
 
 namespace soundtest {
 

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 #include <vector>
-#include "Globals.h"
-#include "Physics.h"
+#include "app/Globals.h"
+#include "play/Physics.h"
 #include "ToyWorld.h"
 #include "Types.h"
 #include "toys/Ball.h"

@@ -1,10 +1,10 @@
 #include "ToyWorld.h"
 
-#include "GameLogic.h"
-#include "Globals.h"
+#include "play/GameLogic.h"
+#include "app/Globals.h"
 #include "../common/SteppedDevice.h"
-#include "LevelManager.h"
-#include "Physics.h"
+#include "level/LevelManager.h"
+#include "play/Physics.h"
 #include "toys/Ball.h"
 #include "toys/ToyManager.h"
 

@@ -1,9 +1,9 @@
 #include "RealScene.h"
 
 #include <btBulletDynamicsCommon.h>
-#include "Globals.h"
+#include "app/Globals.h"
 #include "../common/SteppedDevice.h"
-#include "Physics.h"
+#include "play/Physics.h"
 #include "toys/Ball.h"
 #include "toys/ToyManager.h"
 

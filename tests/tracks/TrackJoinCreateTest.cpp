@@ -4,7 +4,7 @@
 
 #include <string>
 #include <btBulletDynamicsCommon.h>
-#include "Globals.h"
+#include "app/Globals.h"
 #include "RealScene.h"
 #include "Types.h"
 #include "toys/Ball.h"

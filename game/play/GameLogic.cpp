@@ -1,13 +1,13 @@
-#include "GameLogic.h"
+#include "play/GameLogic.h"
 
 #include <cstdlib>
 #include <vector>
-#include "Globals.h"
-#include "LevelManager.h"
-#include "StateManager.h"
-#include "ToyDragger.h"
+#include "app/Globals.h"
+#include "level/LevelManager.h"
+#include "app/StateManager.h"
+#include "play/ToyDragger.h"
 #include "Types.h"
-#include "UserProgress.h"
+#include "level/UserProgress.h"
 #include "extensions/CBeamNode.h"
 #include "gui/GuiManager.h"
 #include "gui/TextManager.h"

@@ -1,8 +1,8 @@
-#include "SoundManager.h"
+#include "sound/SoundManager.h"
 
 #include <cstring>
 
-#include "Globals.h"
+#include "app/Globals.h"
 #include "platform/Random.h"
 
 const char* const musicTracks[MusicTrackCount] = {

@@ -1,13 +1,13 @@
 // Tolvarium: start-up, main loop and shutdown.
 #include <irrlicht.h>
 #include <cstring>
-#include "ConfigFile.h"
-#include "GameFrame.h"
-#include "Globals.h"
-#include "LevelManager.h"
-#include "SoundManager.h"
-#include "OptionsDialog.h"
-#include "StateManager.h"
+#include "app/ConfigFile.h"
+#include "app/GameFrame.h"
+#include "app/Globals.h"
+#include "level/LevelManager.h"
+#include "sound/SoundManager.h"
+#include "app/OptionsDialog.h"
+#include "app/StateManager.h"
 #include "gui/GuiManager.h"
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"

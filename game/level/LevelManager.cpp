@@ -1,12 +1,12 @@
-#include "LevelManager.h"
+#include "level/LevelManager.h"
 
 #include <cmath>
-#include "CameraController.h"
-#include "GameLogic.h"
-#include "Globals.h"
-#include "Physics.h"
+#include "play/CameraController.h"
+#include "play/GameLogic.h"
+#include "app/Globals.h"
+#include "play/Physics.h"
 #include "Types.h"
-#include "ToyDragger.h"
+#include "play/ToyDragger.h"
 #include "platform/Random.h"
 #include "toys/ToyManager.h"
 

@@ -1,4 +1,4 @@
-#include "UserProgress.h"
+#include "level/UserProgress.h"
 
 #include "extensions/EngineHandles.h"
 

@@ -3,7 +3,7 @@
 // object and sets the pointer back to null; everyone else only reads them,
 // and must check for null: events can arrive before start-up has finished.
 #include "extensions/EngineHandles.h"
-#include "Config.h"
+#include "app/Config.h"
 
 class StateManager;
 class SoundManager;

@@ -1,6 +1,6 @@
-#include "CameraController.h"
+#include "play/CameraController.h"
 
-#include "Globals.h"
+#include "app/Globals.h"
 
 using namespace irr;
 

@@ -2,7 +2,7 @@
 // The options dialog: fills its controls from the configuration and reads
 // the player's choices back. The window itself is platform/OptionsWindow.
 #include <vector>
-#include "Config.h"
+#include "app/Config.h"
 #include "platform/Desktop.h"
 #include "platform/OptionsWindow.h"
 

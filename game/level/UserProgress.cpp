@@ -1,9 +1,9 @@
-#include "UserProgress.h"
+#include "level/UserProgress.h"
 
 #include <climits>
 #include <cstring>
-#include "NumberText.h"
-#include "XmlLoad.h"
+#include "format/NumberText.h"
+#include "format/XmlLoad.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileList.h"
 

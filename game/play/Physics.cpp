@@ -1,7 +1,7 @@
-#include "Physics.h"
+#include "play/Physics.h"
 
 #include <cmath>
-#include "Globals.h"
+#include "app/Globals.h"
 #include "Types.h"
 #include "toys/Toy.h"
 

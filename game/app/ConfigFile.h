@@ -1,7 +1,7 @@
 #pragma once
 // Reading and rewriting the player's settings file "Data/config.xml".
 #include <string>
-#include "Config.h"
+#include "app/Config.h"
 
 extern const char* const ConfigFilePath;
 

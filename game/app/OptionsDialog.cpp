@@ -1,8 +1,8 @@
-#include "OptionsDialog.h"
+#include "app/OptionsDialog.h"
 
 #include <irrlicht.h>
 #include <cwchar>
-#include "ConfigFile.h"
+#include "app/ConfigFile.h"
 
 namespace {
 

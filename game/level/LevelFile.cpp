@@ -1,9 +1,9 @@
-#include "LevelFile.h"
+#include "level/LevelFile.h"
 
 #include <cmath>
 #include <cstring>
-#include "NumberText.h"
-#include "XmlLoad.h"
+#include "format/NumberText.h"
+#include "format/XmlLoad.h"
 
 namespace tolvar {
 

@@ -1,16 +1,16 @@
 // Building a running level from a level file: the reader checks the file
 // and hands over a plain description; here it becomes scene nodes, bodies
 // and toys.
-#include "LevelManager.h"
+#include "level/LevelManager.h"
 
 #include <cstdio>
 #include <btBulletDynamicsCommon.h>
-#include "CameraController.h"
-#include "GameLogic.h"
-#include "Globals.h"
-#include "LevelFile.h"
-#include "LogSink.h"
-#include "Physics.h"
+#include "play/CameraController.h"
+#include "play/GameLogic.h"
+#include "app/Globals.h"
+#include "level/LevelFile.h"
+#include "app/LogSink.h"
+#include "play/Physics.h"
 #include "Types.h"
 #include "platform/Random.h"
 #include "toys/Collector.h"

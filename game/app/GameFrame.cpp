@@ -1,8 +1,8 @@
-#include "GameFrame.h"
+#include "app/GameFrame.h"
 
-#include "Globals.h"
-#include "LevelManager.h"
-#include "StateManager.h"
+#include "app/Globals.h"
+#include "level/LevelManager.h"
+#include "app/StateManager.h"
 #include "gui/GuiManager.h"
 
 using namespace irr;

@@ -4,7 +4,7 @@
 // scene items and state, and runs one level frame per active frame.
 #include <vector>
 #include <irrlicht.h>
-#include "LevelFile.h"
+#include "level/LevelFile.h"
 
 class Toy;
 

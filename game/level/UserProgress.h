@@ -7,7 +7,7 @@
 #include <vector>
 #include <irrlicht.h>
 #include <tinyxml.h>
-#include "LogSink.h"
+#include "app/LogSink.h"
 
 struct LevelEntry {
     irr::s32 id = 0;

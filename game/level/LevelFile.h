@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 #include <irrlicht.h>
-#include "LogSink.h"
+#include "app/LogSink.h"
 #include "Types.h"
 
 namespace tolvar {

@@ -1,8 +1,8 @@
-#include "ToyDragger.h"
+#include "play/ToyDragger.h"
 
-#include "CameraController.h"
-#include "GameLogic.h"
-#include "Globals.h"
+#include "play/CameraController.h"
+#include "play/GameLogic.h"
+#include "app/Globals.h"
 #include "Types.h"
 #include "toys/Ball.h"
 

@@ -1,4 +1,4 @@
-#include "Language.h"
+#include "text/Language.h"
 
 #include <cstring>
 #include <tinyxml.h>
