@@ -33,6 +33,10 @@ std::string fileStem(const std::string& path)
 
 StateManager::~StateManager()
 {
+    // Panels first: their controls go with the GUI, and a toy must not
+    // remove controls that are already gone.
+    if (editorGui)
+        editorGui->closeLevelWindows(true);
     if (guiEnvironment)
         guiEnvironment->clear();
     delete editorGui;

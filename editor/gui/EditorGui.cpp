@@ -150,7 +150,7 @@ void EditorGui::onGuiEvent(const SEvent& event)
         gui::IGUIContextMenu* menu = static_cast<gui::IGUIContextMenu*>(caller);
         const s32 item = menu->getSelectedItem();
         if (item >= 0)
-            onMenu(menu->getItemCommandId(static_cast<u32>(item)));
+            runCommand(menu->getItemCommandId(static_cast<u32>(item)));
         break;
     }
     case gui::EGET_MESSAGEBOX_YES:
@@ -236,7 +236,7 @@ void EditorGui::onButton(s32 id)
     }
 }
 
-void EditorGui::onMenu(s32 command)
+void EditorGui::runCommand(s32 command)
 {
     switch (command) {
     case NewLevelId:
@@ -324,14 +324,8 @@ void EditorGui::openImportDialog(const wchar_t* title, s32 importButtonId, s32 l
 
 void EditorGui::closeImportDialog()
 {
-    // A modal window sits inside a modal screen: remove that too.
-    if (importWindow) {
-        gui::IGUIElement* screen = importWindow->getParent();
-        importWindow->remove();
-        if (screen && screen != guiEnvironment->getRootGUIElement())
-            screen->remove();
-    }
-    importWindow = nullptr;
+    // The modal screen around the dialog goes by itself with its last child.
+    removeWindow(importWindow);
     importList = nullptr;
 }
 

@@ -35,6 +35,8 @@ public:
     void closeLevelWindows(bool alsoLevelProperty);
     // "List toys" again, when it is open (after a toy came or went).
     void refillToyList();
+    // The menu command with this id, as when its item is chosen.
+    void runCommand(irr::s32 command);
 
     irr::gui::IGUIWindow* listToysWindow = nullptr;
     irr::gui::IGUIWindow* importWindow = nullptr;
@@ -52,7 +54,6 @@ private:
     void onKey(const irr::SEvent::SKeyInput& key);
     void onWindowClosed(irr::gui::IGUIElement* window);
     void onButton(irr::s32 id);
-    void onMenu(irr::s32 command);
 
     void openListToys();
     void openProperties();
