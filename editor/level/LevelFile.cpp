@@ -5,6 +5,7 @@
 #include "editor/level/LoadReport.h"
 #include "editor/level/SceneSection.h"
 #include "editor/toys/ToyManager.h"
+#include "format/LevelNames.h"
 #include "format/XmlLoad.h"
 #include "platform/AtomicFile.h"
 
@@ -14,10 +15,11 @@ std::string levelText()
 {
     TiXmlDocument doc;
     doc.InsertEndChild(TiXmlDeclaration("1.0", "utf-8", ""));
-    TiXmlElement* level = doc.InsertEndChild(TiXmlElement("level"))->ToElement();
-    TiXmlElement* scene = level->InsertEndChild(TiXmlElement("scene"))->ToElement();
+    using namespace tolvar::level_names;
+    TiXmlElement* level = doc.InsertEndChild(TiXmlElement(Level))->ToElement();
+    TiXmlElement* scene = level->InsertEndChild(TiXmlElement(Scene))->ToElement();
     saveScene(*scene);
-    TiXmlElement* toys = level->InsertEndChild(TiXmlElement("toys"))->ToElement();
+    TiXmlElement* toys = level->InsertEndChild(TiXmlElement(Toys))->ToElement();
     if (toyManager)
         toyManager->saveToys(toys);
     TiXmlPrinter printer;
@@ -31,7 +33,7 @@ bool readLevelDocument(const std::string& path, TiXmlDocument& doc, std::string&
 {
     if (!tolvar::loadXmlFile(path, doc, why))
         return false;
-    if (!doc.FirstChildElement("level")) {
+    if (!doc.FirstChildElement(tolvar::level_names::Level)) {
         why = "no level element";
         return false;
     }
@@ -40,13 +42,14 @@ bool readLevelDocument(const std::string& path, TiXmlDocument& doc, std::string&
 
 void buildLevel(const TiXmlDocument& doc, LoadReport& report)
 {
-    const TiXmlElement* level = doc.FirstChildElement("level");
+    using namespace tolvar::level_names;
+    const TiXmlElement* level = doc.FirstChildElement(Level);
     if (!level)
         return;
     for (const TiXmlElement* e = level->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        if (std::strcmp(e->Value(), "scene") == 0)
+        if (std::strcmp(e->Value(), Scene) == 0)
             loadScene(*e, report);
-        else if (std::strcmp(e->Value(), "toys") == 0 && toyManager)
+        else if (std::strcmp(e->Value(), Toys) == 0 && toyManager)
             toyManager->loadToys(e, report);
     }
 }

@@ -1,7 +1,7 @@
 #include "editor/toys/Collector.h"
 
 #include <string>
-#include "editor/level/FileWords.h"
+#include "format/LevelNames.h"
 #include "editor/level/NumberFormat.h"
 
 using namespace irr;
@@ -17,11 +17,17 @@ const wchar_t* const SlotItems[7] = {L"red", L"green", L"blue", L"yellow", L"bla
 const core::recti SlotRects[Collector::SlotCount] = {{60, 70, 120, 90}, {130, 70, 190, 90}, {200, 70, 260, 90},
                                                       {60, 100, 120, 120}, {130, 100, 190, 120}};
 
-std::string slotAttribute(int i) { return "slot" + std::to_string(i + 1); }
+const char* slotAttribute(int i) { return tolvar::level_names::Slots[i]; }
+
+const char* colourWord(s32 colour)
+{
+    const char* word = tolvar::ColourWords.wordOf(colour);
+    return word ? word : tolvar::ColourWords.wordOf(BallNoColor);
+}
 
 }  // namespace
 
-Collector::Collector() : Toy(EditorCollector, false)
+Collector::Collector() : Toy(EditorCollector, ToyCollector)
 {
     for (s32& slot : slots)
         slot = 0;
@@ -30,8 +36,8 @@ Collector::Collector() : Toy(EditorCollector, false)
 bool Collector::readSettings(const TiXmlElement& e, std::string& why)
 {
     for (int i = 0; i < SlotCount; ++i)
-        if (const char* colour = e.Attribute(slotAttribute(i).c_str()))
-            slots[i] = colorCode(colour);
+        if (const char* colour = e.Attribute(slotAttribute(i)))
+            slots[i] = tolvar::colourCode(colour);
     return true;
 }
 
@@ -71,7 +77,7 @@ void Collector::onGuiEvent(const SEvent& event)
         const int chosen = slotCombos[i] && event.GUIEvent.Caller == slotCombos[i]
                                ? chosenIndex(event, FirstSlotComboId + i) : -1;
         if (chosen >= 0)
-            slots[i] = colorCode(narrowText(slotCombos[i]->getItem(static_cast<u32>(chosen))).c_str());
+            slots[i] = chosen;
     }
 }
 
@@ -81,7 +87,7 @@ void Collector::save(TiXmlNode* parent) const
         return;
     TiXmlElement e = positionElement();
     for (int i = 0; i < SlotCount; ++i)
-        e.SetAttribute(slotAttribute(i), ColorWords[slots[i] >= 0 && slots[i] <= 6 ? slots[i] : 6]);
+        e.SetAttribute(slotAttribute(i), colourWord(slots[i]));
     parent->InsertEndChild(e);
 }
 

@@ -16,7 +16,6 @@ public:
     void refreshPanel() override;
     void onGuiEvent(const irr::SEvent& event) override;
     void save(TiXmlNode* parent) const override;
-    const char* elementName() const override { return "collector"; }
 
     irr::s32 slots[SlotCount];
     irr::gui::IGUIComboBox* slotCombos[SlotCount] = {};

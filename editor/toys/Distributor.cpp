@@ -1,7 +1,7 @@
 #include "editor/toys/Distributor.h"
 
 #include "editor/app/EditorGlobals.h"
-#include "editor/level/FileWords.h"
+#include "format/LevelNames.h"
 #include "editor/level/NumberFormat.h"
 
 using namespace irr;
@@ -16,15 +16,16 @@ const wchar_t* const ColorItems[6] = {L"red", L"green", L"blue", L"yellow", L"bl
 
 bool Distributor::readSettings(const TiXmlElement& e, std::string& why)
 {
-    if (const char* ball = e.Attribute("ball")) {
+    using namespace tolvar::level_names;
+    if (const char* ball = e.Attribute(BallCount)) {
         // The game leaves out a distributor whose count it cannot hold.
         if (!readIntegerWithin(ball, 0, MaxBallsPerDistributor, ballCount)) {
             why = "ball must be a count from 0 to " + std::to_string(MaxBallsPerDistributor);
             return false;
         }
     }
-    if (const char* colour = e.Attribute("type"))
-        ballColor = colorCode(colour);
+    if (const char* colour = e.Attribute(Type))
+        ballColor = tolvar::colourCode(colour);
     return true;
 }
 
@@ -74,7 +75,7 @@ void Distributor::onGuiEvent(const SEvent& event)
     if (from && from == ballCountCombo && (chosen = chosenIndex(event, BallCountComboId)) >= 0)
         ballCount = static_cast<s32>(ballCountCombo->getItemData(static_cast<u32>(chosen)));
     else if (from && from == colorCombo && (chosen = chosenIndex(event, ColorComboId)) >= 0)
-        ballColor = colorCode(narrowText(colorCombo->getItem(static_cast<u32>(chosen))).c_str());
+        ballColor = tolvar::colourCode(narrowText(colorCombo->getItem(static_cast<u32>(chosen))).c_str());
 }
 
 void Distributor::save(TiXmlNode* parent) const
@@ -82,8 +83,9 @@ void Distributor::save(TiXmlNode* parent) const
     if (!parent)
         return;
     TiXmlElement e = positionElement();
-    e.SetAttribute("ball", ballCount);
-    e.SetAttribute("type", ColorWords[ballColor >= 0 && ballColor <= 6 ? ballColor : 6]);
+    const char* colour = tolvar::ColourWords.wordOf(ballColor);
+    e.SetAttribute(tolvar::level_names::BallCount, ballCount);
+    e.SetAttribute(tolvar::level_names::Type, colour ? colour : tolvar::ColourWords.wordOf(BallNoColor));
     parent->InsertEndChild(e);
 }
 

@@ -7,14 +7,13 @@ namespace editor {
 
 class Distributor : public Toy {
 public:
-    Distributor() : Toy(EditorDistributor, false) {}
+    Distributor() : Toy(EditorDistributor, ToyDistributor) {}
 
     void createPanel(irr::gui::IGUIElement* window) override;
     void removePanel() override;
     void refreshPanel() override;
     void onGuiEvent(const irr::SEvent& event) override;
     void save(TiXmlNode* parent) const override;
-    const char* elementName() const override { return "distributor"; }
 
     irr::s32 ballColor = 0;     // red
     irr::s32 ballCount = 1;

@@ -6,13 +6,12 @@ namespace editor {
 
 class Funnel : public Toy {
 public:
-    Funnel() : Toy(EditorFunnel, false) {}
+    Funnel() : Toy(EditorFunnel, ToyFunnel) {}
 
     void createPanel(irr::gui::IGUIElement* window) override;
     void refreshPanel() override { refreshPositionRow(); }
     void onGuiEvent(const irr::SEvent& event) override { applyPositionEdit(event); }
     void save(TiXmlNode* parent) const override;
-    const char* elementName() const override { return "funnel"; }
 
 protected:
     bool build() override { return buildNodes("Data/Mesh/Funnel.x", nullptr); }

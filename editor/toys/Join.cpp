@@ -1,6 +1,5 @@
 #include "editor/toys/Join.h"
 
-#include "editor/level/FileWords.h"
 
 namespace editor {
 
@@ -24,7 +23,7 @@ const JoinMeshes Meshes[6] = {
 
 }  // namespace
 
-Join::Join() : ShapedToy(EditorJoin, JoinWords, JoinItems, 6, 120) {}
+Join::Join() : ShapedToy(EditorJoin, ToyJoin, JoinItems, 120) {}
 
 bool Join::build()
 {

@@ -8,7 +8,6 @@ namespace editor {
 class Join : public ShapedToy {
 public:
     Join();
-    const char* elementName() const override { return "join"; }
 
 protected:
     bool build() override;

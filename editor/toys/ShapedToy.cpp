@@ -1,6 +1,6 @@
 #include "editor/toys/ShapedToy.h"
 
-#include "editor/level/FileWords.h"
+#include "format/LevelNames.h"
 
 using namespace irr;
 
@@ -15,12 +15,11 @@ const wchar_t* const OrientationItems[2] = {L"Left", L"Right"};
 bool ShapedToy::readSettings(const TiXmlElement& e, std::string& why)
 {
     // Unknown words keep the defaults, as the game reads them.
-    int read = findWord(OrientationWords, 2, e.Attribute("orientation"));
-    if (read >= 0)
-        orientation = read;
-    read = findWord(kindWords, kindCount, e.Attribute("type"));
-    if (read >= 0)
-        kind = read;
+    namespace names = tolvar::level_names;
+    if (const tolvar::KindWord* side = fileKind.orientations->find(e.Attribute(names::Orientation)))
+        orientation = side->code;
+    if (const tolvar::KindWord* shape = fileKind.shapes->find(e.Attribute(names::Type)))
+        kind = shape->code;
     return true;
 }
 
@@ -78,10 +77,10 @@ void ShapedToy::save(TiXmlNode* parent) const
     if (!parent)
         return;
     TiXmlElement e = positionElement();
-    if (orientation >= 0 && orientation < 2)
-        e.SetAttribute("orientation", OrientationWords[orientation]);
-    if (kind >= 0 && kind < kindCount)
-        e.SetAttribute("type", kindWords[kind]);
+    if (const char* side = fileKind.orientations->wordOf(orientation))
+        e.SetAttribute(tolvar::level_names::Orientation, side);
+    if (const char* shape = fileKind.shapes->wordOf(kind))
+        e.SetAttribute(tolvar::level_names::Type, shape);
     parent->InsertEndChild(e);
 }
 

@@ -24,14 +24,13 @@ public:
     enum { OrientationComboId = 2203, KindComboId = 2204 };
 
 protected:
-    ShapedToy(irr::s32 type, const char* const* kindWords, const wchar_t* const* kindItems, int kindCount,
-              irr::s32 kindComboRight)
-        : Toy(type, false), kindWords(kindWords), kindItems(kindItems), kindCount(kindCount),
+    // The combo items stand in the order of the kind's shape words.
+    ShapedToy(irr::s32 type, ToyType fileType, const wchar_t* const* kindItems, irr::s32 kindComboRight)
+        : Toy(type, fileType), kindItems(kindItems), kindCount(static_cast<int>(fileKind.shapes->count)),
           kindComboRight(kindComboRight) {}
 
     bool readSettings(const TiXmlElement& e, std::string& why) override;
 
-    const char* const* kindWords;
     const wchar_t* const* kindItems;
     const int kindCount;
     const irr::s32 kindComboRight;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "editor/app/EditorGlobals.h"
 #include "editor/level/NumberFormat.h"
+#include "format/LevelNames.h"
 
 using namespace irr;
 
@@ -41,7 +42,10 @@ void removeNode(scene::IAnimatedMeshSceneNode*& n)
 
 }  // namespace
 
-Toy::Toy(s32 type, bool subtoy) : id(nextToyId++), type(type), isSubtoy(subtoy ? 1 : 0) {}
+Toy::Toy(s32 type, ToyType fileType)
+    : id(nextToyId++), type(type), fileKind(*tolvar::toyKindOf(fileType)), isSubtoy(fileKind.isSubtoy() ? 1 : 0)
+{
+}
 
 Toy::~Toy() { removeNodes(); }
 
@@ -50,9 +54,10 @@ bool Toy::create(const TiXmlElement* element, std::string* why)
     if (element) {
         std::string problem;
         core::vector3df at;
-        bool ok = readCoordinateAttribute(*element, "x", at.X, problem) &&
-                  readCoordinateAttribute(*element, "y", at.Y, problem) &&
-                  readCoordinateAttribute(*element, "z", at.Z, problem) && readSettings(*element, problem);
+        using namespace tolvar::level_names;
+        bool ok = readCoordinateAttribute(*element, X, at.X, problem) &&
+                  readCoordinateAttribute(*element, Y, at.Y, problem) &&
+                  readCoordinateAttribute(*element, Z, at.Z, problem) && readSettings(*element, problem);
         if (!ok) {
             if (why)
                 *why = problem;
@@ -130,9 +135,9 @@ void Toy::rebuild()
 TiXmlElement Toy::positionElement() const
 {
     TiXmlElement e(elementName());
-    e.SetAttribute("x", formatFixed(position.X, 2));
-    e.SetAttribute("y", formatFixed(position.Y, 2));
-    e.SetAttribute("z", formatFixed(position.Z, 2));
+    e.SetAttribute(tolvar::level_names::X, formatFixed(position.X, 2));
+    e.SetAttribute(tolvar::level_names::Y, formatFixed(position.Y, 2));
+    e.SetAttribute(tolvar::level_names::Z, formatFixed(position.Z, 2));
     return e;
 }
 

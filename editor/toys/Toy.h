@@ -6,6 +6,7 @@
 #include <vector>
 #include <irrlicht.h>
 #include <tinyxml.h>
+#include "format/ToyKinds.h"
 
 namespace editor {
 
@@ -23,7 +24,8 @@ enum ToyControlId { XEditId = 2201, YEditId = 2202, FirstSettingId = 2203 };
 
 class Toy {
 public:
-    Toy(irr::s32 type, bool subtoy);
+    // `fileType` is the kind's code in the level file's table of kinds.
+    Toy(irr::s32 type, ToyType fileType);
     virtual ~Toy();
 
     // Reads the element's attributes (when one is given), then builds the
@@ -37,9 +39,9 @@ public:
     virtual void onGuiEvent(const irr::SEvent& event) = 0;
     // Appends the toy's element to `parent`.
     virtual void save(TiXmlNode* parent) const = 0;
-    virtual const char* elementName() const = 0;
+    const char* elementName() const { return fileKind.element; }
     // Whether the toy writes its attached subtoys inside its element.
-    virtual bool writesSubtoys() const { return false; }
+    bool writesSubtoys() const { return fileKind.mayHoldSubtoys(); }
 
     // Stores the position (clamped to what a level may hold) and moves the
     // main node there; its add node follows as its child.
@@ -58,6 +60,7 @@ public:
     Toy* parent = nullptr;
     std::vector<Toy*> children;   // attach order; the toy manager owns them
     irr::s32 type;
+    const tolvar::ToyKind& fileKind;   // element name, words, where it may stand
     irr::s32 isSubtoy;
     irr::s32 panelShown = 0;
     irr::gui::IGUIEditBox* xEdit = nullptr;

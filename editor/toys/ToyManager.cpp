@@ -6,7 +6,7 @@
 #include "editor/level/LoadReport.h"
 #include "editor/level/NumberFormat.h"
 #include "editor/toys/Toy.h"
-#include "editor/toys/ToyKinds.h"
+#include "editor/toys/EditorToyKinds.h"
 #include "editor/view/ToyDragger.h"
 
 using namespace irr;
@@ -41,10 +41,10 @@ ToyManager::~ToyManager() { clear(); }
 
 s32 ToyManager::createToy(const std::string& name, s32 parentId, const TiXmlElement* element, std::string* why)
 {
-    const EditorToyKind* kind = findToyKind(name);
+    const EditorToyKind* kind = findEditorToyKind(name);
     if (!kind) {
         if (why)
-            *why = "not a toy this editor makes";
+            *why = tolvar::findToyKind(name.c_str()) ? "not in this editor yet" : "not a toy";
         return -1;
     }
     Toy* toy = kind->make();
@@ -74,8 +74,8 @@ void ToyManager::fillImportList(gui::IGUIListBox* list, s32 mode) const
     list->clear();
     for (int i = 0; i < EditorToyKindCount; ++i) {
         const EditorToyKind& kind = EditorToyKinds[i];
-        if ((mode == 0 && !kind.subtoy) || (mode == 1 && kind.subtoy))
-            list->addItem(widenText(kind.element).c_str());
+        if ((mode == 0 && !kind.subtoy()) || (mode == 1 && kind.subtoy()))
+            list->addItem(widenText(kind.element()).c_str());
     }
 }
 
@@ -199,8 +199,8 @@ void ToyManager::loadToys(const TiXmlElement* section, LoadReport& report)
         return;
     for (const TiXmlElement* e = section->FirstChildElement(); e; e = e->NextSiblingElement()) {
         const std::string name = e->Value();
-        const EditorToyKind* kind = findToyKind(name);
-        if (kind && kind->subtoy) {
+        const tolvar::ToyKind* kind = tolvar::findToyKind(e->Value());
+        if (kind && kind->isSubtoy()) {
             // Written again it would be lost: a subtoy is saved by its parent only.
             report.add(shownName(e->Value()) + ": a subtoy outside any toy");
             continue;
@@ -218,8 +218,8 @@ void ToyManager::loadToys(const TiXmlElement* section, LoadReport& report)
 void ToyManager::loadNested(const TiXmlElement& parent, s32 parentId, Toy& parentToy, LoadReport& report)
 {
     for (const TiXmlElement* e = parent.FirstChildElement(); e; e = e->NextSiblingElement()) {
-        const EditorToyKind* kind = findToyKind(e->Value());
-        if (!kind || !kind->subtoy || !parentToy.writesSubtoys()) {
+        const EditorToyKind* kind = findEditorToyKind(e->Value());
+        if (!kind || !kind->subtoy() || !parentToy.writesSubtoys()) {
             report.add(shownName(e->Value()) + " inside " + shownName(parent.Value()) + ": not a subtoy it holds");
             continue;
         }

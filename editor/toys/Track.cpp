@@ -1,6 +1,5 @@
 #include "editor/toys/Track.h"
 
-#include "editor/level/FileWords.h"
 
 namespace editor {
 
@@ -18,7 +17,7 @@ const char* const TrackMeshes[10] = {
 
 }  // namespace
 
-Track::Track() : ShapedToy(EditorTrack, TrackWords, TrackItems, 10, 130) {}
+Track::Track() : ShapedToy(EditorTrack, ToyTrack, TrackItems, 130) {}
 
 bool Track::build()
 {

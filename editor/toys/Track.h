@@ -8,7 +8,6 @@ namespace editor {
 class Track : public ShapedToy {
 public:
     Track();
-    const char* elementName() const override { return "track"; }
 
 protected:
     bool build() override;

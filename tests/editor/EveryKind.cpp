@@ -1,6 +1,8 @@
 #include "EveryKind.h"
 
-#include "editor/level/FileWords.h"
+#include <utility>
+
+#include "format/ToyKinds.h"
 
 namespace {
 
@@ -13,19 +15,18 @@ std::string everyKindLevel()
     std::string toys;
     int n = 0;
     toys += "<funnel" + at(n++) + "/>\n";
-    for (int kind = 0; kind < 10; ++kind)
-        for (const char* side : editor::OrientationWords)
-            toys += "<track" + at(n++) + " orientation=\"" + side + "\" type=\"" + editor::TrackWords[kind] + "\"/>\n";
-    for (int kind = 0; kind < 6; ++kind)
-        for (const char* side : editor::OrientationWords)
-            toys += "<join" + at(n++) + " orientation=\"" + side + "\" type=\"" + editor::JoinWords[kind] + "\"/>\n";
+    for (const auto& [element, shapes] : {std::pair{"track", &tolvar::TrackWords}, std::pair{"join", &tolvar::JoinWords}})
+        for (size_t kind = 0; kind < shapes->count; ++kind)
+            for (size_t side = 0; side < tolvar::LeftRightWords.count; ++side)
+                toys += std::string("<") + element + at(n++) + " orientation=\"" + tolvar::LeftRightWords.words[side].word +
+                        "\" type=\"" + shapes->words[kind].word + "\"/>\n";
     for (int colour = 0; colour < 7; ++colour)
         toys += "<distributor" + at(n++) + " ball=\"" + std::to_string(colour * 16) + "\" type=\"" +
-                editor::ColorWords[colour] + "\"/>\n";
+                tolvar::ColourWords.words[colour].word + "\"/>\n";
     for (int first = 0; first < 7; ++first) {
         toys += "<collector" + at(n++);
         for (int slot = 0; slot < 5; ++slot)
-            toys += " slot" + std::to_string(slot + 1) + "=\"" + editor::ColorWords[(first + slot) % 7] + "\"";
+            toys += " slot" + std::to_string(slot + 1) + "=\"" + tolvar::ColourWords.words[(first + slot) % 7].word + "\"";
         toys += "/>\n";
     }
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<level>\n<scene>\n"

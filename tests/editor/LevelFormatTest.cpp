@@ -119,7 +119,7 @@ TEST_F(LevelFormat, UnknownNamesAndUnusableValuesAreReportedInOneMessageAndTheRe
                          "<wheel x=\"1\"/><funnel x=\"1\"/><wheel/><wheel/>"
                          "<funnel x=\"nan\"/><funnel y=\"inf\"/><funnel x=\"20000\"/>"
                          "<distributor ball=\"101\"/><distributor ball=\"100\"/>"
-                         "<clock duration=\"5\"/>"
+                         "<clock duration=\"5\"/><mill/>"
                          "<track type=\"TrackLong\" orientation=\"Right\"><switch/></track>"
                          "</toys></level>"));
     // One funnel, the full distributor and the track.
@@ -127,12 +127,13 @@ TEST_F(LevelFormat, UnknownNamesAndUnusableValuesAreReportedInOneMessageAndTheRe
     const std::vector<std::wstring> errors = editorSession.errors();
     ASSERT_EQ(errors.size(), 1u) << "one message for the whole file";
     const std::wstring& message = errors[0];
-    EXPECT_NE(message.find(L"wheel: not a toy this editor makes (3 times)"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"wheel: not a toy (3 times)"), std::wstring::npos) << message;
     EXPECT_NE(message.find(L"funnel: x is not a usable number (2 times)"), std::wstring::npos) << message;
     EXPECT_NE(message.find(L"funnel: y is not a usable number"), std::wstring::npos) << message;
     EXPECT_NE(message.find(L"distributor: ball must be a count from 0 to 100"), std::wstring::npos) << message;
-    EXPECT_NE(message.find(L"clock: not a toy this editor makes"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"clock: a subtoy outside any toy"), std::wstring::npos) << message;
     EXPECT_NE(message.find(L"switch inside track"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"mill: not in this editor yet"), std::wstring::npos) << message;
 
     // Words in other letter case are unknown words: the defaults.
     auto* track = static_cast<editor::ShapedToy*>(editorSession.toy(2));

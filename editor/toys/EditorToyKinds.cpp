@@ -1,4 +1,4 @@
-#include "editor/toys/ToyKinds.h"
+#include "editor/toys/EditorToyKinds.h"
 
 #include "editor/toys/Collector.h"
 #include "editor/toys/Distributor.h"
@@ -13,22 +13,24 @@ namespace {
 template <class Kind>
 Toy* make() { return new Kind(); }
 
+const tolvar::ToyKind& fileKind(ToyType type) { return *tolvar::toyKindOf(type); }
+
 }  // namespace
 
 // Alphabetical, as the author looks them up.
 const EditorToyKind EditorToyKinds[] = {
-    {"collector", EditorCollector, false, make<Collector>},
-    {"distributor", EditorDistributor, false, make<Distributor>},
-    {"funnel", EditorFunnel, false, make<Funnel>},
-    {"join", EditorJoin, false, make<Join>},
-    {"track", EditorTrack, false, make<Track>},
+    {fileKind(ToyCollector), make<Collector>},
+    {fileKind(ToyDistributor), make<Distributor>},
+    {fileKind(ToyFunnel), make<Funnel>},
+    {fileKind(ToyJoin), make<Join>},
+    {fileKind(ToyTrack), make<Track>},
 };
 const int EditorToyKindCount = sizeof EditorToyKinds / sizeof EditorToyKinds[0];
 
-const EditorToyKind* findToyKind(const std::string& element)
+const EditorToyKind* findEditorToyKind(const std::string& element)
 {
     for (const EditorToyKind& kind : EditorToyKinds)
-        if (element == kind.element)
+        if (element == kind.element())
             return &kind;
     return nullptr;
 }
