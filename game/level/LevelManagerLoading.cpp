@@ -13,10 +13,13 @@
 #include "play/Physics.h"
 #include "Types.h"
 #include "platform/Random.h"
+#include "toys/Clock.h"
 #include "toys/Collector.h"
+#include "toys/Detector.h"
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
 #include "toys/Join.h"
+#include "toys/Switch.h"
 #include "toys/ToyManager.h"
 #include "toys/Track.h"
 
@@ -83,6 +86,61 @@ Toy* makeToy(const tolvar::LevelToy& d)
         logSkippedToy("toy", d.type, NotYet);
         return nullptr;
     }
+}
+
+// The subtoy of one nested entry, created and placed at its own world
+// position (not an offset from the parent), or null when its create failed
+// or its kind does not exist yet.
+Toy* makeSubtoy(const tolvar::LevelSubtoy& d)
+{
+    switch (d.type) {
+    case ToyClock: {
+        Clock* clock = created(new Clock());
+        if (clock) {
+            clock->setPosition(d.position, false);
+            clock->setDuration(d.duration);
+        }
+        return clock;
+    }
+    case ToyDetector: {
+        Detector* detector = created(new Detector(), d.orientation);
+        if (detector) {
+            detector->setPosition(d.position, false);
+            detector->createBeam();
+        }
+        return detector;
+    }
+    case ToySwitch: {
+        Switch* lever = created(new Switch());
+        if (lever)
+            lever->setPosition(d.position, false);
+        return lever;
+    }
+    default:
+        logSkippedToy("subtoy", d.type, NotYet);
+        return nullptr;
+    }
+}
+
+// Ties a made subtoy to its parent: the signalling subtoys take control of
+// it, a teleport gate pairs with it.
+void attachSubtoy(Toy* subtoy, Toy* parent)
+{
+    switch (subtoy->type) {
+    case ToyClock: case ToyDetector: case ToySwitch:
+        static_cast<Subtoy*>(subtoy)->attachTo(parent);
+        break;
+    default:
+        break;
+    }
+}
+
+// Where a holder's subtoys go in the toy list: right before it for most
+// kinds, right after it for the mag, the mill and the teleport. The order is
+// the order of every per-toy pass, the clocks' random start draws included.
+bool subtoysBeforeParent(s32 type)
+{
+    return type != ToyMag && type != ToyMill && type != ToyTeleport;
 }
 
 void addLand(const tolvar::LevelLand& land, std::vector<scene::ISceneNode*>& lands)
@@ -182,10 +240,13 @@ bool LevelManager::loadToys(const std::vector<tolvar::LevelToy>& toys)
         if (!toy)
             continue;
         toy->setPosition(d.position, true);
+        const bool subtoysFirst = subtoysBeforeParent(d.type);
+        if (subtoysFirst && !d.subtoys.empty())
+            loadSubtoys(d, toy);
         manager->add(toy);
         if (d.type == ToyDistributor)
             static_cast<Distributor*>(toy)->createBalls(d.ballCount);
-        if (!d.subtoys.empty())
+        if (!subtoysFirst && !d.subtoys.empty())
             loadSubtoys(d, toy);
     }
     return true;
@@ -193,11 +254,15 @@ bool LevelManager::loadToys(const std::vector<tolvar::LevelToy>& toys)
 
 bool LevelManager::loadSubtoys(const tolvar::LevelToy& element, Toy* parent)
 {
-    // None of the subtoy classes (clock, detector, switch, gate) is in the
-    // game yet. Once they are, each is created, placed at its own world
-    // position, attached to the parent and added here.
-    (void)parent;
-    for (const tolvar::LevelSubtoy& subtoy : element.subtoys)
-        logSkippedToy("subtoy", subtoy.type, NotYet);
+    ToyManager* manager = levelToys();
+    if (!manager || !parent)
+        return true;
+    for (const tolvar::LevelSubtoy& d : element.subtoys) {
+        Toy* subtoy = makeSubtoy(d);
+        if (!subtoy)
+            continue;
+        attachSubtoy(subtoy, parent);
+        manager->add(subtoy);
+    }
     return true;
 }

@@ -2,10 +2,13 @@
 
 #include <new>
 #include "Ball.h"
+#include "Clock.h"
 #include "Collector.h"
+#include "Detector.h"
 #include "Distributor.h"
 #include "Funnel.h"
 #include "Join.h"
+#include "Switch.h"
 #include "Toy.h"
 #include "Track.h"
 #include "Types.h"
@@ -63,6 +66,9 @@ void ToyManager::deleteToy(Toy* toy)
     case ToyCollector: destroyAs<Collector>(toy); break;
     case ToyTrack: destroyAs<Track>(toy); break;
     case ToyJoin: destroyAs<Join>(toy); break;
+    case ToySwitch: destroyAs<Switch>(toy); break;
+    case ToyClock: destroyAs<Clock>(toy); break;
+    case ToyDetector: destroyAs<Detector>(toy); break;
     default: destroyBaseOnly(toy); break;
     }
 }
