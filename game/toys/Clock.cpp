@@ -1,6 +1,7 @@
 #include "Clock.h"
 
 #include <cmath>
+#include "level/LevelFile.h"
 #include "platform/Random.h"
 #include "Types.h"
 
@@ -13,10 +14,12 @@ const int TickOneIn = 8;
 
 }  // namespace
 
-Clock::Clock()
-    : Subtoy(ToyClock, PickLinked)
+Clock::Clock(const ToyContext& toyContext)
+    : Subtoy(toyContext, ToyClock, PickLinked)
 {
 }
+
+void Clock::afterPlacement(const tolvar::LevelToy& entry) { setDuration(entry.duration); }
 
 bool Clock::create()
 {

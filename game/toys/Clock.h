@@ -12,9 +12,12 @@ public:
     // Random start frames are drawn below this.
     static constexpr irr::s32 StartFrames = 70;
 
-    Clock();
+    explicit Clock(const ToyContext& context);
 
+    bool createFromLevel(const tolvar::LevelToy&) { return create(); }
     bool create();
+    // Its cycle, once it is placed.
+    void afterPlacement(const tolvar::LevelToy& entry);
     // Seconds per cycle. A duration that is not above 0 (or not a number)
     // stops the hand: the clock then never signals.
     void setDuration(irr::f32 seconds);

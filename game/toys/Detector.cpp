@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "extensions/CBeamNode.h"
+#include "level/LevelFile.h"
 #include "Types.h"
 
 using namespace irr;
@@ -13,10 +14,12 @@ const f32 BeamThickness = 2.f;
 
 }  // namespace
 
-Detector::Detector()
-    : Subtoy(ToyDetector, PickLinked)
+Detector::Detector(const ToyContext& toyContext)
+    : Subtoy(toyContext, ToyDetector, PickLinked)
 {
 }
+
+bool Detector::createFromLevel(const tolvar::LevelToy& entry) { return create(entry.orientation); }
 
 Detector::~Detector()
 {

@@ -11,11 +11,14 @@ public:
     // The beam's ends lie this far either side of the detector's origin.
     static constexpr irr::f32 BeamHalfLength = 6.f;
 
-    Detector();
-    ~Detector();
+    explicit Detector(const ToyContext& context);
+    ~Detector() override;
 
+    bool createFromLevel(const tolvar::LevelToy& entry);
     // Vertical takes the vertical beam; every other orientation a horizontal one.
     bool create(irr::s32 orientation);
+    // Its beam, once it is placed.
+    void afterPlacement(const tolvar::LevelToy&) { createBeam(); }
     // After placing: the beam, fixed from then on.
     void createBeam();
     void onBallEnter(Toy* ball) override;

@@ -1,13 +1,12 @@
 #include "Subtoy.h"
 
-#include "app/Globals.h"
 #include "sound/SoundManager.h"
 #include "Types.h"
 
 using namespace irr;
 
-Subtoy::Subtoy(s32 toyType, s32 flags)
-    : flagsWhenAttached(flags)
+Subtoy::Subtoy(const ToyContext& toyContext, s32 toyType, s32 flags)
+    : Toy(toyContext), flagsWhenAttached(flags)
 {
     type = toyType;
 }
@@ -38,14 +37,14 @@ bool Subtoy::signalParent()
 void Subtoy::loadSound(const c8* path)
 {
     sound = -1;
-    if (soundManager && !soundManager->loadSound(path, sound))
+    if (context.sound && !context.sound->loadSound(path, sound))
         sound = -1;
 }
 
 void Subtoy::playSound() const
 {
-    if (sound != -1 && soundManager)
-        soundManager->playSound(sound);
+    if (sound != -1 && context.sound)
+        context.sound->playSound(sound);
 }
 
 bool Subtoy::createNode(const c8* meshPath, s32 nodeId)

@@ -4,6 +4,8 @@
 // None has bodies: its box is its node's box.
 #include "Toy.h"
 
+namespace tolvar { struct LevelToy; }
+
 class Subtoy : public Toy {
 public:
     // Makes this subtoy the parent's controller: the parent then answers
@@ -24,10 +26,13 @@ public:
 
     irr::s32 sound = -1;
 
+    // Placed from a level entry at its own world position: no bodies to move.
+    static constexpr bool SyncOnPlacement = false;
+
 protected:
     // flagsWhenAttached: the pick flags attachTo gives the subtoy (the
     // switch is clickable as well as linked).
-    Subtoy(irr::s32 toyType, irr::s32 flagsWhenAttached);
+    Subtoy(const ToyContext& context, irr::s32 toyType, irr::s32 flagsWhenAttached);
     // The node of the subtoy's mesh at the origin; false when it is missing.
     bool createNode(const irr::c8* meshPath, irr::s32 nodeId);
 

@@ -13,8 +13,8 @@ const s32 ThrowEnd = 30;
 
 }  // namespace
 
-Switch::Switch()
-    : Subtoy(ToySwitch, PickClickable | PickLinked)
+Switch::Switch(const ToyContext& toyContext)
+    : Subtoy(toyContext, ToySwitch, PickClickable | PickLinked)
 {
 }
 

@@ -6,8 +6,9 @@
 
 class Switch final : public Subtoy, public irr::scene::IAnimationEndCallBack {
 public:
-    Switch();
+    explicit Switch(const ToyContext& context);
 
+    bool createFromLevel(const tolvar::LevelToy&) { return create(); }
     bool create();
     void flip();
     void OnAnimationEnd(irr::scene::IAnimatedMeshSceneNode* node) override;

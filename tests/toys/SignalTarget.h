@@ -9,7 +9,11 @@ class SignalTarget final : public Toy {
 public:
     static const irr::s32 TargetType = 98;
 
-    SignalTarget() { type = TargetType; }
+    SignalTarget()
+        : Toy(ToyContext())
+    {
+        type = TargetType;
+    }
 
     void onBallEnter(Toy*) override {}
     void onBallLeave(Toy*) override {}

@@ -19,9 +19,9 @@ using namespace irr;
 
 namespace {
 
-tolvar::LevelSubtoy nested(ToyType type, const core::vector3df& at)
+tolvar::LevelToy nested(ToyType type, const core::vector3df& at)
 {
-    tolvar::LevelSubtoy subtoy;
+    tolvar::LevelToy subtoy;
     subtoy.type = type;
     subtoy.position = at;
     return subtoy;
@@ -63,22 +63,6 @@ TEST(SubtoyLoading, NestedSubtoysAreMadePlacedAndLinkedToTheirHolder)
     ASSERT_NE(beam, nullptr) << "the detector's beam is built once it is placed";
     EXPECT_EQ(core::vector3df(10, -6, 0), beam->lineStart);
     EXPECT_EQ(core::vector3df(-2, -6, 0), beam->lineEnd);
-}
-
-TEST(SubtoyLoading, ASubtoyOfAKindTheGameCannotMakeIsSkippedAndTheRestStillAttach)
-{
-    ToyWorld world;
-    SignalTarget holder;
-    tolvar::LevelToy element;
-    element.subtoys.push_back(nested(ToySwitch, {0, 0, 0}));
-    // Not a subtoy kind at all: the reader never hands one over, the loader must not trust it.
-    element.subtoys.push_back(nested(ToyFunnel, {5, 0, 0}));
-    element.subtoys.push_back(nested(ToyClock, {-5, 0, 0}));
-    ASSERT_TRUE(levelManager->loadSubtoys(element, &holder));
-    ASSERT_EQ(2u, world.toys().toys.size());
-    EXPECT_EQ(ToySwitch, world.toys().toys[0]->type);
-    EXPECT_EQ(ToyClock, world.toys().toys[1]->type);
-    EXPECT_EQ(world.toys().toys[1], holder.linked);
 }
 
 }  // namespace

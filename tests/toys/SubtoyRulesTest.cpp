@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "play/GameLogic.h"
 #include "platform/Random.h"
+#include "../common/LevelToyContext.h"
 #include "SignalTarget.h"
 #include "ToyWorld.h"
 #include "Types.h"
@@ -31,7 +32,7 @@ protected:
 
     Switch* addSwitch(const core::vector3df& at, bool attached)
     {
-        Switch* lever = new Switch();
+        Switch* lever = new Switch(levelToyContext());
         EXPECT_TRUE(lever->create());
         lever->setPosition(at, false);
         if (attached)
@@ -79,7 +80,7 @@ TEST_F(SubtoyRules, TheLevelStartGivesEveryClockItsOwnFirstFrameInListOrder)
 {
     Clock* clocks[3];
     for (Clock*& clock : clocks) {
-        clock = new Clock();
+        clock = new Clock(levelToyContext());
         ASSERT_TRUE(clock->create());
         clock->setDuration(10.f);
         clock->attachTo(&parent);

@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "play/GameLogic.h"
 #include "platform/Random.h"
+#include "../common/LevelToyContext.h"
 #include "SignalTarget.h"
 #include "ToyWorld.h"
 #include "Types.h"
@@ -36,20 +37,20 @@ protected:
     }
     Switch* addSwitch(bool attached = true)
     {
-        Switch* lever = new Switch();
+        Switch* lever = new Switch(levelToyContext());
         EXPECT_TRUE(lever->create()) << "Data/Mesh/Switch.x missing: run the asset generator";
         return add(lever, core::vector3df(5, 5, 0), attached);
     }
     Clock* addClock(f32 seconds, bool attached = true)
     {
-        Clock* clock = new Clock();
+        Clock* clock = new Clock(levelToyContext());
         EXPECT_TRUE(clock->create()) << "Data/Mesh/Clock.x missing: run the asset generator";
         clock->setDuration(seconds);
         return add(clock, core::vector3df(-5, 5, 0), attached);
     }
     Detector* addDetector(s32 orientation, const core::vector3df& at, bool attached = true)
     {
-        Detector* detector = new Detector();
+        Detector* detector = new Detector(levelToyContext());
         EXPECT_TRUE(detector->create(orientation)) << "detector mesh missing: run the asset generator";
         add(detector, at, attached);
         detector->createBeam();
