@@ -3,10 +3,14 @@
 #include <cstdio>
 #include "app/Globals.h"
 #include "level/LevelFile.h"
+#include "toys/Clone.h"
 #include "toys/Collector.h"
+#include "toys/Destroyer.h"
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
 #include "toys/Join.h"
+#include "toys/Mag.h"
+#include "toys/Painter.h"
 #include "toys/Track.h"
 
 using namespace irr;
@@ -51,6 +55,10 @@ Toy* makeToy(const tolvar::LevelToy& entry, const ToyContext& context)
     case ToyCollector: return build<Collector>(entry, context);
     case ToyTrack: return build<Track>(entry, context);
     case ToyJoin: return build<Join>(entry, context);
+    case ToyPainter: return build<Painter>(entry, context);
+    case ToyDestroyer: return build<Destroyer>(entry, context);
+    case ToyMag: return build<Mag>(entry, context);
+    case ToyClone: return build<Clone>(entry, context);
     default:
         logSkipped(entry, "not in this game yet");
         return nullptr;

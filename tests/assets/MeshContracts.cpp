@@ -52,7 +52,7 @@ const std::vector<MeshContract>& meshContracts()
          {{{0, 0, 0}, 1.05f}}},
         // Clone: the two spots where the balls appear, over outward floors,
         // and the chute the ball comes down.
-        {"Data/Mesh/clone.x", 4, 0, true, aabbox3df(-7.65f, -7.5f, -1.65f, 7.65f, 4.2f, 1.65f), 0.01f, 0, {},
+        {"Data/Mesh/clone.x", 4, 0, true, aabbox3df(-7.45f, -7.5f, -1.65f, 7.45f, 4.2f, 1.65f), 0.01f, 0, {},
          {{{-3, -2.5f, 0}, 1.05f}, {{3, -2.5f, 0}, 1.05f}, {{0, 1, 0}, 1.05f}, {{0, 3, 0}, 1.05f}}},
         {"Data/Mesh/clone_add.x", 3, 36, true, aabbox3df(-6.1f, 2, -0.52f, 6.1f, 4.1f, 1.6f), 0.01f},
         // Painter: the vertical chute through the spray, and the spray's way

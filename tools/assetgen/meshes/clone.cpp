@@ -5,9 +5,9 @@
 // outward at 1 in 2, so each ball rolls away from its spot at once and is
 // clear of it (2 away) within about 1.1 s of simulation, less than a funnel
 // above lets pass between two balls. Each floor ends at x = +-5 over a drop
-// slot against an outer wall: the balls fall out straight down at x = +-6.3,
-// below y = -7.5. A ball that comes down the chute unsplit lands on the
-// ridge between the floors and rolls out one side. A back panel and low
+// slot against an outer wall: the balls fall out straight down at x = +-6.05,
+// below y = -7.5. A ball that comes down the chute unsplit lands on a cap
+// over the ridge between the floors and rolls out to the right. A back panel and low
 // front rails keep the balls in the play plane; the front stays open so
 // both spots show.
 //
@@ -42,7 +42,7 @@ const double Slope = 0.5;
 const double RidgeY = -2.2;
 const double FloorEnd = 5.0;
 const double FloorThickness = 0.35;
-const double OuterWall = 7.3;      // inner face of the drop slot's outer wall
+const double OuterWall = 7.1;      // inner face of the drop slot's outer wall
 const double SlotBottom = -7.5;
 const double PanelTop = MouthBottom;
 const double RailHeight = 0.45;    // front rails over the floor
@@ -108,7 +108,9 @@ assetgen::Model makeClone()
         hopper.append(slab(-MouthHalf, MouthHalf, MouthBottom, MouthTop, z * ZInner, z * (ZInner + ZWall)));
     // The back panel behind both spots and the ridge cap.
     body.append(slab(-OuterWall, OuterWall, SlotBottom, PanelTop, ZInner, ZInner + ZWall));
-    trim.append(assetgen::translated(fittings::rodAlongZ(0.2, ZInner, 16), {0, RidgeY, 0}));
+    // A cap tilted to the right over the ridge: a ball that comes down the
+    // chute unsplit cannot come to rest balanced on the ridge.
+    trim.append(plank(-0.6, RidgeY + 0.3, 0.6, RidgeY - 0.3, 0.3));
     // Rings on the back panel round the two spots where the balls appear.
     for (double side : {-1.0, 1.0})
         trim.append(assetgen::translated(fittings::ring(1.15, 0.1), {side * SpotX, SpotY, ZInner - 0.05}));
