@@ -13,6 +13,7 @@
 #include "toys/Collector.h"
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
+#include "toys/Switch.h"
 #include "toys/ToyManager.h"
 #include "gui/GuiManager.h"
 #include "common/StepFrame.h"
@@ -51,6 +52,14 @@ Funnel* funnelNumber(int n)
     for (Toy* toy : gameLogic->toyManager->toys)
         if (toy->type == ToyFunnel && --n == 0)
             return static_cast<Funnel*>(toy);
+    return nullptr;
+}
+
+Switch* switchNumber(int n)
+{
+    for (Toy* toy : gameLogic->toyManager->toys)
+        if (toy->type == ToySwitch && --n == 0)
+            return static_cast<Switch*>(toy);
     return nullptr;
 }
 
@@ -168,6 +177,28 @@ bool GameSession::drop(const Action& action, std::string& error)
     return true;
 }
 
+bool GameSession::click(const Action& action, std::string& error)
+{
+    Switch* lever = switchNumber(action.toy);
+    if (!lever) {
+        error = "there is no switch " + std::to_string(action.toy);
+        return false;
+    }
+    frame();
+    const core::position2di at = collisionManager->getScreenCoordinatesFrom3DPosition(lever->getPosition());
+    postMouse(EMIE_MOUSE_MOVED, at);
+    // A click that the switch ignores (its lever or its parent still moving)
+    // is a player's click too; one that another toy takes is a broken level.
+    if (gameLogic->pickToy(GameLogic::PickMaskPress) != lever) {
+        error = "switch " + std::to_string(action.toy) + " is hidden from the player's click";
+        return false;
+    }
+    postMouse(EMIE_LMOUSE_PRESSED_DOWN, at);
+    postMouse(EMIE_LMOUSE_LEFT_UP, at);
+    frame();
+    return true;
+}
+
 Outcome GameSession::play(const std::string& catalogue, int id, const std::string& levelFile, const Script& script,
                           u32 frame)
 {
@@ -199,7 +230,7 @@ Outcome GameSession::play(const std::string& catalogue, int id, const std::strin
             break;
         if (action.kind == Action::Wait)
             runFor(static_cast<u32>(action.ms));
-        else if (!drop(action, outcome.error))
+        else if (action.kind == Action::Click ? !click(action, outcome.error) : !drop(action, outcome.error))
             break;
     }
     for (u32 run = 0; run < static_cast<u32>(script.settleMs) && levelManager->state == LevelPlaying; run += frameMs)
