@@ -82,6 +82,10 @@ void StateManager::activeFrame()
         cameraController->update(frameDelta);
     if (!videoDriver)
         return;
+    // The window may be resized: keep the view undistorted.
+    const core::dimension2du size = videoDriver->getScreenSize();
+    if (cameraController && cameraController->node && size.Height > 0)
+        cameraController->node->setAspectRatio(static_cast<f32>(size.Width) / static_cast<f32>(size.Height));
     videoDriver->beginScene(true, true, Background);
     if (sceneManager)
         sceneManager->drawAll();
@@ -200,6 +204,15 @@ bool StateManager::saveLevel(const std::string& path)
     levelPath = path;
     savedText = text;
     setCaption();
+    if (toyManager) {
+        const std::vector<std::string> skipped = toyManager->toysTheGameSkips();
+        if (!skipped.empty()) {
+            std::wstring message = L"Saved. The game will leave out:";
+            for (const std::string& line : skipped)
+                message += L"\n" + widenText(line.c_str());
+            inform(message.c_str());
+        }
+    }
     return true;
 }
 

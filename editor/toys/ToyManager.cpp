@@ -235,6 +235,15 @@ void ToyManager::moveAll(f32 dx, f32 dy, f32 dz)
         toy->setPosition(toy->position + core::vector3df(dx, dy, dz));
 }
 
+std::vector<std::string> ToyManager::toysTheGameSkips() const
+{
+    std::vector<std::string> lines;
+    for (const Toy* toy : toys)
+        if (const char* why = toy->whyTheGameSkips())
+            lines.push_back(std::to_string(toy->id) + " " + toy->elementName() + ": " + why);
+    return lines;
+}
+
 void ToyManager::saveToys(TiXmlElement* section) const
 {
     if (!section)

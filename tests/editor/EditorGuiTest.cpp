@@ -77,6 +77,13 @@ TEST_F(EditorGui, DeleteAndArrowsEditTheTextWhileAnEditBoxHasTheFocus)
     EXPECT_STREQ(funnel->xEdit->getText(), L".00");
     EXPECT_EQ(funnel->position, core::vector3df(0, 2, 0));
 
+    // Nor while a question waits for its answer.
+    guiEnvironment->setFocus(nullptr);
+    gui::IGUIElement* question = guiEnvironment->addMessageBox(L"Tolvar Editor", L"Save changes?", true);
+    session.key(KEY_DELETE);
+    EXPECT_EQ(session.toyCount(), 4);
+    question->getParent()->remove();
+
     guiEnvironment->setFocus(nullptr);
     session.key(KEY_RIGHT);
     EXPECT_EQ(funnel->position, core::vector3df(0.5f, 2, 0));
@@ -126,6 +133,13 @@ TEST_F(EditorGui, CollectorSlotsOfferWhiteAndTheDistributorEveryCountTheGameAcce
     choose(collector->slotCombos[1], 6);
     EXPECT_EQ(collector->slots[3], 5);
     EXPECT_EQ(collector->slots[1], 6);
+
+    // A collector without a colour would be left out by the game: saving says so.
+    for (gui::IGUIComboBox* combo : collector->slotCombos)
+        choose(combo, 6);
+    ASSERT_TRUE(editor::stateManager->saveLevel(scratch.file("saved.xml")));
+    ASSERT_EQ(session.informations().size(), 1u);
+    EXPECT_NE(session.informations()[0].find(L"collector: none of its slots has a colour"), std::wstring::npos);
 
     auto* distributor = static_cast<editor::Distributor*>(showProperties(3));
     ASSERT_EQ(distributor->ballCountCombo->getItemCount(), 101u);
