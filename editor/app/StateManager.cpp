@@ -226,37 +226,21 @@ void StateManager::setCaption()
         device->setWindowCaption((L"Tolvar Editor - " + displayText(fileStem(levelPath)) + L".xml").c_str());
 }
 
-void StateManager::requestNewLevel()
-{
-    if (hasUnsavedChanges()) {
-        pending = Pending::NewLevel;
-        if (messages)
-            messages->ask(L"Save changes?");
-        return;
-    }
-    carryOut(Pending::NewLevel);
-}
+void StateManager::requestNewLevel() { askThen(Pending::NewLevel); }
 
-void StateManager::requestOpenLevel()
-{
-    if (hasUnsavedChanges()) {
-        pending = Pending::OpenLevel;
-        if (messages)
-            messages->ask(L"Save changes?");
-        return;
-    }
-    carryOut(Pending::OpenLevel);
-}
+void StateManager::requestOpenLevel() { askThen(Pending::OpenLevel); }
 
-void StateManager::requestExit()
+void StateManager::requestExit() { askThen(Pending::Exit); }
+
+void StateManager::askThen(Pending command)
 {
-    if (hasUnsavedChanges()) {
-        pending = Pending::Exit;
-        if (messages)
-            messages->ask(L"Save changes?");
+    if (!hasUnsavedChanges()) {
+        carryOut(command);
         return;
     }
-    carryOut(Pending::Exit);
+    pending = command;
+    if (messages)
+        messages->ask(L"Save changes?");
 }
 
 void StateManager::requestSaveLevel()
