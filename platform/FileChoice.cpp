@@ -92,7 +92,7 @@ std::string withDefaultExtension(const std::string& name, const std::string& ext
     return name + "." + extension;
 }
 
-std::string joinPath(const std::string& folder, const std::string& name)
+std::string resolvePath(const std::string& folder, const std::string& name)
 {
     fs::path joined = (!name.empty() && name[0] == '/') ? fs::path(name) : fs::path(folder) / name;
     std::string text = joined.lexically_normal().string();
@@ -103,7 +103,7 @@ std::string joinPath(const std::string& folder, const std::string& name)
 
 std::string parentFolder(const std::string& folder)
 {
-    return joinPath(folder, "..");
+    return resolvePath(folder, "..");
 }
 
 std::string startingFolder(const std::string& wanted)
@@ -112,7 +112,7 @@ std::string startingFolder(const std::string& wanted)
     if (!wanted.empty() && isFolder(wanted)) {
         fs::path absolute = fs::absolute(wanted, error);
         if (!error)
-            return joinPath(absolute.string(), ".");
+            return resolvePath(absolute.string(), ".");
     }
     fs::path working = fs::current_path(error);
     return error ? std::string("/") : working.string();
@@ -124,7 +124,7 @@ TypedNameOutcome judgeTypedName(DialogMode mode, const std::string& folder, cons
     TypedNameOutcome outcome;
     if (typed.empty())
         return outcome;
-    std::string path = joinPath(folder, typed);
+    std::string path = resolvePath(folder, typed);
     if (isFolder(path)) {
         outcome.kind = TypedNameOutcome::EnterFolder;
         outcome.path = path;

@@ -27,7 +27,7 @@ std::string withDefaultExtension(const std::string& name, const std::string& ext
 
 // `name` inside `folder`, or `name` itself when it is absolute; "." and ".."
 // are worked out on the text, so the result names what the author sees.
-std::string joinPath(const std::string& folder, const std::string& name);
+std::string resolvePath(const std::string& folder, const std::string& name);
 std::string parentFolder(const std::string& folder);
 // The folder a dialog starts in: `wanted` made absolute, or the working
 // folder when it is empty or not a folder.

@@ -194,7 +194,7 @@ private:
         if (index < 0 || index >= static_cast<s32>(entries.size()))
             return;
         if (entries[index].isFolder)
-            showFolder(joinPath(folder, entries[index].name));
+            showFolder(resolvePath(folder, entries[index].name));
         else
             confirm();
     }
@@ -216,7 +216,7 @@ private:
         case TypedNameOutcome::Nothing: {
             s32 index = list->getSelected();
             if (index >= 0 && index < static_cast<s32>(entries.size()) && entries[index].isFolder)
-                showFolder(joinPath(folder, entries[index].name));
+                showFolder(resolvePath(folder, entries[index].name));
             break;
         }
         case TypedNameOutcome::EnterFolder:

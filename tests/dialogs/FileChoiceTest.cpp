@@ -22,11 +22,11 @@ TEST(FileChoice, DefaultExtensionIsAddedOnlyToANameWithoutOne)
 
 TEST(FileChoice, PathsAreJoinedOnTheirText)
 {
-    EXPECT_EQ(joinPath("/home/a", "b.xml"), "/home/a/b.xml");
-    EXPECT_EQ(joinPath("/home/a", "/tmp/b.xml"), "/tmp/b.xml");
-    EXPECT_EQ(joinPath("/home/a", ".."), "/home");
-    EXPECT_EQ(joinPath("/home/a", "../c/./d.xml"), "/home/c/d.xml");
-    EXPECT_EQ(joinPath("/", ".."), "/");
+    EXPECT_EQ(resolvePath("/home/a", "b.xml"), "/home/a/b.xml");
+    EXPECT_EQ(resolvePath("/home/a", "/tmp/b.xml"), "/tmp/b.xml");
+    EXPECT_EQ(resolvePath("/home/a", ".."), "/home");
+    EXPECT_EQ(resolvePath("/home/a", "../c/./d.xml"), "/home/c/d.xml");
+    EXPECT_EQ(resolvePath("/", ".."), "/");
     EXPECT_EQ(parentFolder("/home/a/"), "/home");
 }
 
