@@ -18,6 +18,7 @@
 #include "toys/Collector.h"
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
+#include "toys/Switch.h"
 #include "toys/ToyManager.h"
 
 using namespace irr;
@@ -32,6 +33,9 @@ struct Route {
     const char* level;
     int funnel;
     int collector;
+    // Switches clicked, in this order, before the ball is let go (numbered
+    // like funnels); each click waits until its toy has come to rest.
+    std::vector<int> clicks = {};
 };
 
 const Route Routes[] = {
@@ -64,6 +68,10 @@ TEST(LevelRoutes, EachFunnelDeliversToItsCollector)
             ASSERT_LE(route.collector, static_cast<int>(level.collectors.size()));
             Funnel* funnel = level.funnels[route.funnel - 1];
             Collector* target = level.collectors[route.collector - 1];
+            for (int n : route.clicks) {
+                ASSERT_LE(n, static_cast<int>(level.switches.size()));
+                level.click(level.switches[n - 1], frameMs);
+            }
 
             Ball* ball = level.drop(target->slots[0], funnel);
             ASSERT_NE(ball, nullptr);

@@ -9,6 +9,7 @@
 #include "toys/Collector.h"
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
+#include "toys/Switch.h"
 #include "toys/ToyManager.h"
 
 using namespace irr;
@@ -40,6 +41,8 @@ bool LevelScene::load(const std::string& path)
             collectors.push_back(static_cast<Collector*>(toy));
         else if (toy->type == ToyDistributor)
             distributors.push_back(static_cast<Distributor*>(toy));
+        else if (toy->type == ToySwitch)
+            switches.push_back(static_cast<Switch*>(toy));
     }
     return true;
 }
@@ -59,8 +62,19 @@ Ball* LevelScene::drop(s32 colour, Funnel* funnel)
     return nullptr;
 }
 
+void LevelScene::click(Switch* lever, u32 frameMs)
+{
+    lever->flip();
+    for (u32 t = 0; t < 10000 && (lever->busy || (lever->linked && lever->linked->busy)); t += frameMs)
+        frame(frameMs);
+}
+
 void LevelScene::frame(u32 ms)
 {
     timer->setTime(timer->getTime() + ms);
     levelManager->update(ms, timer->getTime());
+    // Animated toys move, and report the ends of their clips, as the scene is drawn.
+    videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
+    sceneManager->drawAll();
+    videoDriver->endScene();
 }
