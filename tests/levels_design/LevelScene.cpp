@@ -11,6 +11,7 @@
 #include "toys/Funnel.h"
 #include "toys/Switch.h"
 #include "toys/ToyManager.h"
+#include "common/StepFrame.h"
 
 using namespace irr;
 
@@ -71,10 +72,5 @@ void LevelScene::click(Switch* lever, u32 frameMs)
 
 void LevelScene::frame(u32 ms)
 {
-    timer->setTime(timer->getTime() + ms);
-    levelManager->update(ms, timer->getTime());
-    // Animated toys move, and report the ends of their clips, as the scene is drawn.
-    videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
-    sceneManager->drawAll();
-    videoDriver->endScene();
+    stepFrame(ms);
 }

@@ -17,6 +17,8 @@
 #include "toys/Funnel.h"
 #include "toys/Switch.h"
 #include "toys/ToyManager.h"
+#include "gui/GuiManager.h"
+#include "common/StepFrame.h"
 
 using namespace irr;
 
@@ -30,6 +32,8 @@ const char* const BallStateNames[] = {"active", "flying", "collected", "flyingTo
 const f32 DropHeight = 3.f;
 // How long a drop waits for its colour to be offered.
 const u32 OfferTimeoutMs = 10000;
+// Longer than a panel switch's fade-out and fade-in.
+const u32 PanelSwitchTimeoutMs = 2000;
 
 const char* colourName(s32 c) { return ColourNames[c >= 0 && c <= 6 ? c : 6]; }
 
@@ -102,14 +106,11 @@ GameSession::GameSession(const std::string& scratchFolder, bool window)
     setEngineHandles(device);
     timer->stop();
     timer->setTime(1000);
-    // The log goes to the scratch folder; the game's own folder stays as it is.
-    char cwd[4096];
-    const bool haveCwd = getcwd(cwd, sizeof cwd) != nullptr;
-    if (chdir(scratch.c_str()) == 0) {
-        stateManager->init();
-        if (haveCwd && chdir(cwd) != 0)
-            return;
-    }
+    // Started in the game folder, as the game starts, so the font, the texts
+    // and the catalogue load; the log and the savegame go to the scratch
+    // folder, and the game's own folder stays as it is.
+    stateManager->logFilePath = scratch + "/Tolvarium.log";
+    stateManager->init();
     if (userProgress)
         userProgress->loadSavegame(scratch + "/savegame.xml");
 }
@@ -131,14 +132,7 @@ GameSession::~GameSession()
 void GameSession::frame()
 {
     // The main loop's frame, with the clock stepped instead of read.
-    timer->setTime(timer->getTime() + frameMs);
-    const u32 now = timer->getTime();
-    stateManager->frameDelta = now - stateManager->lastTime;
-    stateManager->lastTime = now;
-    levelManager->update(stateManager->frameDelta, now);
-    videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
-    sceneManager->drawAll();
-    videoDriver->endScene();
+    stepFrame(frameMs);
 }
 
 bool GameSession::savePicture(const std::string& path) const
@@ -251,7 +245,11 @@ Outcome GameSession::play(const std::string& catalogue, int id, const std::strin
             if (files[i] == name)
                 userProgress->currentLevel = static_cast<s32>(i);
     }
-    stateManager->command(CmdStartLevel, 0);
+    // As the level choice starts a level: the game panel's request runs
+    // StartLevel, and the script begins once the panel has faded in.
+    guiManager->setPanel(PanelGameId);
+    for (u32 waited = 0; guiManager->fading() && waited < PanelSwitchTimeoutMs; waited += frameMs)
+        this->frame();
     if (!picturePath.empty()) {
         // The start glide takes about three seconds.
         runFor(4000);
