@@ -2,7 +2,6 @@
 
 #include "editor/app/EditorGlobals.h"
 #include "editor/gui/EditorGui.h"
-#include "editor/gui/FileChooser.h"
 #include "editor/level/LevelFile.h"
 #include "editor/level/LoadReport.h"
 #include "editor/level/SceneSection.h"
@@ -12,6 +11,8 @@
 #include "editor/view/CameraController.h"
 #include "editor/view/Lights.h"
 #include "editor/view/ToyDragger.h"
+#include "platform/FileChoice.h"
+#include "platform/GuiFileDialog.h"
 
 using namespace irr;
 
@@ -20,6 +21,17 @@ namespace editor {
 namespace {
 
 const video::SColor Background(255, 164, 164, 164);
+
+// What the open and save dialogs show: level files, ".xml" added to a
+// name typed without an extension.
+tolvar::FileDialogRequest levelFileRequest(const wchar_t* caption)
+{
+    tolvar::FileDialogRequest request;
+    request.caption = caption;
+    request.filters.push_back(tolvar::FileFilter{L"Level File(*.xml)", "*.xml"});
+    request.defaultExtension = "xml";
+    return request;
+}
 
 std::string fileStem(const std::string& path)
 {
@@ -48,8 +60,8 @@ StateManager::~StateManager()
     clearScene();
     delete toyDragger;
     toyDragger = nullptr;
-    delete fileChooser;
-    fileChooser = nullptr;
+    delete fileDialog;
+    fileDialog = nullptr;
     delete messages;
     messages = nullptr;
 }
@@ -58,8 +70,8 @@ bool StateManager::init()
 {
     if (!messages)
         messages = new GuiMessageSink();
-    if (!fileChooser)
-        fileChooser = createDialogFileChooser();
+    if (!fileDialog)
+        fileDialog = new tolvar::GuiFileDialog(guiEnvironment);
     editorGui = new EditorGui();
     editorGui->init();
     addLights();
@@ -98,9 +110,6 @@ bool StateManager::OnEvent(const SEvent& event)
 {
     switch (event.EventType) {
     case EET_GUI_EVENT:
-        // An open file dialog takes its own events first.
-        if (fileChooser && fileChooser->onEvent(event))
-            break;
         if (editorGui)
             editorGui->onEvent(event);
         if (toyManager && toyManager->selected)
@@ -223,7 +232,7 @@ void StateManager::rememberSavedState() { savedText = levelText(); }
 void StateManager::setCaption()
 {
     if (device)
-        device->setWindowCaption((L"Tolvar Editor - " + displayText(fileStem(levelPath)) + L".xml").c_str());
+        device->setWindowCaption((L"Tolvar Editor - " + tolvar::displayText(fileStem(levelPath)) + L".xml").c_str());
 }
 
 void StateManager::requestNewLevel() { askThen(Pending::NewLevel); }
@@ -245,8 +254,8 @@ void StateManager::askThen(Pending command)
 
 void StateManager::requestSaveLevel()
 {
-    if (fileChooser)
-        fileChooser->chooseLevelToSave([](const std::string& path) {
+    if (fileDialog)
+        fileDialog->saveFile(levelFileRequest(L"Save level"), [](const std::string& path) {
             if (stateManager)
                 stateManager->saveLevel(path);
         });
@@ -264,10 +273,10 @@ void StateManager::onAnswer(Answer answer)
 
 void StateManager::saveThen(Pending next)
 {
-    if (!fileChooser)
+    if (!fileDialog)
         return;
     // A failed save says so and goes no further: the work is still unsaved.
-    fileChooser->chooseLevelToSave([next](const std::string& path) {
+    fileDialog->saveFile(levelFileRequest(L"Save level"), [next](const std::string& path) {
         if (stateManager && stateManager->saveLevel(path))
             stateManager->carryOut(next);
     });
@@ -283,8 +292,8 @@ void StateManager::carryOut(Pending command)
         rememberSavedState();
         break;
     case Pending::OpenLevel:
-        if (fileChooser)
-            fileChooser->chooseLevelToOpen([](const std::string& path) {
+        if (fileDialog)
+            fileDialog->openFile(levelFileRequest(L"Open level"), [](const std::string& path) {
                 if (stateManager)
                     stateManager->loadLevel(path);
             });

@@ -6,6 +6,7 @@
 #include "editor/toys/Toy.h"
 #include "editor/toys/ToyManager.h"
 #include "editor/view/CameraController.h"
+#include "platform/FileDialog.h"
 
 using namespace irr;
 
@@ -20,6 +21,8 @@ const f32 ShiftStep = 2.5f;
 // a dialog or a question waits for an answer, the level behind it rests.
 bool keysBelongToTheGui()
 {
+    if (fileDialog && fileDialog->isOpen())
+        return true;
     if (!guiEnvironment)
         return false;
     const gui::IGUIElement* focus = guiEnvironment->getFocus();
