@@ -49,12 +49,12 @@ bool EffectHandler::addPostEffectFromFile(const io::path& file)
 {
     std::string source;
     if (!readShaderFile(device->getFileSystem(), file, source)) {
-        log("Post effect file missing or unreadable, drawing without it:", file);
+        log("Post effect file missing or unreadable, drawing without it", file);
         return false;
     }
     const s32 type = tolvar::compileScreenPass(driver, source, constants);
     if (type < 0) {
-        log("Post effect does not compile, drawing without it:", file);
+        log("Post effect does not compile, drawing without it", file);
         return false;
     }
     passes.push_back(type);
@@ -72,19 +72,19 @@ bool EffectHandler::makeTargets(const core::dimension2du& size)
     if (size.Width == 0 || size.Height == 0 || !driver->queryFeature(video::EVDF_RENDER_TO_TARGET))
         return false;
     sceneTarget = driver->addRenderTargetTexture(size, "post-scene");
-    work[0] = driver->addRenderTargetTexture(size, "post-work-a");
-    work[1] = driver->addRenderTargetTexture(size, "post-work-b");
+    const u32 d = WorkTargetDivisor;
+    const core::dimension2du small((size.Width + d - 1) / d, (size.Height + d - 1) / d);
+    work[0] = driver->addRenderTargetTexture(small, "post-work-a");
+    work[1] = driver->addRenderTargetTexture(small, "post-work-b");
     // A driver that rounds targets up to powers of two would stretch the
     // picture: better no post-processing than a wrong one.
-    bool ok = sceneTarget && work[0] && work[1];
-    for (video::ITexture* t : {sceneTarget, work[0], work[1]})
-        ok = ok && t->getSize() == size;
+    bool ok = sceneTarget && work[0] && work[1] && sceneTarget->getSize() == size && work[0]->getSize() == small &&
+              work[1]->getSize() == small;
     if (!ok) {
         removeTargets();
         log("Screen render targets not available, drawing without post effects", "");
         return false;
     }
-    constants->targetSize = size;
     return true;
 }
 
@@ -115,6 +115,7 @@ void EffectHandler::renderFrame()
         video::ITexture* output = last ? nullptr : work[i % 2];
         // No clearing: the quad covers every pixel.
         driver->setRenderTarget(output, false, false);
+        constants->targetSize = last ? screen : output->getSize();
         tolvar::drawScreenQuad(driver, tolvar::screenPassMaterial(passes[i], input, sceneTarget));
         input = output;
     }

@@ -4,6 +4,10 @@
 // one onto the back buffer. Each pass is a GLSL pixel shader from a file
 // (see ScreenPass.h for what a pass may read).
 //
+// The passes before the last draw into targets a quarter of the window's
+// width and height: blurs and glows lose nothing by it and cost a
+// sixteenth. The last pass draws at full size and reads the full-size scene.
+//
 // Anything that fails (no render targets, a shader that does not compile)
 // is logged and left out: the frame is then drawn without that pass, and
 // without any pass at all the scene goes straight to the back buffer.
@@ -13,6 +17,8 @@
 
 class EffectHandler {
 public:
+    static const irr::u32 WorkTargetDivisor = 4;
+
     // The device's driver must be OpenGL for passes to compile.
     EffectHandler(irr::IrrlichtDevice* device, const irr::core::dimension2du& targetSize);
     ~EffectHandler();
@@ -45,7 +51,7 @@ private:
     irr::IrrlichtDevice* device;
     irr::video::IVideoDriver* driver;
     irr::scene::ISceneManager* scene;
-    // The scene, and two targets the passes between first and last take turns on.
+    // The scene, and two small targets the passes before the last take turns on.
     irr::video::ITexture* sceneTarget = nullptr;
     irr::video::ITexture* work[2] = {nullptr, nullptr};
     std::vector<irr::s32> passes;  // engine material types, in order

@@ -5,7 +5,7 @@
 // A pass shader is GLSL and may read (names fixed here, used by the files):
 //   uniform sampler2D PassTexture;   the previous pass's picture (the scene for the first pass)
 //   uniform sampler2D SceneTexture;  the scene as it was drawn
-//   uniform vec2 TexelSize;          one pixel of the target in texture units
+//   uniform vec2 TexelSize;          one pixel of the target the pass draws into, in texture units
 //   varying vec2 ScreenUV;           0..1 across the target, (0, 0) at the bottom left
 #include <irrlicht.h>
 #include <string>
@@ -16,7 +16,7 @@ namespace tolvar {
 const irr::s32 PassTextureUnit = 0;
 const irr::s32 SceneTextureUnit = 1;
 
-// Feeds every pass its samplers and the target's pixel size.
+// Feeds every pass its samplers and the size of the target it draws into.
 class ScreenPassConstants : public irr::video::IShaderConstantSetCallBack {
 public:
     void OnSetConstants(irr::video::IMaterialRendererServices* services, irr::s32 userData) override;

@@ -16,12 +16,12 @@ vec3 brightPart(vec2 uv)
 
 void main()
 {
-    // Nine taps two pixels apart: a gaussian about eight pixels wide.
-    vec2 step = vec2(2.0 * TexelSize.x, 0.0);
-    vec3 sum = brightPart(ScreenUV) * 0.2270;
-    sum += (brightPart(ScreenUV + step) + brightPart(ScreenUV - step)) * 0.1945;
-    sum += (brightPart(ScreenUV + 2.0 * step) + brightPart(ScreenUV - 2.0 * step)) * 0.1216;
-    sum += (brightPart(ScreenUV + 3.0 * step) + brightPart(ScreenUV - 3.0 * step)) * 0.0541;
-    sum += (brightPart(ScreenUV + 4.0 * step) + brightPart(ScreenUV - 4.0 * step)) * 0.0162;
+    // A nine-tap gaussian read in five taps: each side tap falls between
+    // two texels and the filtering weighs them. The target is a quarter of
+    // the screen's size: the glow reaches about twenty screen pixels.
+    vec2 texel = vec2(TexelSize.x, 0.0);
+    vec3 sum = brightPart(ScreenUV) * 0.2270270;
+    sum += (brightPart(ScreenUV + 1.3846154 * texel) + brightPart(ScreenUV - 1.3846154 * texel)) * 0.3162162;
+    sum += (brightPart(ScreenUV + 3.2307692 * texel) + brightPart(ScreenUV - 3.2307692 * texel)) * 0.0702703;
     gl_FragColor = vec4(sum, 1.0);
 }

@@ -7,11 +7,10 @@ vec3 tap(vec2 uv) { return texture2D(PassTexture, uv).rgb; }
 
 void main()
 {
-    vec2 step = vec2(0.0, 2.0 * TexelSize.y);
-    vec3 sum = tap(ScreenUV) * 0.2270;
-    sum += (tap(ScreenUV + step) + tap(ScreenUV - step)) * 0.1945;
-    sum += (tap(ScreenUV + 2.0 * step) + tap(ScreenUV - 2.0 * step)) * 0.1216;
-    sum += (tap(ScreenUV + 3.0 * step) + tap(ScreenUV - 3.0 * step)) * 0.0541;
-    sum += (tap(ScreenUV + 4.0 * step) + tap(ScreenUV - 4.0 * step)) * 0.0162;
+    // The same five-tap gaussian as across, now downwards.
+    vec2 texel = vec2(0.0, TexelSize.y);
+    vec3 sum = tap(ScreenUV) * 0.2270270;
+    sum += (tap(ScreenUV + 1.3846154 * texel) + tap(ScreenUV - 1.3846154 * texel)) * 0.3162162;
+    sum += (tap(ScreenUV + 3.2307692 * texel) + tap(ScreenUV - 3.2307692 * texel)) * 0.0702703;
     gl_FragColor = vec4(sum, 1.0);
 }
