@@ -32,7 +32,7 @@ void logInfo(const char* text)
 bool StateManager::init()
 {
     // Truncated at every start; when it cannot be created the game runs without a log.
-    logFile.open(LogFilePath, std::ios::out | std::ios::trunc);
+    logFile.open(logFilePath, std::ios::out | std::ios::trunc);
     logInfo("Init state manager");
 
     effectHandler = createPostEffects(config ? config->graphicsDetail : 0, device);

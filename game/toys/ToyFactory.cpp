@@ -3,10 +3,13 @@
 #include <cstdio>
 #include "app/Globals.h"
 #include "level/LevelFile.h"
+#include "toys/Clock.h"
 #include "toys/Collector.h"
+#include "toys/Detector.h"
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
 #include "toys/Join.h"
+#include "toys/Switch.h"
 #include "toys/Track.h"
 
 using namespace irr;
@@ -51,6 +54,9 @@ Toy* makeToy(const tolvar::LevelToy& entry, const ToyContext& context)
     case ToyCollector: return build<Collector>(entry, context);
     case ToyTrack: return build<Track>(entry, context);
     case ToyJoin: return build<Join>(entry, context);
+    case ToySwitch: return build<Switch>(entry, context);
+    case ToyClock: return build<Clock>(entry, context);
+    case ToyDetector: return build<Detector>(entry, context);
     default:
         logSkipped(entry, "not in this game yet");
         return nullptr;
