@@ -88,6 +88,16 @@ TEST_P(MeshContractTest, MeshGivesTheGameWhatItNeeds)
     EXPECT_NEAR(all.MaxEdge.Y, row.box.MaxEdge.Y, tol) << row.path;
     EXPECT_NEAR(all.MaxEdge.Z, row.box.MaxEdge.Z, tol) << row.path;
 
+    for (const BallSpot& spot : row.ballSpots) {
+        const float gap = meshtest::nearestSurface(mesh, spot.frame, spot.centre);
+        if (spot.free)
+            EXPECT_GE(gap, 0.97f) << row.path << ": a ball at (" << spot.centre.X << ", " << spot.centre.Y << ", "
+                                  << spot.centre.Z << ") in frame " << spot.frame << " meets the mesh";
+        else
+            EXPECT_LT(gap, 0.9f) << row.path << ": nothing holds a ball at (" << spot.centre.X << ", "
+                                 << spot.centre.Y << ", " << spot.centre.Z << ") in frame " << spot.frame;
+    }
+
     for (const auto& [first, second] : row.samePoses)
         for (u32 b = 0; b < row.buffers; ++b) {
             core::matrix4 a = meshtest::bufferMatrix(mesh, first, b);

@@ -7,6 +7,15 @@
 #include <utility>
 #include <vector>
 
+// A place a ball of radius 1 takes in a pose: free (nothing of the mesh
+// within 0.97 of the centre: the ball fits, resting or passing) or held
+// (the mesh reaches within 0.9 of it: a wall, pin or door is there).
+struct BallSpot {
+    int frame;
+    irr::core::vector3df centre;
+    bool free;
+};
+
 struct MeshContract {
     const char* path;
     unsigned buffers;          // buffer i is body i, in this order
@@ -19,6 +28,7 @@ struct MeshContract {
     float sphereRadius = 0;
     // Frame pairs whose poses must match exactly (rest poses of a cycle).
     std::vector<std::pair<int, int>> samePoses = {};
+    std::vector<BallSpot> ballSpots = {};
 };
 
 const std::vector<MeshContract>& meshContracts();

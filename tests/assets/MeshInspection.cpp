@@ -51,6 +51,29 @@ core::aabbox3df posedBox(scene::IAnimatedMesh* mesh, int frame, unsigned buffer)
     return box;
 }
 
+float nearestSurface(scene::IAnimatedMesh* mesh, int frame, const core::vector3df& point)
+{
+    scene::IMesh* posed = mesh->getMesh(frame);
+    float nearest = 1e30f;
+    for (u32 b = 0; b < posed->getMeshBufferCount(); ++b) {
+        scene::IMeshBuffer* mb = posed->getMeshBuffer(b);
+        const core::matrix4 m = static_cast<scene::SSkinMeshBuffer*>(mb)->Transformation;
+        const u16* idx = mb->getIndices();
+        for (u32 t = 0; t + 2 < mb->getIndexCount(); t += 3) {
+            core::vector3df corner[3];
+            for (u32 k = 0; k < 3; ++k) {
+                corner[k] = mb->getPosition(idx[t + k]);
+                m.transformVect(corner[k]);
+            }
+            const core::triangle3df triangle(corner[0], corner[1], corner[2]);
+            const float d = triangle.closestPointOnTriangle(point).getDistanceFrom(point);
+            if (d < nearest)
+                nearest = d;
+        }
+    }
+    return nearest;
+}
+
 bool matricesEqual(const core::matrix4& a, const core::matrix4& b, float tolerance)
 {
     for (int i = 0; i < 16; ++i)

@@ -21,6 +21,9 @@ irr::core::matrix4 bufferMatrix(irr::scene::IAnimatedMesh* mesh, int frame, unsi
 // Box of the buffer's vertices moved by its matrix at frame.
 irr::core::aabbox3df posedBox(irr::scene::IAnimatedMesh* mesh, int frame, unsigned buffer);
 
+// Distance from point to the nearest triangle of any buffer, posed at frame.
+float nearestSurface(irr::scene::IAnimatedMesh* mesh, int frame, const irr::core::vector3df& point);
+
 bool matricesEqual(const irr::core::matrix4& a, const irr::core::matrix4& b, float tolerance);
 
 std::string describe(const irr::core::matrix4& m);
