@@ -5,8 +5,12 @@
 #include "level/LevelFile.h"
 #include "toys/Collector.h"
 #include "toys/Distributor.h"
+#include "toys/Doper.h"
 #include "toys/Funnel.h"
 #include "toys/Join.h"
+#include "toys/Pinpoint.h"
+#include "toys/Teleport.h"
+#include "toys/TeleportGate.h"
 #include "toys/Track.h"
 
 using namespace irr;
@@ -51,6 +55,10 @@ Toy* makeToy(const tolvar::LevelToy& entry, const ToyContext& context)
     case ToyCollector: return build<Collector>(entry, context);
     case ToyTrack: return build<Track>(entry, context);
     case ToyJoin: return build<Join>(entry, context);
+    case ToyTeleport: return build<Teleport>(entry, context);
+    case ToyTeleportGate: return build<TeleportGate>(entry, context);
+    case ToyDoper: return build<Doper>(entry, context);
+    case ToyPinpoint: return build<Pinpoint>(entry, context);
     default:
         logSkipped(entry, "not in this game yet");
         return nullptr;
