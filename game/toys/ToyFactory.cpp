@@ -3,12 +3,15 @@
 #include <cstdio>
 #include "app/Globals.h"
 #include "level/LevelFile.h"
+#include "toys/Clock.h"
 #include "toys/Collector.h"
+#include "toys/Detector.h"
 #include "toys/Distributor.h"
 #include "toys/Doper.h"
 #include "toys/Funnel.h"
 #include "toys/Join.h"
 #include "toys/Pinpoint.h"
+#include "toys/Switch.h"
 #include "toys/Teleport.h"
 #include "toys/TeleportGate.h"
 #include "toys/Track.h"
@@ -59,6 +62,9 @@ Toy* makeToy(const tolvar::LevelToy& entry, const ToyContext& context)
     case ToyTeleportGate: return build<TeleportGate>(entry, context);
     case ToyDoper: return build<Doper>(entry, context);
     case ToyPinpoint: return build<Pinpoint>(entry, context);
+    case ToySwitch: return build<Switch>(entry, context);
+    case ToyClock: return build<Clock>(entry, context);
+    case ToyDetector: return build<Detector>(entry, context);
     default:
         logSkipped(entry, "not in this game yet");
         return nullptr;

@@ -77,6 +77,16 @@ const std::vector<MeshContract>& meshContracts()
           {30, {2.4f, 0.71f, 0}, true}, {30, {-1.3f, 1.1725f, 0}, false}}},
         {"Data/Mesh/pinpoint_mirror_add.X", 2, 46, true, aabbox3df(-1.6f, 1.0f, 1.3f, 2.7f, 1.6f, 1.55f), 0.05f, 0,
          {{0, 45}}},
+        // Subtoys have no bodies: the node's box is their box, and it always
+        // holds the origin, so each origin lies inside. Switch: block, slot,
+        // then the lever's rod and knob; thrown over 0..15, back over 15..30.
+        {"Data/Mesh/Switch.x",        4, 31, true, aabbox3df(-2.05f, -1.4f, -1, 2, 3.21f, 1), 0.02f, 0, {{0, 30}}},
+        // Clock: face, case, hand; one turn of the hand over 0..100.
+        {"Data/Mesh/Clock.x",         3, 101, true, aabbox3df(-2.8f, -2.8f, -0.47f, 2.8f, 2.8f, 0.4f), 0.02f, 0, {{0, 100}}},
+        // Detectors: heads, lenses, trim; the box is what senses balls and
+        // reaches the beam's ends, 6 either side along it.
+        {"Data/Mesh/detector.x",      3, 0, true, aabbox3df(-0.76f, -6, -0.76f, 0.76f, 6, 0.76f), 0.01f},
+        {"Data/Mesh/detector_vert.x", 3, 0, true, aabbox3df(-6, -0.76f, -0.76f, 6, 0.76f, 0.76f), 0.01f},
     };
     return table;
 }
