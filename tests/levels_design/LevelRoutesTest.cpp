@@ -27,11 +27,14 @@ namespace {
 const char* const Catalogue = "Data/Levels/Levels.xml";
 
 // Funnel and collector numbers count from 1 in file order, as the level
-// runner's scripts number funnels.
+// runner's scripts number funnels. A route through a doper needs a pair:
+// the first ball waits there until a second, dropped into the same funnel,
+// comes for the partner collector.
 struct Route {
     const char* level;
     int funnel;
     int collector;
+    int partner = 0;
 };
 
 const Route Routes[] = {
@@ -43,7 +46,12 @@ const Route Routes[] = {
     {"Data/Levels/level_05.xml", 4, 2},
     {"Data/Levels/level_06.xml", 1, 1}, {"Data/Levels/level_06.xml", 2, 2}, {"Data/Levels/level_06.xml", 3, 2},
     {"Data/Levels/level_06.xml", 4, 3},
+    {"Data/Levels/level_11.xml", 1, 1}, {"Data/Levels/level_11.xml", 2, 1},
+    {"Data/Levels/level_12.xml", 1, 2, 1},
 };
+
+// How long the first ball of a pair is given to settle in its doper.
+const u32 PairGapMs = 3000;
 
 // The slot-one rest point of a collector's tube, in its own space.
 const f32 SlotOneY = -9.f;
@@ -68,6 +76,14 @@ TEST(LevelRoutes, EachFunnelDeliversToItsCollector)
             Ball* ball = level.drop(target->slots[0], funnel);
             ASSERT_NE(ball, nullptr);
             ASSERT_TRUE(ball->inPlay) << "not taken by the funnel";
+            Collector* partner = route.partner ? level.collectors[route.partner - 1] : nullptr;
+            Ball* second = nullptr;
+            if (partner) {
+                for (u32 wait = 0; wait < PairGapMs; wait += frameMs)
+                    level.frame(frameMs);
+                second = level.drop(partner->slots[0], funnel);
+                ASSERT_NE(second, nullptr);
+            }
             u32 t = 0;
             for (; t < 40000 && !collected(ball) && ball->inPlay; t += frameMs)
                 level.frame(frameMs);
@@ -81,8 +97,15 @@ TEST(LevelRoutes, EachFunnelDeliversToItsCollector)
             EXPECT_NEAR(rest.X, 0.f, 0.5f);
             EXPECT_NEAR(rest.Y, SlotOneY, 0.5f) << "not settled in slot one";
             EXPECT_EQ(funnel->occupied, 0);
+            if (partner) {
+                // Taken first, it may have frozen in its slot already.
+                const core::vector3df rested = second->getPosition() - partner->getPosition();
+                EXPECT_EQ(partner->nextSlot + partner->complete, 1) << "the partner collector did not take the second ball";
+                EXPECT_NEAR(rested.X, 0.f, 0.5f);
+                EXPECT_NEAR(rested.Y, SlotOneY, 0.5f) << "the second ball is not in the partner's slot one";
+            }
             for (Collector* other : level.collectors) {
-                if (other != target) {
+                if (other != target && other != partner) {
                     EXPECT_EQ(other->nextSlot + other->complete, 0) << "another collector took a ball";
                 }
             }
