@@ -88,14 +88,20 @@ TEST_P(MeshContractTest, MeshGivesTheGameWhatItNeeds)
     EXPECT_NEAR(all.MaxEdge.Y, row.box.MaxEdge.Y, tol) << row.path;
     EXPECT_NEAR(all.MaxEdge.Z, row.box.MaxEdge.Z, tol) << row.path;
 
-    for (const BallSpot& spot : row.ballSpots) {
-        const float gap = meshtest::nearestSurface(mesh, spot.frame, spot.centre);
-        if (spot.free)
-            EXPECT_GE(gap, 0.97f) << row.path << ": a ball at (" << spot.centre.X << ", " << spot.centre.Y << ", "
-                                  << spot.centre.Z << ") in frame " << spot.frame << " meets the mesh";
-        else
-            EXPECT_LT(gap, 0.9f) << row.path << ": nothing holds a ball at (" << spot.centre.X << ", "
-                                 << spot.centre.Y << ", " << spot.centre.Z << ") in frame " << spot.frame;
+    for (const FreeSpot& spot : row.freeSpots)
+        for (u32 b = 0; b < row.buffers; ++b) {
+            const float d = meshtest::distanceToBuffer(mesh, spot.frame, b, spot.centre);
+            EXPECT_GE(d, spot.radius) << row.path << " buffer " << b << " reaches " << d << " from ("
+                                      << spot.centre.X << ", " << spot.centre.Y << ", " << spot.centre.Z
+                                      << ") in frame " << spot.frame << ", where a ball must fit within "
+                                      << spot.radius;
+        }
+    for (const FreeSpot& spot : row.heldSpots) {
+        float nearest = 1e30f;
+        for (u32 b = 0; b < row.buffers; ++b)
+            nearest = std::fmin(nearest, meshtest::distanceToBuffer(mesh, spot.frame, b, spot.centre));
+        EXPECT_LT(nearest, spot.radius) << row.path << ": nothing holds a ball at (" << spot.centre.X << ", "
+                                        << spot.centre.Y << ", " << spot.centre.Z << ") in frame " << spot.frame;
     }
 
     for (const auto& [first, second] : row.samePoses)

@@ -50,33 +50,52 @@ const std::vector<MeshContract>& meshContracts()
         // ball shows at rest on the exit's origin and drops out of its open
         // bottom; the gate flies it to its centre, in front of the swirl.
         {"Data/Mesh/teleport_in.X",   2, 0, true, aabbox3df(-2.75f, -2.75f, -0.35f, 2.75f, 2.75f, 1.1f), 0.02f, 0, {},
-         {{0, {0, 0, 0}, true}}},
+         {{{0, 0, 0}, 0.97f, 0}}},
         {"Data/Mesh/teleport_out.X",  2, 0, true, aabbox3df(-2.75f, -2.3f, -0.5f, 2.75f, 2.75f, 1.1f), 0.02f, 0, {},
-         {{0, {0, 0, 0}, true}, {0, {0, -2.5f, 0}, true}, {0, {0, -4, 0}, true}}},
+         {{{0, 0, 0}, 0.97f, 0}, {{0, -2.5f, 0}, 0.97f, 0}, {{0, -4, 0}, 0.97f, 0}}},
         // Doper: frame, floor, bars, then left door, right door, left flap,
         // right flap. The first ball rests at (0, -1), under the trigger height
         // 0; the second on it at (0, 1), under 2. The doors hold them until
         // frame 30, then open the way out to each side.
         {"Data/Mesh/doper.x",         7, 46, true, aabbox3df(-2.7f, -2.3f, -1.75f, 2.7f, 4.4f, 1.75f), 0.05f, 0,
          {{0, 45}},
-         {{0, {0, -1, 0}, true}, {0, {0, 1, 0}, true}, {15, {0, -1, 0}, true}, {15, {0, 1, 0}, true},
-          {15, {1.8f, -1, 0}, false}, {15, {-1.8f, 1, 0}, false}, {30, {1.8f, -1, 0}, true},
-          {30, {-1.8f, 1, 0}, true}, {30, {0, 1, 0}, true}}},
+         {{{0, -1, 0}, 0.97f, 0}, {{0, 1, 0}, 0.97f, 0}, {{0, -1, 0}, 0.97f, 15}, {{0, 1, 0}, 0.97f, 15}, {{1.8f, -1, 0}, 0.97f, 30}, {{-1.8f, 1, 0}, 0.97f, 30}, {{0, 1, 0}, 0.97f, 30}},
+         {{{1.8f, -1, 0}, 0.9f, 15}, {{-1.8f, 1, 0}, 0.9f, 15}}},
         {"Data/Mesh/doper_add.x",     1, 46, true, aabbox3df(-0.9f, 3.5f, 1.6f, 0.9f, 5.3f, 1.9f), 0.05f, 0, {{0, 45}}},
         // Pinpoint (left): channel, front pin (x -2.4), back pin (x 1.3), on
         // both sides of the centre line x = 0. A first ball waits at -1.2, a
         // second at 2.5; floor y = x / 8.
         {"Data/Mesh/pinpoint.x",      3, 46, true, aabbox3df(-5.17f, -2.1f, -1.6f, 5, 2.03f, 1.6f), 0.05f, 0, {{0, 45}},
-         {{0, {-1.2f, 0.86f, 0}, true}, {0, {-2.4f, 0.71f, 0}, false}, {0, {1.3f, 1.1725f, 0}, true},
-          {15, {1.3f, 1.1725f, 0}, false}, {15, {2.5f, 1.3225f, 0}, true}, {15, {-1.2f, 0.86f, 0}, true},
-          {30, {-2.4f, 0.71f, 0}, true}, {30, {1.3f, 1.1725f, 0}, false}}},
+         {{{-1.2f, 0.86f, 0}, 0.97f, 0}, {{1.3f, 1.1725f, 0}, 0.97f, 0}, {{2.5f, 1.3225f, 0}, 0.97f, 15}, {{-1.2f, 0.86f, 0}, 0.97f, 15}, {{-2.4f, 0.71f, 0}, 0.97f, 30}},
+         {{{-2.4f, 0.71f, 0}, 0.9f, 0}, {{1.3f, 1.1725f, 0}, 0.9f, 15}, {{1.3f, 1.1725f, 0}, 0.9f, 30}}},
         {"Data/Mesh/pinpoint_add.x",  2, 46, true, aabbox3df(-2.7f, 1.0f, 1.3f, 1.6f, 1.6f, 1.55f), 0.05f, 0, {{0, 45}}},
         {"Data/Mesh/pinpoint_mirror.X", 3, 46, true, aabbox3df(-5, -2.1f, -1.6f, 5.17f, 2.03f, 1.6f), 0.05f, 0, {{0, 45}},
-         {{0, {1.2f, 0.86f, 0}, true}, {0, {2.4f, 0.71f, 0}, false}, {0, {-1.3f, 1.1725f, 0}, true},
-          {15, {-1.3f, 1.1725f, 0}, false}, {15, {-2.5f, 1.3225f, 0}, true}, {15, {1.2f, 0.86f, 0}, true},
-          {30, {2.4f, 0.71f, 0}, true}, {30, {-1.3f, 1.1725f, 0}, false}}},
+         {{{1.2f, 0.86f, 0}, 0.97f, 0}, {{-1.3f, 1.1725f, 0}, 0.97f, 0}, {{-2.5f, 1.3225f, 0}, 0.97f, 15}, {{1.2f, 0.86f, 0}, 0.97f, 15}, {{2.4f, 0.71f, 0}, 0.97f, 30}},
+         {{{2.4f, 0.71f, 0}, 0.9f, 0}, {{-1.3f, 1.1725f, 0}, 0.9f, 15}, {{-1.3f, 1.1725f, 0}, 0.9f, 30}}},
         {"Data/Mesh/pinpoint_mirror_add.X", 2, 46, true, aabbox3df(-1.6f, 1.0f, 1.3f, 2.7f, 1.6f, 1.55f), 0.05f, 0,
          {{0, 45}}},
+        // Mag: no bodies, so its box is the game's; the hold point at the
+        // origin between the poles, clear for the ball; the field ring loops.
+        {"Data/Mesh/mag.x", 4, 48, true, aabbox3df(-3.25f, -3.25f, -1, 3.25f, 4.6f, 0.6f), 0.01f, 0, {{0, 48}},
+         {{{0, 0, 0}, 1.05f}}},
+        // Clone: the two spots where the balls appear, over outward floors,
+        // and the chute the ball comes down.
+        {"Data/Mesh/clone.x", 4, 0, true, aabbox3df(-7.45f, -7.5f, -1.65f, 7.45f, 4.2f, 1.65f), 0.01f, 0, {},
+         {{{-3, -2.5f, 0}, 1.05f}, {{3, -2.5f, 0}, 1.05f}, {{0, 1, 0}, 1.05f}, {{0, 3, 0}, 1.05f}}},
+        {"Data/Mesh/clone_add.x", 3, 36, true, aabbox3df(-6.1f, 2, -0.52f, 6.1f, 4.1f, 1.6f), 0.01f},
+        // Painter: the vertical chute through the spray, and the spray's way
+        // from the nozzle tip at (-7, 0, 0) through the chute's windows.
+        {"Data/Mesh/painter.x", 5, 0, true, aabbox3df(-9.8f, -4.3f, -1.6f, 9, 4.5f, 2), 0.01f, 0, {},
+         {{{0, 4, 0}, 1.05f}, {{0, 2, 0}, 1.05f}, {{0, 0, 0}, 1.05f}, {{0, -2, 0}, 1.05f}, {{0, -4, 0}, 1.05f},
+          {{-6.6f, 0, 0}, 0.35f}, {{-4, 0, 0}, 0.5f}, {{-1.4f, 0, 0}, 0.5f}, {{1.4f, 0, 0}, 0.5f},
+          {{4, 0, 0}, 0.5f}, {{7.8f, 0, 0}, 0.5f}}},
+        {"Data/Mesh/painter_add.x", 1, 32, true, aabbox3df(-9.3f, 2.4f, -0.6f, -8.1f, 3, 0.6f), 0.01f, 0, {{0, 32}}},
+        // Destroyer: no bodies; origin on the kill line, the ball's way
+        // through it clear under the drum.
+        {"Data/Mesh/destroyer.x", 5, 24, true, aabbox3df(-2.6f, -2.4f, -2.26f, 2.6f, 3.913f, 2.2f), 0.01f, 0, {{0, 24}},
+         {{{-4, 0, 0}, 1.0f}, {{-2, 0, 0}, 1.0f}, {{0, 0, 0}, 1.0f}, {{2, 0, 0}, 1.0f}, {{4, 0, 0}, 1.0f}}},
+        {"Data/Mesh/destroyer_mirror.x", 5, 24, true, aabbox3df(-2.6f, -2.4f, -2.26f, 2.6f, 3.913f, 2.2f), 0.01f, 0, {{0, 24}},
+         {{{-4, 0, 0}, 1.0f}, {{-2, 0, 0}, 1.0f}, {{0, 0, 0}, 1.0f}, {{2, 0, 0}, 1.0f}, {{4, 0, 0}, 1.0f}}},
         // Subtoys have no bodies: the node's box is their box, and it always
         // holds the origin, so each origin lies inside. Switch: block, slot,
         // then the lever's rod and knob; thrown over 0..15, back over 15..30.

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-// A place a ball of radius 1 takes in a pose: free (nothing of the mesh
-// within 0.97 of the centre: the ball fits, resting or passing) or held
-// (the mesh reaches within 0.9 of it: a wall, pin or door is there).
-struct BallSpot {
-    int frame;
+// A sphere no triangle of the mesh may reach into at a frame: where a ball
+// must fit (a clone's spots, a chute, a mag's hold point, a doper's rests).
+// As a held spot: some triangle reaches into it (a door, a pin is there).
+struct FreeSpot {
     irr::core::vector3df centre;
-    bool free;
+    float radius;
+    int frame = 0;
 };
 
 struct MeshContract {
@@ -28,7 +28,8 @@ struct MeshContract {
     float sphereRadius = 0;
     // Frame pairs whose poses must match exactly (rest poses of a cycle).
     std::vector<std::pair<int, int>> samePoses = {};
-    std::vector<BallSpot> ballSpots = {};
+    std::vector<FreeSpot> freeSpots = {};
+    std::vector<FreeSpot> heldSpots = {};
 };
 
 const std::vector<MeshContract>& meshContracts();

@@ -21,8 +21,8 @@ irr::core::matrix4 bufferMatrix(irr::scene::IAnimatedMesh* mesh, int frame, unsi
 // Box of the buffer's vertices moved by its matrix at frame.
 irr::core::aabbox3df posedBox(irr::scene::IAnimatedMesh* mesh, int frame, unsigned buffer);
 
-// Distance from point to the nearest triangle of any buffer, posed at frame.
-float nearestSurface(irr::scene::IAnimatedMesh* mesh, int frame, const irr::core::vector3df& point);
+// Nearest distance from point p to any triangle of the buffer posed at frame.
+float distanceToBuffer(irr::scene::IAnimatedMesh* mesh, int frame, unsigned buffer, const irr::core::vector3df& p);
 
 bool matricesEqual(const irr::core::matrix4& a, const irr::core::matrix4& b, float tolerance);
 
