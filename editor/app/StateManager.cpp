@@ -6,6 +6,8 @@
 #include "editor/level/LoadReport.h"
 #include "editor/level/SceneSection.h"
 #include "editor/level/TextBytes.h"
+#include "editor/scene/SceneItemManager.h"
+#include "editor/scene/TextureImport.h"
 #include "editor/toys/Toy.h"
 #include "editor/toys/ToyManager.h"
 #include "editor/view/CameraController.h"
@@ -58,6 +60,8 @@ StateManager::~StateManager()
     delete toyManager;
     toyManager = nullptr;
     clearScene();
+    delete sceneItemManager;
+    sceneItemManager = nullptr;
     delete toyDragger;
     toyDragger = nullptr;
     delete fileDialog;
@@ -74,6 +78,8 @@ bool StateManager::init()
         fileDialog = new tolvar::GuiFileDialog(guiEnvironment);
     editorGui = new EditorGui();
     editorGui->init();
+    if (!sceneItemManager)
+        sceneItemManager = new SceneItemManager();
     addLights();
     toyManager = new ToyManager();
     cameraController = new CameraController();

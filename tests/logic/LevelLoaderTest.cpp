@@ -8,6 +8,7 @@
 #include "LogicScene.h"
 #include "play/Physics.h"
 #include "Types.h"
+#include "platform/EffectHandler.h"
 #include "platform/Random.h"
 #include "toys/Ball.h"
 #include "toys/Collector.h"
@@ -82,6 +83,21 @@ TEST_F(Loading, ToysComeInDocumentOrderWithTheirBallsAndUnknownKindsAreSkipped)
     EXPECT_EQ(BallRed, collector->slots[1]);
 }
 
+// The temporary folder holds none of their meshes: each is skipped, with its
+// subtoy, and the painter leaves no spray behind.
+TEST_F(Loading, BallChangersWithoutTheirMeshesAreSkipped)
+{
+    const u32 nodesBefore = game.scene.nodeCount();
+    ASSERT_TRUE(load("<toys>"
+                     "<painter x=\"0\" y=\"0\" z=\"0\" type=\"red\"/>"
+                     "<clone x=\"0\" y=\"10\" z=\"0\"/>"
+                     "<mag x=\"10\" y=\"0\" z=\"0\"><clock x=\"10\" y=\"5\" z=\"0\" duration=\"2\"/></mag>"
+                     "<destroyer x=\"-10\" y=\"0\" z=\"0\" orientation=\"left\"/>"
+                     "</toys>"));
+    EXPECT_TRUE(gameLogic->toyManager->toys.empty());
+    EXPECT_EQ(nodesBefore, game.scene.nodeCount()) << "a skipped toy left a node in the scene";
+}
+
 TEST_F(Loading, TheSceneGivesSkyAreaFloorAndDecorationsFromTheRandomSequence)
 {
     struct Case {
@@ -130,6 +146,22 @@ TEST_F(Loading, TheSceneGivesSkyAreaFloorAndDecorationsFromTheRandomSequence)
         levelManager->destroyLevel();
         EXPECT_EQ(menuSkies, nodesOfType(scene::ESNT_SKY_DOME));
     }
+}
+
+TEST_F(Loading, WaterNeedsThePostProcessingKitOnOpenGL)
+{
+    // Without the kit, and with a kit on a driver other than OpenGL, the
+    // water shader does not exist: the level is built without its water.
+    const size_t nodes = sceneManager->getRootSceneNode()->getChildren().size();
+    EffectHandler kitOnNullDriver(device, core::dimension2du(800, 600));
+    for (EffectHandler* kit : {static_cast<EffectHandler*>(nullptr), &kitOnNullDriver}) {
+        effectHandler = kit;
+        ASSERT_TRUE(load("<scene><water file=\"Data/Texture/water-lagoon.png\"/></scene>"));
+        EXPECT_EQ(nullptr, levelManager->water);
+        EXPECT_EQ(nodes, sceneManager->getRootSceneNode()->getChildren().size());
+        levelManager->destroyLevel();
+    }
+    effectHandler = nullptr;
 }
 
 TEST_F(Loading, AFileThatCannotBeReadBuildsNothing)
