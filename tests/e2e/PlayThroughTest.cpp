@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
-#include "../foundation/GameProcess.h"
-#include "../runner/RunnerScript.h"
+#include "common/GameProcess.h"
+#include "RunnerScript.h"
 #include "LevelView.h"
 #include "ScreenGrab.h"
 #include "app/LogSink.h"

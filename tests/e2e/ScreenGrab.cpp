@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../foundation/GameProcess.h"
+#include "common/GameProcess.h"
 
 namespace {
 

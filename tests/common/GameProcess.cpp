@@ -1,4 +1,4 @@
-#include "GameProcess.h"
+#include "common/GameProcess.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -5,7 +5,7 @@
 #include <sys/types.h>
 #include <string>
 #include <vector>
-#include "TempFolder.h"
+#include "common/TempFolder.h"
 
 // A working folder like the player's: Data/ holds links to every file in
 // the repository's Data/ and a config.xml of its own, copied from the
