@@ -4,6 +4,7 @@
 // xdotool, screenshots through ImageMagick.
 #include <sys/types.h>
 #include <string>
+#include <utility>
 #include <vector>
 #include "common/TempFolder.h"
 
@@ -20,7 +21,11 @@ struct GameFolder {
 
 class GameProcess {
 public:
-    GameProcess() = default;
+    // The program under test, as its test target names it.
+#ifdef TOLVAR_GAME_BINARY
+    GameProcess() : program(TOLVAR_GAME_BINARY) {}
+#endif
+    explicit GameProcess(std::string programPath) : program(std::move(programPath)) {}
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
     ~GameProcess();
@@ -33,6 +38,7 @@ public:
     std::string errorOutput() const;
 
 private:
+    std::string program;
     pid_t pid = -1;
     std::string errorFile;
 };

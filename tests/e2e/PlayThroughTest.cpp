@@ -16,7 +16,7 @@
 #include "common/GameProcess.h"
 #include "RunnerScript.h"
 #include "LevelView.h"
-#include "ScreenGrab.h"
+#include "common/ScreenGrab.h"
 #include "app/LogSink.h"
 #include "level/UserProgress.h"
 

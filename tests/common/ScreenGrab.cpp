@@ -1,4 +1,4 @@
-#include "ScreenGrab.h"
+#include "common/ScreenGrab.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
