@@ -70,8 +70,8 @@ void CWaterShader::OnSetMaterial(const video::SMaterial& material) { currentMate
 f32 CWaterShader::waveTime() const
 {
     // The system clock in milliseconds is far too large for a float to
-    // step smoothly (a tenth of a second apart after a few days of uptime):
-    // the time since the start, wrapped, stays exact to well under a millisecond.
+    // step smoothly (its steps grow to a tenth of a second and more): the
+    // time since the load, wrapped, stays exact to well under a millisecond.
     if (!clock)
         return 0.f;
     return static_cast<f32>((clock->getRealTime() - startRealTime) % WaveCycleMs);
