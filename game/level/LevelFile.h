@@ -24,6 +24,10 @@ const float MaxClockSeconds = 3600.0f;
 const int MaxBalloonSeconds = 86400;
 const size_t MaxBalloonTextBytes = 255;
 const size_t MaxTexturePathBytes = 255;
+// Our largest levels hold some thirty toys and a dozen balls; a level far
+// beyond these would load for minutes and play at a frame a second.
+const int MaxToysPerLevel = 400;      // subtoys count too
+const int MaxBallsPerLevel = 300;     // all distributors together
 
 enum BalloonKind { BalloonTutorial = 0, BalloonTips = 1 };
 
@@ -93,8 +97,9 @@ bool mayHoldSubtoys(ToyType type);
 int parseColor(const char* word);
 int parseOrientation(const char* word);
 
-// False when the file cannot be read, is not well-formed XML or has no
-// `level` element; `level` then is empty. Otherwise true, also when parts
+// False when the file cannot be read, is not well-formed XML, has no
+// `level` element or holds more toys or balls than the limits above;
+// `level` then is empty. Otherwise true, also when parts
 // were skipped.
 bool readLevelFile(const std::string& path, LevelDescription& level, const LogSink& log);
 bool readLevelText(const std::string& text, LevelDescription& level, const LogSink& log);

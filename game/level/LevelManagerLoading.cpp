@@ -12,6 +12,7 @@
 #include "app/LogSink.h"
 #include "play/Physics.h"
 #include "Types.h"
+#include "platform/DataLookup.h"
 #include "platform/Random.h"
 #include "toys/Collector.h"
 #include "toys/Distributor.h"
@@ -149,8 +150,10 @@ void LevelManager::loadScene(const std::vector<tolvar::LevelSceneItem>& scene)
         if (const auto* background = std::get_if<tolvar::LevelBackground>(&item)) {
             if (!sceneManager)
                 continue;
-            video::ITexture* texture =
-                background->texture.empty() || !videoDriver ? nullptr : videoDriver->getTexture(background->texture.c_str());
+            // Only a regular data file: a pipe under that name would block the
+            // engine's loader for ever.
+            const std::string file = tolvar::findDataFile(background->texture);
+            video::ITexture* texture = file.empty() || !videoDriver ? nullptr : videoDriver->getTexture(file.c_str());
             // A second background replaces the first; left in the scene it
             // would outlive the level.
             if (skyDome)

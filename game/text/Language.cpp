@@ -1,7 +1,9 @@
 #include "text/Language.h"
 
 #include <cstring>
+#include <string>
 #include <tinyxml.h>
+#include "format/XmlLoad.h"
 
 namespace {
 
@@ -73,8 +75,14 @@ bool Language::load(irr::s32 index)
     const char* path = languageFile(index);
     if (!path)
         return false;
-    document = new TiXmlDocument(path);
-    return document->LoadFile();
+    document = new TiXmlDocument();
+    std::string why;
+    if (tolvar::loadXmlFile(path, *document, why))
+        return true;
+    // A file that does not load serves no text at all.
+    delete document;
+    document = nullptr;
+    return false;
 }
 
 void Language::getText(const char* key, wchar_t* buffer, irr::s32 capacity) const
