@@ -7,6 +7,7 @@
 namespace {
 // Our skin file is a few kilobytes.
 const off_t MaxSkinFileBytes = 1 << 20;
+const int MaxSkinDepth = 64;
 }  // namespace
 
 using namespace irr;
@@ -82,10 +83,16 @@ bool CXMLNodeTree::loadFile(const core::stringc& folder)
         return false;
 
     CXMLNode* current = nullptr;
+    int depth = 0;
     while (reader->read())
     {
         if (reader->getNodeType() == io::EXN_ELEMENT)
         {
+            // Our skin nests four levels; a file nested far deeper is no skin.
+            if (!reader->isEmptyElement() && ++depth > MaxSkinDepth) {
+                reader->drop();
+                return false;
+            }
             CXMLNode* element;
             if (!current)
             {
@@ -107,6 +114,7 @@ bool CXMLNodeTree::loadFile(const core::stringc& folder)
         }
         else if (reader->getNodeType() == io::EXN_ELEMENT_END)
         {
+            --depth;
             if (current && current->parent)
                 current = current->parent;
         }

@@ -70,11 +70,18 @@ Language::~Language()
 
 bool Language::load(irr::s32 index)
 {
-    delete document;
-    document = nullptr;
     const char* path = languageFile(index);
-    if (!path)
+    if (!path) {
+        delete document;
+        document = nullptr;
         return false;
+    }
+    return loadFile(path);
+}
+
+bool Language::loadFile(const char* path)
+{
+    delete document;
     document = new TiXmlDocument();
     std::string why;
     if (tolvar::loadXmlFile(path, *document, why))
