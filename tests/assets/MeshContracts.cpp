@@ -46,6 +46,16 @@ const std::vector<MeshContract>& meshContracts()
         {"Data/Mesh/join_cone.X",     3, 0, true, aabbox3df(-4.52f, -4, -3.95f, 3.95f, 3.2f, 3.95f), 0.01f},
         {"Data/Mesh/join_cone_mirror.X", 3, 0, true, aabbox3df(-3.95f, -4, -3.95f, 4.52f, 3.2f, 3.95f), 0.01f},
         {"Data/Mesh/join_sopo.X",     3, 0, true, aabbox3df(-5.92f, -5, -1.62f, 5.92f, 4.2f, 1.62f), 0.01f},
+        // Subtoys have no bodies: the node's box is their box, and it always
+        // holds the origin, so each origin lies inside. Switch: block, slot,
+        // then the lever's rod and knob; thrown over 0..15, back over 15..30.
+        {"Data/Mesh/Switch.x",        4, 31, true, aabbox3df(-2.05f, -1.4f, -1, 2, 3.21f, 1), 0.02f, 0, {{0, 30}}},
+        // Clock: face, case, hand; one turn of the hand over 0..100.
+        {"Data/Mesh/Clock.x",         3, 101, true, aabbox3df(-2.8f, -2.8f, -0.47f, 2.8f, 2.8f, 0.4f), 0.02f, 0, {{0, 100}}},
+        // Detectors: heads, lenses, trim; the box is what senses balls and
+        // reaches the beam's ends, 6 either side along it.
+        {"Data/Mesh/detector.x",      3, 0, true, aabbox3df(-0.76f, -6, -0.76f, 0.76f, 6, 0.76f), 0.01f},
+        {"Data/Mesh/detector_vert.x", 3, 0, true, aabbox3df(-6, -0.76f, -0.76f, 6, 0.76f, 0.76f), 0.01f},
     };
     return table;
 }

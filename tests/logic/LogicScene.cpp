@@ -12,6 +12,8 @@
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
 #include "toys/ToyManager.h"
+#include "common/LevelToyContext.h"
+#include "common/StepFrame.h"
 
 using namespace irr;
 
@@ -43,7 +45,7 @@ LogicScene::~LogicScene()
 
 Funnel* LogicScene::addFunnel(const core::vector3df& at)
 {
-    Funnel* funnel = new Funnel();
+    Funnel* funnel = new Funnel(levelToyContext());
     funnel->create();
     funnel->setPosition(at, true);
     gameLogic->toyManager->add(funnel);
@@ -52,7 +54,7 @@ Funnel* LogicScene::addFunnel(const core::vector3df& at)
 
 Distributor* LogicScene::addDistributor(const core::vector3df& at, s32 colour, s32 balls)
 {
-    Distributor* distributor = new Distributor();
+    Distributor* distributor = new Distributor(levelToyContext());
     distributor->create();
     distributor->ballColor = colour;
     distributor->setPosition(at, true);
@@ -63,7 +65,7 @@ Distributor* LogicScene::addDistributor(const core::vector3df& at, s32 colour, s
 
 Collector* LogicScene::addCollector(const core::vector3df& at, s32 colour)
 {
-    Collector* collector = new Collector();
+    Collector* collector = new Collector(levelToyContext());
     collector->addSlot(colour);
     collector->create();
     collector->setPosition(at, true);
@@ -79,9 +81,7 @@ void LogicScene::startLevel()
 
 void LogicScene::frame(u32 ms)
 {
-    const u32 now = scene.advance(ms);
-    levelManager->update(ms, now);
-    scene.animate();
+    stepFrame(ms);
 }
 
 void LogicScene::frames(u32 ms, u32 count)

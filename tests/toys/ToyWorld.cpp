@@ -7,6 +7,9 @@
 #include "play/Physics.h"
 #include "toys/Ball.h"
 #include "toys/ToyManager.h"
+#include "common/LevelToyContext.h"
+#include "common/StepFrame.h"
+#include "Types.h"
 
 using namespace irr;
 
@@ -15,6 +18,7 @@ ToyWorld::ToyWorld()
     startSteppedDevice();
     levelManager = new LevelManager();
     levelManager->init();
+    levelManager->state = LevelPlaying;
 }
 
 ToyWorld::~ToyWorld()
@@ -29,12 +33,7 @@ ToyManager& ToyWorld::toys() { return *gameLogic->toyManager; }
 
 void ToyWorld::frame(u32 ms)
 {
-    timer->setTime(timer->getTime() + ms);
-    physics->step(ms);
-    toys().update(timer->getTime());
-    videoDriver->beginScene(true, true, video::SColor(255, 255, 255, 255));
-    sceneManager->drawAll();
-    videoDriver->endScene();
+    stepFrame(ms);
 }
 
 void ToyWorld::run(u32 totalMs, u32 frameMs)
@@ -45,7 +44,7 @@ void ToyWorld::run(u32 totalMs, u32 frameMs)
 
 Ball* ToyWorld::dropBall(s32 colour, const core::vector3df& position)
 {
-    Ball* ball = new Ball();
+    Ball* ball = new Ball(levelToyContext());
     if (!ball->create()) {
         toys().deleteToy(ball);
         return nullptr;
