@@ -16,6 +16,7 @@
 #include "toys/Clock.h"
 #include "toys/Collector.h"
 #include "toys/Distributor.h"
+#include "toys/Mag.h"
 #include "toys/Funnel.h"
 #include "toys/Switch.h"
 #include "toys/ToyManager.h"
@@ -144,6 +145,11 @@ void GameLogic::checkLevelEnd()
     }
     if (!open)
         finishLevel(1);
+
+    // A ball held in a mag is out of play, but a signal will drop it back in.
+    for (Toy* toy : toyManager->toys)
+        if (toy->type == ToyMag && static_cast<Mag*>(toy)->holdsBallForRelease())
+            return;
 
     // After a win the state is Finished, and FinishLevel acts only while Playing.
     for (Toy* toy : toyManager->balls) {

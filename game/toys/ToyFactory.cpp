@@ -4,11 +4,15 @@
 #include "app/Globals.h"
 #include "level/LevelFile.h"
 #include "toys/Clock.h"
+#include "toys/Clone.h"
 #include "toys/Collector.h"
+#include "toys/Destroyer.h"
 #include "toys/Detector.h"
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
 #include "toys/Join.h"
+#include "toys/Mag.h"
+#include "toys/Painter.h"
 #include "toys/Switch.h"
 #include "toys/Track.h"
 
@@ -57,6 +61,10 @@ Toy* makeToy(const tolvar::LevelToy& entry, const ToyContext& context)
     case ToySwitch: return build<Switch>(entry, context);
     case ToyClock: return build<Clock>(entry, context);
     case ToyDetector: return build<Detector>(entry, context);
+    case ToyPainter: return build<Painter>(entry, context);
+    case ToyDestroyer: return build<Destroyer>(entry, context);
+    case ToyMag: return build<Mag>(entry, context);
+    case ToyClone: return build<Clone>(entry, context);
     default:
         logSkipped(entry, "not in this game yet");
         return nullptr;
