@@ -25,10 +25,11 @@ const float MaxClockSeconds = 3600.0f;
 const int MaxBalloonSeconds = 86400;
 const size_t MaxBalloonTextBytes = 255;
 const size_t MaxTexturePathBytes = 255;
-// Our largest levels hold some thirty toys and a dozen balls; a level far
-// beyond these would load for minutes and play at a frame a second.
-const int MaxToysPerLevel = 400;      // subtoys count too
-const int MaxBallsPerLevel = 300;     // all distributors together
+// Our largest levels hold some forty toys and a dozen balls; a level far
+// beyond these would load for minutes and play at a frame a second. The
+// limits leave room for the benchmark's largest machines.
+const int MaxToysPerLevel = 1000;     // subtoys count too
+const int MaxBallsPerLevel = 1000;    // all distributors together
 
 struct LevelBackground {
     std::string texture;        // path relative to the working folder; may be empty
