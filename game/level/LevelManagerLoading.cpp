@@ -91,7 +91,9 @@ void addWater(const tolvar::LevelWater& item, scene::ISceneNode*& water)
     // Water is drawn with a shader that exists only beside the post-processing kit.
     if (!effectHandler || !videoDriver || videoDriver->getDriverType() != video::EDT_OPENGL)
         return;
-    video::ITexture* texture = item.texture.empty() ? nullptr : videoDriver->getTexture(item.texture.c_str());
+    // Only a regular data file, as for the sky.
+    const std::string file = tolvar::findDataFile(item.texture);
+    video::ITexture* texture = file.empty() ? nullptr : videoDriver->getTexture(file.c_str());
     // The reader keeps one water per level; a replaced surface must not outlive the level.
     if (water)
         water->remove();
