@@ -12,24 +12,11 @@
 #include <vector>
 #include <irrlicht.h>
 #include "app/LogSink.h"
+#include "format/LevelLimits.h"
 #include "format/LevelNames.h"
 #include "Types.h"
 
 namespace tolvar {
-
-// Bounds for values from files. Levels are a few hundred units wide; the
-// sky dome has a radius of 1000.
-const float MaxLevelCoordinate = 10000.0f;
-const int MaxBallsPerDistributor = 100;
-const float MaxClockSeconds = 3600.0f;
-const int MaxBalloonSeconds = 86400;
-const size_t MaxBalloonTextBytes = 255;
-const size_t MaxTexturePathBytes = 255;
-// Our largest levels hold some forty toys and a dozen balls; a level far
-// beyond these would load for minutes and play at a frame a second. The
-// limits leave room for the benchmark's largest machines.
-const int MaxToysPerLevel = 1000;     // subtoys count too
-const int MaxBallsPerLevel = 1000;    // all distributors together
 
 struct LevelBackground {
     std::string texture;        // path relative to the working folder; may be empty
