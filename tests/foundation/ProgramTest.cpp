@@ -6,7 +6,7 @@
 #include <csignal>
 #include <chrono>
 #include <thread>
-#include "GameProcess.h"
+#include "common/GameProcess.h"
 #include "level/UserProgress.h"
 
 namespace {

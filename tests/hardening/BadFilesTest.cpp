@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <irrlicht.h>
 
-#include "../levels/TempFolder.h"
+#include "common/TempFolder.h"
 #include "app/Config.h"
 #include "app/ConfigFile.h"
 #include "extensions/CXMLNode.h"

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "../levels/TempFolder.h"
+#include "common/TempFolder.h"
 #include "platform/DataLookup.h"
 
 namespace {
