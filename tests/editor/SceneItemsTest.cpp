@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include "../common/FakeFileDialog.h"
+#include "common/FakeFileDialog.h"
 #include "EditorSession.h"
 #include "editor/app/EditorGlobals.h"
 #include "editor/app/StateManager.h"
