@@ -1,0 +1,103 @@
+// The rounder: a four-armed rotor (arms along +x, +y, -x, -y at rest) that
+// turns a quarter turn per signal. Frames 0..100 turn it clockwise, 100..200
+// back anticlockwise; a quarter turn maps the rotor onto itself, so poses 0,
+// 100 and 200 are the same shape and each new step starts where the last
+// one ended.
+//
+// A ball dropped into the upper pocket on the side the rotor turns towards
+// (x = -1.6 anticlockwise, +1.6 clockwise) rests in the corner of the arms;
+// during the step the arm under it tips down, the ball rolls out against
+// the curved guard on that side, slides down it and falls out of the spout
+// below (x = -+1.6, y = -6.5), straight down. The guards and spouts keep
+// 0.25 from the arms' reach, too close for a ball to sit between. The add
+// mesh is a hub star that turns without end. Placement: README.md.
+#include "MachineParts.h"
+#include "kit/Animation.h"
+#include "kit/Prisms.h"
+#include "kit/Registry.h"
+#include "kit/Shapes.h"
+
+#include <cmath>
+
+namespace {
+
+using assetgen::Mesh;
+using assetgen::Vec3;
+using machine::ChuteHalf;
+using machine::Wall;
+
+const double Pi = 3.14159265358979323846;
+const double ArmLength = 3.2;
+const double ArmHalf = 0.15;
+const double Reach = ArmLength + 0.25;   // the guards' inner radius
+const double SpoutX = 1.6;
+const double SpoutBottom = -6.5;
+
+// One step each way: clockwise to frame 100, back to the start at 200.
+std::vector<assetgen::Pose> stepPoses()
+{
+    return {{0, {}, {}}, {100, {0, 0, -90}, {}}, {200, {}, {}}};
+}
+
+Mesh disc(double radius, double zFront, double zBack, int segments)
+{
+    std::vector<assetgen::Vec2> outline;
+    for (int i = 0; i < segments; ++i) {
+        const double a = 2 * Pi * i / segments;
+        outline.push_back({radius * std::cos(a), radius * std::sin(a)});
+    }
+    return assetgen::prismZ(outline, zFront, zBack);
+}
+
+assetgen::Model rounder()
+{
+    Mesh frame = disc(Reach + 0.9, machine::ZInner, machine::ZInner + Wall, 48);
+    frame.append(assetgen::box({-4.6, SpoutBottom, machine::ZInner}, {4.6, -3, machine::ZInner + Wall}));
+
+    Mesh metal;
+    for (double side : {-1.0, 1.0}) {
+        // The guard on this side, from over the upper pocket down to the spout.
+        const double from = side < 0 ? 150 : -55, to = side < 0 ? 235 : 30;
+        metal.append(assetgen::ringSector({}, Reach, Reach + Wall, from, to, 24, -machine::ZInner, machine::ZInner));
+        // The spout under it, its walls kept out of the arms' reach.
+        const double x = side * SpoutX;
+        const double innerWall = x - side * ChuteHalf;   // towards the middle
+        const double top = -std::sqrt(Reach * Reach - (std::fabs(innerWall) - Wall) * (std::fabs(innerWall) - Wall));
+        metal.append(machine::xWall(std::fmin(innerWall, innerWall - side * Wall),
+                                    std::fmax(innerWall, innerWall - side * Wall), SpoutBottom, top));
+        const double outerWall = x + side * ChuteHalf;
+        metal.append(machine::xWall(std::fmin(outerWall, outerWall + side * Wall),
+                                    std::fmax(outerWall, outerWall + side * Wall), SpoutBottom, -2.4));
+        metal.append(machine::zWalls(x - ChuteHalf, x + ChuteHalf, SpoutBottom, -4.2));
+    }
+
+    Mesh rotor = assetgen::revolve(assetgen::polylineProfile({{0, 1.25}, {0.55, 1.25}, {0.55, -1.25}, {0, -1.25}}, 30), 24);
+    rotor = assetgen::rotated(rotor, {90, 0, 0});
+    for (int arm = 0; arm < 4; ++arm)
+        rotor.append(assetgen::rotated(assetgen::box({0.3, -ArmHalf, -1.25}, {ArmLength, ArmHalf, 1.25}),
+                                       {0, 0, 90.0 * arm}));
+
+    assetgen::Model model;
+    model.addPart("RounderFrame", frame, machine::frame());
+    model.addPart("RounderGuards", metal, machine::metal());
+    assetgen::Part& moving = model.addPart("RounderRotor", rotor, machine::mover());
+    moving.keys = assetgen::easedKeys(stepPoses());
+    return model;
+}
+
+// A four-pointed star on the hub, in front of the rotor.
+assetgen::Model rounderAdd()
+{
+    const double z0 = -machine::ZInner - 0.3, z1 = -machine::ZInner - 0.02;
+    Mesh star = assetgen::box({-1.1, -0.18, z0}, {1.1, 0.18, z1});
+    star.append(assetgen::box({-0.18, -1.1, z0}, {0.18, 1.1, z1}));
+    assetgen::Model model;
+    assetgen::Part& part = model.addPart("RounderStar", star, machine::trim());
+    part.keys = assetgen::steadyKeys(stepPoses());
+    return model;
+}
+
+const assetgen::MeshEntry rounderEntry("Data/Mesh/rounder.X", rounder);
+const assetgen::MeshEntry rounderAddEntry("Data/Mesh/rounder_add.x", rounderAdd);
+
+} // namespace
