@@ -3,13 +3,9 @@
 #include <cstdarg>
 #include <cwchar>
 
-#include "PanelGame.h"
+#include "PanelInterface.h"
 #include "PanelKit.h"
-#include "PanelLevel.h"
-#include "PanelLevelComplete.h"
-#include "PanelLogo.h"
-#include "PanelMenuMain.h"
-#include "PanelUserLevel.h"
+#include "PanelTable.h"
 #include "TextManager.h"
 #include "extensions/GuiSkinSystem.h"
 #include "app/Globals.h"
@@ -21,22 +17,11 @@ using namespace irr;
 
 namespace {
 
-template <class Panel>
-Panel* panelObject(Panel*& panel)
+template <class Element>
+void setSeen(Element* element, Seen seen)
 {
-    if (!panel)
-        panel = new Panel();
-    return panel;
-}
-
-template <class Panel>
-void release(Panel*& panel)
-{
-    if (!panel)
-        return;
-    panel->hide();
-    delete panel;
-    panel = nullptr;
+    if (element && seen != Seen::Unchanged)
+        element->setVisible(seen == Seen::Shown);
 }
 
 void formatBounded(wchar_t* out, int capacity, const wchar_t* format, va_list args)
@@ -126,12 +111,7 @@ GuiManager::~GuiManager()
     smallLogo = nullptr;
     backdrop = nullptr;
     activePanel = nullptr;
-    release(panelLogo);
-    release(panelMenuMain);
-    release(panelLevel);
-    release(panelGame);
-    release(panelUserLevel);
-    release(panelLevelComplete);
+    releasePanels(*this);
     delete skinSystem;
     skinSystem = nullptr;
     delete textManager;
@@ -143,16 +123,9 @@ GuiManager::~GuiManager()
 
 bool GuiManager::fading() const { return fader && fader->isEnabled(); }
 
-bool GuiManager::canShow(s32 id) const
-{
-    // The help screen has no panel yet; its request is ignored rather than
-    // fading to a screen without a panel.
-    return id >= PanelLogoId && id <= PanelGameCompleteId && id != PanelHelpId;
-}
-
 void GuiManager::setPanel(s32 id)
 {
-    if (!canShow(id))
+    if (!panelRow(id))
         return;
     if (!activePanel) {
         showPanel(id);
@@ -178,56 +151,13 @@ void GuiManager::startFade(bool out)
 
 void GuiManager::showPanel(s32 id)
 {
-    PanelInterface* panel = nullptr;
-    switch (id) {
-    case PanelLogoId:
-        panelObject(panelLogo)->show();
-        panel = panelLogo;
-        setBackdrop(true, false, false);
-        break;
-    case PanelMainMenuId:
-        panelObject(panelMenuMain)->show();
-        panel = panelMenuMain;
-        setBackdrop(true, false, true);
-        break;
-    case PanelLevelChoiceId:
-        panelObject(panelLevel)->show();
-        panel = panelLevel;
-        setBackdrop(true, true, false);
-        break;
-    case PanelUserLevelsId:
-        panelObject(panelUserLevel)->show();
-        panel = panelUserLevel;
-        setBackdrop(true, true, false);
-        break;
-    case PanelGameId:
-        // The chosen level runs before the game panel builds its buttons.
-        if (stateManager)
-            stateManager->command(CmdStartLevel, 0);
-        panelObject(panelGame)->show();
-        panel = panelGame;
-        setBackdrop(false, false, false);
-        break;
-    case PanelLevelCompleteId:
-    case PanelLevelFailedId:
-    case PanelGameCompleteId:
-        panelObject(panelLevelComplete)->show(id - PanelLevelCompleteId);
-        panel = panelLevelComplete;
-        break;
-    default:
+    const PanelRow* row = panelRow(id);
+    if (!row)
         return;
-    }
-    activePanel = panel;
-}
-
-void GuiManager::setBackdrop(bool sky, bool logo, bool back)
-{
-    if (menuSky)
-        menuSky->setVisible(sky);
-    if (smallLogo)
-        smallLogo->setVisible(logo);
-    if (backdrop)
-        backdrop->setVisible(back);
+    activePanel = row->show(*this, id);
+    setSeen(menuSky, row->sky);
+    setSeen(smallLogo, row->logo);
+    setSeen(backdrop, row->backdrop);
 }
 
 void GuiManager::update(u32 timeMs, u32 deltaMs)

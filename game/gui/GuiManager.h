@@ -59,10 +59,8 @@ public:
     irr::s32 clickSound = -1;
 
 private:
-    bool canShow(irr::s32 id) const;
     void showPanel(irr::s32 id);
     void startFade(bool out);
-    void setBackdrop(bool sky, bool logo, bool back);
 };
 
 // Bounded wide formatting into a 64-character buffer; longer results are

@@ -9,56 +9,7 @@ namespace tolvar {
 
 namespace {
 
-struct Word {
-    const char* text;
-    int code;
-};
-
-const Word trackWords[] = {{"tracksmall", 0}, {"tracklong", 1}, {"tracknormal", 2}, {"tracktiny", 3},
-                           {"spiralshort", 4}, {"spiralback", 5}, {"row-normal", 6}, {"row-small", 7},
-                           {"row-long", 8}, {"row-tiny", 9}, {nullptr, 0}};
-const Word joinWords[] = {{"mirror", 0}, {"back", 1}, {"edge", 2}, {"block", 3}, {"cone", 4}, {"sopo", 5},
-                          {nullptr, 0}};
-const Word separatorWords[] = {{"dual", 0}, {"block", 1}, {nullptr, 0}};
-const Word millWords[] = {{"up", 0}, {"skew", 1}, {nullptr, 0}};
-const Word balloonWords[] = {{"tips", BalloonTips}, {"tutorial", BalloonTutorial}, {nullptr, 0}};
-const Word colorWords[] = {{"red", BallRed}, {"green", BallGreen}, {"blue", BallBlue}, {"yellow", BallYellow},
-                           {"black", BallBlack}, {"white", BallWhite}, {nullptr, 0}};
-
-// The words of a toy's `type` that choose its shape, or null.
-const Word* shapeWords(ToyType type)
-{
-    switch (type) {
-    case ToyTrack: return trackWords;
-    case ToyJoin: return joinWords;
-    case ToySeparator: return separatorWords;
-    case ToyMill: return millWords;
-    default: return nullptr;
-    }
-}
-
-struct ToyName {
-    const char* element;
-    ToyType type;
-};
-
-const ToyName toyNames[] = {
-    {"funnel", ToyFunnel}, {"collector", ToyCollector}, {"distributor", ToyDistributor},
-    {"track", ToyTrack}, {"join", ToyJoin}, {"separator", ToySeparator}, {"mill", ToyMill},
-    {"trap", ToyTrap}, {"rounder", ToyRounder}, {"teleport", ToyTeleport}, {"painter", ToyPainter},
-    {"blocker", ToyBlocker}, {"destroyer", ToyDestroyer}, {"troy", ToyTroy}, {"mag", ToyMag},
-    {"clone", ToyClone}, {"doper", ToyDoper}, {"pinpoint", ToyPinpoint}, {nullptr, ToyBall}};
-
-const ToyName subtoyNames[] = {{"clock", ToyClock}, {"detector", ToyDetector}, {"switch", ToySwitch},
-                               {"gate", ToyTeleportGate}, {nullptr, ToyBall}};
-
-const ToyName* findName(const ToyName* names, const char* element)
-{
-    for (; names->element; ++names)
-        if (std::strcmp(names->element, element) == 0)
-            return names;
-    return nullptr;
-}
+namespace names = level_names;
 
 // Text from a file shown in a log line: printable ASCII only, and short.
 std::string quoted(const char* text)
@@ -154,43 +105,42 @@ public:
 
     irr::core::vector3df position()
     {
-        return irr::core::vector3df(decimal("x", 0.0f), decimal("y", 0.0f), decimal("z", 0.0f));
+        return irr::core::vector3df(decimal(names::X, 0.0f), decimal(names::Y, 0.0f), decimal(names::Z, 0.0f));
     }
 
     // A word of a fixed set; a missing or unknown word gives the set's
     // first entry.
-    int word(const char* name, const Word* words)
+    int word(const char* name, const WordSet& words)
     {
         const char* text = e.Attribute(name);
         if (!text)
-            return words[0].code;
-        for (const Word* w = words; w->text; ++w)
-            if (std::strcmp(w->text, text) == 0)
-                return w->code;
-        reader.note(e, std::string(name) + "=" + quoted(text) + " is unknown, read as " + quoted(words[0].text));
-        return words[0].code;
+            return words.defaultCode();
+        if (const KindWord* found = words.find(text))
+            return found->code;
+        reader.note(e, std::string(name) + "=" + quoted(text) + " is unknown, read as " + quoted(words.words[0].word));
+        return words.defaultCode();
     }
 
     int color(const char* name)
     {
         const char* text = e.Attribute(name);
         if (!text)
-            return BallRed;
-        int code = parseColor(text);
-        if (code == BallNoColor && std::strcmp(text, "unknown") != 0)
+            return ColourWords.defaultCode();
+        int code = colourCode(text);
+        if (code == BallNoColor && std::strcmp(text, ColourWords.wordOf(BallNoColor)) != 0)
             reader.note(e, std::string(name) + "=" + quoted(text) + " is no colour");
         return code;
     }
 
     int orientation(int fallback)
     {
-        const char* text = e.Attribute("orientation");
-        return text ? parseOrientation(text) : fallback;
+        const char* text = e.Attribute(names::Orientation);
+        return text ? orientationCode(text) : fallback;
     }
 
     std::string texturePath()
     {
-        const char* text = e.Attribute("file");
+        const char* text = e.Attribute(names::File);
         if (!text)
             return std::string();
         std::string path(text);
@@ -208,7 +158,7 @@ public:
         }
         // The path goes to the texture loader: it must stay inside the game's folder.
         if (!inside)
-            fail("file", text, "is not a path inside the game's folder");
+            fail(names::File, text, "is not a path inside the game's folder");
         return inside ? path : std::string();
     }
 
@@ -238,44 +188,44 @@ void readSceneItem(Reader& reader, const TiXmlElement& e)
     const std::string name = e.Value();
     Attributes a(reader, e);
     LevelSceneItem item;
-    if (name == "background" || name == "water") {
-        bool second = name == "background" ? sceneHas<LevelBackground>(reader.level)
+    if (name == names::Background || name == names::Water) {
+        bool second = name == names::Background ? sceneHas<LevelBackground>(reader.level)
                                            : sceneHas<LevelWater>(reader.level);
         if (second) {
             reader.skip(e, "the level already has one");
             return;
         }
         std::string texture = a.texturePath();
-        if (name == "background")
+        if (name == names::Background)
             item = LevelBackground{texture};
         else
             item = LevelWater{texture};
-    } else if (name == "balloon") {
+    } else if (name == names::Balloon) {
         LevelBalloon b;
-        b.start = a.integer("start", 0, 0, MaxBalloonSeconds);
-        b.duration = a.integer("duration", 0, 0, MaxBalloonSeconds);
-        b.x = a.decimal("x", 0.0f);
-        b.y = a.decimal("y", 0.0f);
-        b.worldToScreen = a.integer("w2s", 0, 0, 1) == 1;
-        const char* text = e.Attribute("text");
+        b.start = a.integer(names::Start, 0, 0, MaxBalloonSeconds);
+        b.duration = a.integer(names::Duration, 0, 0, MaxBalloonSeconds);
+        b.x = a.decimal(names::X, 0.0f);
+        b.y = a.decimal(names::Y, 0.0f);
+        b.worldToScreen = a.integer(names::WorldToScreen, 0, 0, 1) == 1;
+        const char* text = e.Attribute(names::Text);
         b.text = text ? std::string(text).substr(0, MaxBalloonTextBytes) : std::string();
-        b.kind = a.word("type", balloonWords);
+        b.kind = a.word(names::Type, BalloonWords);
         item = b;
-    } else if (name == "area") {
+    } else if (name == names::Area) {
         if (sceneHas<LevelArea>(reader.level)) {
             reader.skip(e, "the level already has one");
             return;
         }
         LevelArea area;
-        area.width = a.decimal("width", 1.0f, 0.0f);
-        area.height = a.decimal("height", 1.0f, 0.0f);
+        area.width = a.decimal(names::Width, 1.0f, 0.0f);
+        area.height = a.decimal(names::Height, 1.0f, 0.0f);
         item = area;
-    } else if (name == "land") {
+    } else if (name == names::Land) {
         LevelLand land;
-        land.x = a.decimal("x", 0.0f);
-        land.y = a.decimal("y", 0.0f);
+        land.x = a.decimal(names::X, 0.0f);
+        land.y = a.decimal(names::Y, 0.0f);
         item = land;
-    } else if (name == "cloud") {
+    } else if (name == names::Cloud) {
         return;  // the game draws no clouds
     } else {
         reader.skip(e, "not a scene item");
@@ -303,30 +253,47 @@ void skipChildren(Reader& reader, const TiXmlElement& e, const std::string& why)
             reader.skip(*node, why);
 }
 
+// The attributes the kind reads, as the kinds table lists them. False,
+// with the reason kept in `a`, when a value cannot be used.
+void readAttributes(const ToyKind& kind, Attributes& a, LevelToy& toy)
+{
+    toy.type = kind.type;
+    toy.position = a.position();
+    if (kind.readsAttribute(ReadsSlots))
+        for (size_t i = 0; i < names::SlotCount; ++i)
+            toy.slots[i] = a.color(names::Slots[i]);
+    if (kind.readsAttribute(ReadsBallCount))
+        toy.ballCount = a.integer(names::BallCount, 1, 0, MaxBallsPerDistributor);
+    if (kind.readsAttribute(ReadsBallColour))
+        toy.color = a.color(names::Type);
+    if (kind.readsAttribute(ReadsShape))
+        toy.kind = a.word(names::Type, *kind.shapes);
+    if (kind.readsAttribute(ReadsOrientation))
+        toy.orientation = a.orientation(kind.defaultOrientation);
+    if (kind.readsAttribute(ReadsDuration))
+        toy.duration = a.decimal(names::Duration, 5.0f);
+}
+
 void readSubtoys(Reader& reader, const TiXmlElement& parent, LevelToy& toy)
 {
     for (const TiXmlNode* node = parent.FirstChild(); node; node = node->NextSibling()) {
         if (!reader.isElementToRead(*node))
             continue;
         const TiXmlElement& e = *node->ToElement();
-        const ToyName* name = findName(subtoyNames, e.Value());
-        if (!name) {
+        const ToyKind* kind = findToyKind(e.Value());
+        if (!kind || !kind->isSubtoy()) {
             reader.skip(e, "not a subtoy");
             continue;
         }
         Attributes a(reader, e);
-        LevelSubtoy sub;
-        sub.type = name->type;
-        sub.position = a.position();
-        if (sub.type == ToyClock) {
-            sub.duration = a.decimal("duration", 5.0f);
-            if (a.ok() && !(sub.duration > 0.0f && sub.duration <= MaxClockSeconds)) {
-                reader.skip(e, "duration " + quoted(e.Attribute("duration")) + " must be above 0 and at most "
-                               + std::to_string(static_cast<int>(MaxClockSeconds)) + " seconds");
-                continue;
-            }
-        } else if (sub.type == ToyDetector) {
-            sub.orientation = a.orientation(OrientVertical);
+        LevelToy sub;
+        readAttributes(*kind, a, sub);
+        if (kind->readsAttribute(ReadsDuration) && a.ok()
+            && !(sub.duration > 0.0f && sub.duration <= MaxClockSeconds)) {
+            reader.skip(e, std::string(names::Duration) + " " + quoted(e.Attribute(names::Duration))
+                           + " must be above 0 and at most " + std::to_string(static_cast<int>(MaxClockSeconds))
+                           + " seconds");
+            continue;
         }
         if (!a.ok()) {
             reader.skip(e, a.why());
@@ -339,47 +306,19 @@ void readSubtoys(Reader& reader, const TiXmlElement& parent, LevelToy& toy)
 
 void readToy(Reader& reader, const TiXmlElement& e)
 {
-    const ToyName* name = findName(toyNames, e.Value());
-    if (!name) {
-        reader.skip(e, findName(subtoyNames, e.Value()) ? "a subtoy belongs inside its toy" : "not a toy");
+    const ToyKind* kind = findToyKind(e.Value());
+    if (!kind || kind->isSubtoy()) {
+        reader.skip(e, kind ? "a subtoy belongs inside its toy" : "not a toy");
         return;
     }
     Attributes a(reader, e);
     LevelToy toy;
-    toy.type = name->type;
-    toy.position = a.position();
-    switch (toy.type) {
-    case ToyCollector: {
-        const char* slotNames[] = {"slot1", "slot2", "slot3", "slot4", "slot5"};
-        for (int i = 0; i < 5; ++i)
-            toy.slots[i] = a.color(slotNames[i]);
-        break;
-    }
-    case ToyDistributor:
-        toy.ballCount = a.integer("ball", 1, 0, MaxBallsPerDistributor);
-        toy.color = a.color("type");
-        break;
-    case ToyPainter:
-        toy.color = a.color("type");
-        break;
-    default:
-        if (const Word* words = shapeWords(toy.type))
-            toy.kind = a.word("type", words);
-        break;
-    }
-    switch (toy.type) {
-    case ToyTrack: case ToyJoin: case ToyMill: case ToyTrap: case ToyRounder: case ToyBlocker:
-    case ToyDestroyer: case ToyTroy: case ToyPinpoint:
-        toy.orientation = a.orientation(OrientLeft);
-        break;
-    default:
-        break;
-    }
+    readAttributes(*kind, a, toy);
     if (!a.ok()) {
         reader.skip(e, a.why() + (e.FirstChildElement() ? " (with what it holds)" : ""));
         return;
     }
-    if (mayHoldSubtoys(toy.type))
+    if (kind->mayHoldSubtoys())
         readSubtoys(reader, e, toy);
     else
         skipChildren(reader, e, "<" + std::string(e.Value()) + "> holds no subtoys");
@@ -398,7 +337,7 @@ bool readLevelDocument(const TiXmlDocument& doc, LevelDescription& level, const 
 {
     level = LevelDescription();
     Reader reader(level, log, source);
-    const TiXmlElement* root = doc.FirstChildElement("level");
+    const TiXmlElement* root = doc.FirstChildElement(names::Level);
     if (!root) {
         if (log)
             log(source + ": no <level> element");
@@ -408,9 +347,9 @@ bool readLevelDocument(const TiXmlDocument& doc, LevelDescription& level, const 
         if (!reader.isElementToRead(*node))
             continue;
         const TiXmlElement& e = *node->ToElement();
-        if (std::strcmp(e.Value(), "scene") == 0)
+        if (std::strcmp(e.Value(), names::Scene) == 0)
             readScene(reader, e);
-        else if (std::strcmp(e.Value(), "toys") == 0)
+        else if (std::strcmp(e.Value(), names::Toys) == 0)
             readToys(reader, e);
         else
             reader.skip(e, "not a section of a level");
@@ -422,32 +361,8 @@ bool readLevelDocument(const TiXmlDocument& doc, LevelDescription& level, const 
 
 bool mayHoldSubtoys(ToyType type)
 {
-    switch (type) {
-    case ToySeparator: case ToyMill: case ToyTrap: case ToyRounder: case ToyTeleport: case ToyPainter:
-    case ToyBlocker: case ToyDestroyer: case ToyTroy: case ToyMag:
-        return true;
-    default:
-        return false;
-    }
-}
-
-int parseColor(const char* word)
-{
-    for (const Word* w = colorWords; w->text; ++w)
-        if (std::strcmp(w->text, word) == 0)
-            return w->code;
-    return BallNoColor;
-}
-
-int parseOrientation(const char* word)
-{
-    if (std::strcmp(word, "left") == 0)
-        return OrientLeft;
-    if (std::strcmp(word, "right") == 0)
-        return OrientRight;
-    if (std::strcmp(word, "horizontal") == 0)
-        return OrientHorizontal;
-    return OrientVertical;
+    const ToyKind* kind = toyKindOf(type);
+    return kind && kind->mayHoldSubtoys();
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Reading a level file into a plain description, with no engine objects
 // made. The level manager walks the description to build the scene and the
-// toys; the element and attribute names stay in LevelFile.cpp.
+// toys; the names and words come from the format library's tables.
 //
 // Level files may come from other players, so every value is checked here:
 // an element that cannot be used is left out with one log line that says
@@ -12,6 +12,7 @@
 #include <vector>
 #include <irrlicht.h>
 #include "app/LogSink.h"
+#include "format/LevelNames.h"
 #include "Types.h"
 
 namespace tolvar {
@@ -24,8 +25,6 @@ const float MaxClockSeconds = 3600.0f;
 const int MaxBalloonSeconds = 86400;
 const size_t MaxBalloonTextBytes = 255;
 const size_t MaxTexturePathBytes = 255;
-
-enum BalloonKind { BalloonTutorial = 0, BalloonTips = 1 };
 
 struct LevelBackground {
     std::string texture;        // path relative to the working folder; may be empty
@@ -61,22 +60,18 @@ struct LevelLand {
 // decorations draw random numbers in that order.
 using LevelSceneItem = std::variant<LevelBackground, LevelWater, LevelBalloon, LevelArea, LevelLand>;
 
-struct LevelSubtoy {
-    ToyType type = ToyClock;    // ToyClock, ToyDetector, ToySwitch or ToyTeleportGate
-    irr::core::vector3df position;  // world coordinates, not offsets from the parent
-    float duration = 5.0f;      // clock: seconds per cycle, always > 0
-    int orientation = OrientVertical;  // detector
-};
-
+// One toy or subtoy of the file, with every attribute any kind reads (the
+// kinds table says which); the others keep their defaults.
 struct LevelToy {
     ToyType type = ToyFunnel;
-    irr::core::vector3df position;
-    int orientation = OrientLeft;   // toys with a left/right orientation
+    irr::core::vector3df position;  // world coordinates, also for subtoys
+    int orientation = OrientLeft;   // the kind's default when missing (a detector: vertical)
     int kind = 0;                   // track, join, separator and mill shape
     int color = BallRed;            // distributor's balls, painter's paint
     int ballCount = 1;              // distributor, 0..MaxBallsPerDistributor
-    std::array<int, 5> slots{{BallRed, BallRed, BallRed, BallRed, BallRed}};  // collector
-    std::vector<LevelSubtoy> subtoys;   // only for kinds that may hold them
+    std::array<int, level_names::SlotCount> slots{{BallRed, BallRed, BallRed, BallRed, BallRed}};  // collector
+    float duration = 5.0f;          // clock: seconds per cycle, always > 0
+    std::vector<LevelToy> subtoys;  // only for kinds that may hold them, in document order
 };
 
 struct LevelDescription {
@@ -88,10 +83,6 @@ struct LevelDescription {
 
 // Whether toys of this kind may hold subtoys.
 bool mayHoldSubtoys(ToyType type);
-
-// The colour and orientation words as the game reads them.
-int parseColor(const char* word);
-int parseOrientation(const char* word);
 
 // False when the file cannot be read, is not well-formed XML or has no
 // `level` element; `level` then is empty. Otherwise true, also when parts

@@ -13,12 +13,9 @@
 #include "play/Physics.h"
 #include "Types.h"
 #include "platform/Random.h"
-#include "toys/Collector.h"
-#include "toys/Distributor.h"
-#include "toys/Funnel.h"
-#include "toys/Join.h"
+#include "toys/Toy.h"
+#include "toys/ToyFactory.h"
 #include "toys/ToyManager.h"
-#include "toys/Track.h"
 
 using namespace irr;
 
@@ -33,56 +30,22 @@ void logLine(const c8* text, ELOG_LEVEL level)
         device->getLogger()->log(text, level);
 }
 
-void logSkippedToy(const c8* what, s32 type, const c8* why)
+// Ties a clock, detector or switch to the toy it triggers, or a gate to
+// its teleport.
+void attach(Toy* parent, Toy* subtoy)
 {
-    c8 line[128];
-    std::snprintf(line, sizeof line, "Level %s of type %d skipped: %s", what, type, why);
-    logLine(line, ELL_WARNING);
-}
-
-const c8* const NotYet = "not in this game yet";
-
-ToyManager* levelToys() { return gameLogic ? gameLogic->toyManager : nullptr; }
-
-// The toy when its create succeeds; else it is destroyed as its own class.
-template <class T, class... Args>
-T* created(T* toy, Args... args)
-{
-    if (toy->create(args...))
-        return toy;
-    logSkippedToy("toy", toy->type, "it cannot be made (a missing mesh, or no slots)");
-    delete toy;
-    return nullptr;
-}
-
-// The toy of one description entry, created, or null when its create
-// failed or its kind does not exist yet.
-Toy* makeToy(const tolvar::LevelToy& d)
-{
-    switch (d.type) {
-    case ToyFunnel:
-        return created(new Funnel());
-    case ToyDistributor: {
-        Distributor* distributor = created(new Distributor());
-        if (distributor)
-            distributor->ballColor = d.color;
-        return distributor;
+    if (subtoy->type == ToyTeleportGate) {
+        parent->link(subtoy);
+        return;
     }
-    case ToyCollector: {
-        // The slot mesh depends on the slot count, so the slots come first.
-        Collector* collector = new Collector();
-        for (int colour : d.slots)
-            collector->addSlot(colour);
-        return created(collector);
-    }
-    case ToyTrack:
-        return created(new Track(), d.kind, d.orientation);
-    case ToyJoin:
-        return created(new Join(), d.kind, d.orientation);
-    default:
-        logSkippedToy("toy", d.type, NotYet);
-        return nullptr;
-    }
+    parent->linked = subtoy;
+    parent->pickFlags = PickLinked;
+    parent->node->setID(PickLinked);
+    if (parent->addNode)
+        parent->addNode->setID(PickLinked);
+    parent->signalControlled = 1;
+    subtoy->linked = parent;
+    subtoy->pickFlags = subtoy->type == ToySwitch ? PickLinked | PickClickable : PickLinked;
 }
 
 void addLand(const tolvar::LevelLand& land, std::vector<scene::ISceneNode*>& lands)
@@ -128,9 +91,9 @@ void addLand(const tolvar::LevelLand& land, std::vector<scene::ISceneNode*>& lan
 
 }  // namespace
 
-s32 LevelManager::parseColor(const c8* word) { return tolvar::parseColor(word); }
+s32 LevelManager::parseColor(const c8* word) { return tolvar::colourCode(word); }
 
-s32 LevelManager::parseOrientation(const c8* word) { return tolvar::parseOrientation(word); }
+s32 LevelManager::parseOrientation(const c8* word) { return tolvar::orientationCode(word); }
 
 bool LevelManager::loadLevel(const c8* path)
 {
@@ -174,30 +137,35 @@ void LevelManager::loadScene(const std::vector<tolvar::LevelSceneItem>& scene)
 
 bool LevelManager::loadToys(const std::vector<tolvar::LevelToy>& toys)
 {
-    ToyManager* manager = levelToys();
-    if (!manager)
+    if (!gameLogic || !gameLogic->toyManager)
         return true;
-    for (const tolvar::LevelToy& d : toys) {
-        Toy* toy = makeToy(d);
+    const ToyContext context = gameLogic->toyContext();
+    for (const tolvar::LevelToy& entry : toys) {
+        Toy* toy = makeToy(entry, context);
         if (!toy)
             continue;
-        toy->setPosition(d.position, true);
-        manager->add(toy);
-        if (d.type == ToyDistributor)
-            static_cast<Distributor*>(toy)->createBalls(d.ballCount);
-        if (!d.subtoys.empty())
-            loadSubtoys(d, toy);
+        // A holder's subtoys stand right before or right after it in the
+        // toy manager's list, as its kind says.
+        const tolvar::ToyKind* kind = tolvar::toyKindOf(entry.type);
+        const bool subtoysFirst = kind && kind->place == tolvar::KindPlace::HolderSubtoysBefore;
+        if (subtoysFirst)
+            loadSubtoys(entry, toy);
+        context.toys->add(toy);
+        if (!subtoysFirst)
+            loadSubtoys(entry, toy);
     }
     return true;
 }
 
 bool LevelManager::loadSubtoys(const tolvar::LevelToy& element, Toy* parent)
 {
-    // None of the subtoy classes (clock, detector, switch, gate) is in the
-    // game yet. Once they are, each is created, placed at its own world
-    // position, attached to the parent and added here.
-    (void)parent;
-    for (const tolvar::LevelSubtoy& subtoy : element.subtoys)
-        logSkippedToy("subtoy", subtoy.type, NotYet);
+    const ToyContext context = gameLogic->toyContext();
+    for (const tolvar::LevelToy& entry : element.subtoys) {
+        Toy* subtoy = makeToy(entry, context);
+        if (!subtoy)
+            continue;
+        attach(parent, subtoy);
+        context.toys->add(subtoy);
+    }
     return true;
 }

@@ -259,6 +259,8 @@ void GameLogic::dropBall(Ball* ball)
     home->releaseBall();
 }
 
+ToyContext GameLogic::toyContext() { return ToyContext{toyManager, soundManager, this}; }
+
 s32 GameLogic::addPoints(s32 points, core::position2di screenPosition)
 {
     // A savegame that did not load still has a document to count in: the

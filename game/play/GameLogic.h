@@ -4,6 +4,7 @@
 // toy and its subtoy, and the check every 4000 ms whether the level is won
 // or lost. It owns the toy manager and the dragger and serves every level.
 #include <irrlicht.h>
+#include "toys/ToyContext.h"
 
 class Ball;
 class Distributor;
@@ -12,7 +13,7 @@ class ToyDragger;
 class ToyManager;
 namespace irr { namespace scene { class CBeamNode; } }
 
-class GameLogic {
+class GameLogic final : public PointsAward {
 public:
     static const irr::u32 CheckIntervalMs = 4000;
     static const irr::s32 PickMaskPress = 3;    // draggable or clickable
@@ -30,7 +31,9 @@ public:
     void onMouseMove();
     void dropBall(Ball* ball);
     // 1 done, 0 nothing done (a help level, or a spend the player cannot afford).
-    irr::s32 addPoints(irr::s32 points, irr::core::position2di screenPosition);
+    irr::s32 addPoints(irr::s32 points, irr::core::position2di screenPosition) override;
+    // What the running level's toys are handed when they are made.
+    ToyContext toyContext();
     void resetDistributors();
 
     // The toy under the cursor whose node ID matches mask, or null. The

@@ -34,7 +34,8 @@ u32 now() { return timer ? timer->getTime() : 0; }
 
 }  // namespace
 
-Ball::Ball()
+Ball::Ball(const ToyContext& context)
+    : Toy(context)
 {
     mass = 3.f;
     type = ToyBall;
@@ -66,7 +67,7 @@ bool Ball::create()
     bodies.push_back(body);
 
     explosionSound = -1;
-    if (soundManager && !soundManager->loadSound("Data/Sound/explosion.ogg", explosionSound))
+    if (context.sound && !context.sound->loadSound("Data/Sound/explosion.ogg", explosionSound))
         explosionSound = -1;
     return true;
 }
@@ -175,8 +176,8 @@ void Ball::disappear()
 
 void Ball::finishExplosion()
 {
-    if (explosionSound != -1 && soundManager)
-        soundManager->playSound(explosionSound);
+    if (explosionSound != -1 && context.sound)
+        context.sound->playSound(explosionSound);
     disappear();
     if (explosionParticles && explosionParticles->getEmitter()) {
         explosionParticles->getEmitter()->setMinParticlesPerSecond(0);

@@ -7,7 +7,7 @@
 
 class Ball final : public Toy {
 public:
-    Ball();
+    explicit Ball(const ToyContext& context);
     ~Ball();
 
     // False when the ball mesh is missing.

@@ -1,10 +1,10 @@
 #include "Collector.h"
 
 #include "Ball.h"
-#include "play/GameLogic.h"
 #include "app/Globals.h"
 #include "sound/SoundManager.h"
 #include "Types.h"
+#include "level/LevelFile.h"
 
 using namespace irr;
 
@@ -29,7 +29,8 @@ video::ITexture* texture(const c8* path) { return videoDriver ? videoDriver->get
 
 }  // namespace
 
-Collector::Collector()
+Collector::Collector(const ToyContext& context)
+    : Toy(context)
 {
     type = ToyCollector;
     followAnimation = 0;
@@ -41,6 +42,14 @@ void Collector::addSlot(s32 colour)
         return;
     slots[slotCount] = colour;
     ++slotCount;
+}
+
+bool Collector::createFromLevel(const tolvar::LevelToy& entry)
+{
+    // The slot mesh depends on the slot count, so the slots come first.
+    for (int colour : entry.slots)
+        addSlot(colour);
+    return create();
 }
 
 bool Collector::create()
@@ -56,7 +65,7 @@ bool Collector::create()
             addNode->getMaterial(i).setTexture(0, texture(SlotTextures[slots[i]]));
     }
     sound = -1;
-    if (soundManager && !soundManager->loadSound("Data/Sound/collector_success.ogg", sound))
+    if (context.sound && !context.sound->loadSound("Data/Sound/collector_success.ogg", sound))
         sound = -1;
     return true;
 }
@@ -93,11 +102,11 @@ void Collector::onBallEnter(Toy* toy)
     else
         ++nextSlot;
 
-    if (gameLogic)
-        gameLogic->addPoints(PointsPerBall, screenPosition());
+    if (context.points)
+        context.points->addPoints(PointsPerBall, screenPosition());
 
-    if (sound != -1 && soundManager)
-        soundManager->playSound(sound);
+    if (sound != -1 && context.sound)
+        context.sound->playSound(sound);
     ball->state = BallCollected;
     ball->stateStart = timer ? timer->getTime() : 0;
     ball->stateDuration = CollectedMs;

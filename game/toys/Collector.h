@@ -4,11 +4,12 @@
 
 class Collector final : public Toy {
 public:
-    Collector();
+    explicit Collector(const ToyContext& context);
 
     // Called before create: the slot mesh depends on the slot count.
     void addSlot(irr::s32 colour);
     bool create();
+    bool createFromLevel(const tolvar::LevelToy& entry);
 
     void onBallEnter(Toy* ball) override;
     void onBallLeave(Toy*) override {}

@@ -2,18 +2,15 @@
 
 #include "Ball.h"
 #include "app/Globals.h"
-#include "play/GameLogic.h"
 #include "play/Physics.h"
 #include "ToyManager.h"
 #include "Types.h"
+#include "level/LevelFile.h"
 #include "extensions/ParticlePresets.h"
 
 using namespace irr;
 
 namespace {
-
-// The running level's toy manager, which owns every ball.
-ToyManager* levelToys() { return gameLogic ? gameLogic->toyManager : nullptr; }
 
 // Ball i of the column rests this far above the one below it, the lowest
 // 7.0 under the distributor's origin.
@@ -23,7 +20,8 @@ const f32 SpawnBurstScale = 3.f;
 
 }  // namespace
 
-Distributor::Distributor()
+Distributor::Distributor(const ToyContext& context)
+    : Toy(context)
 {
     type = ToyDistributor;
     followAnimation = 0;
@@ -47,12 +45,22 @@ bool Distributor::create()
     return true;
 }
 
+bool Distributor::createFromLevel(const tolvar::LevelToy& entry)
+{
+    if (!create())
+        return false;
+    ballColor = entry.color;
+    return true;
+}
+
+void Distributor::afterPlacement(const tolvar::LevelToy& entry) { createBalls(entry.ballCount); }
+
 void Distributor::createBalls(s32 n)
 {
     ballCount = 0;
-    ToyManager* manager = levelToys();
+    ToyManager* manager = context.toys;
     for (s32 i = 0; manager && i < n; ++i) {
-        Ball* ball = new Ball();
+        Ball* ball = new Ball(context);
         if (!ball->create()) {
             manager->deleteToy(ball);
             continue;
@@ -97,7 +105,7 @@ void Distributor::onBallLeave(Toy*)
 
 void Distributor::reset()
 {
-    ToyManager* manager = levelToys();
+    ToyManager* manager = context.toys;
     for (Ball* ball : column) {
         if (manager)
             manager->remove(ball);

@@ -8,11 +8,14 @@ class Ball;
 
 class Distributor final : public Toy {
 public:
-    Distributor();
+    explicit Distributor(const ToyContext& context);
     ~Distributor();
 
     // False when a mesh is missing (no node is made then).
     bool create();
+    // Sets the colour of the balls; they are made once the distributor is placed.
+    bool createFromLevel(const tolvar::LevelToy& entry);
+    void afterPlacement(const tolvar::LevelToy& entry);
     void createBalls(irr::s32 n);
     void stackBalls();
     void releaseBall();

@@ -11,11 +11,14 @@ const f32 CatchHalfWidth = 4.f;
 
 }  // namespace
 
-Funnel::Funnel()
+Funnel::Funnel(const ToyContext& context)
+    : Toy(context)
 {
     type = ToyFunnel;
     followAnimation = 0;
 }
+
+bool Funnel::createFromLevel(const tolvar::LevelToy&) { return create(); }
 
 bool Funnel::create()
 {

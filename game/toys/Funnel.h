@@ -4,9 +4,10 @@
 
 class Funnel final : public Toy {
 public:
-    Funnel();
+    explicit Funnel(const ToyContext& context);
 
     bool create();
+    bool createFromLevel(const tolvar::LevelToy& entry);
     bool isOver(const irr::core::vector3df& ballPosition) const;
 
     void onBallEnter(Toy* ball) override;

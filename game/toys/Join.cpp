@@ -1,6 +1,7 @@
 #include "Join.h"
 
 #include "Types.h"
+#include "level/LevelFile.h"
 
 using namespace irr;
 
@@ -25,11 +26,14 @@ const s32 JoinKinds = sizeof Meshes / sizeof Meshes[0];
 
 }  // namespace
 
-Join::Join()
+Join::Join(const ToyContext& context)
+    : Toy(context)
 {
     type = ToyJoin;
     followAnimation = 0;
 }
+
+bool Join::createFromLevel(const tolvar::LevelToy& entry) { return create(entry.kind, entry.orientation); }
 
 bool Join::create(s32 kind, s32 orientation_)
 {

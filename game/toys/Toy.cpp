@@ -58,8 +58,8 @@ void removeNode(scene::IAnimatedMeshSceneNode*& node)
 
 }  // namespace
 
-Toy::Toy()
-    : box(-1.f, -1.f, -1.f, 1.f, 1.f, 1.f)
+Toy::Toy(const ToyContext& context)
+    : context(context), box(-1.f, -1.f, -1.f, 1.f, 1.f, 1.f)
 {
     id = nextToyId++;
     name = new c8[NameSize];

@@ -6,8 +6,10 @@
 // Lazy physics: a toy's bodies are in the physics world only while at least
 // one ball in play is inside its box grown by 1.0 (the toy manager decides).
 //
-// No virtual destructor: the toy manager deletes every toy through its own
-// class, chosen by Toy::type (see ToyManager::deleteToy).
+// Made by the toy factory from an entry of the level description: each
+// class gives `bool createFromLevel(const tolvar::LevelToy&)` (its create
+// with the entry's attributes), may hide `SyncOnPlacement` and
+// `afterPlacement` below, and the factory's template picks them up.
 //
 // Animated toys also derive from irr::scene::IAnimationEndCallBack and
 // register themselves on their main node. They keep their own first
@@ -15,13 +17,16 @@
 // back before the node goes, and relies on that one staying.
 #include <vector>
 #include <irrlicht.h>
+#include "toys/ToyContext.h"
 
 class btRigidBody;
+namespace tolvar { struct LevelToy; }
 
 class Toy {
 public:
-    Toy();
-    ~Toy();
+    explicit Toy(const ToyContext& context);
+    // The toy manager deletes every toy through its base.
+    virtual ~Toy();
     Toy(const Toy&) = delete;
     Toy& operator=(const Toy&) = delete;
 
@@ -53,6 +58,14 @@ public:
     // on z = 0; mode 0 only stops its z motion.
     void holdBallInPlane(Toy* ball, irr::s32 mode);
 
+    // --- Made from a level entry (see the toy factory) ---
+
+    // Whether placing the toy also moves its bodies; a class that places its
+    // bodies itself hides this with false.
+    static constexpr bool SyncOnPlacement = true;
+    // Extras that need the toy in place; a class that has some hides this.
+    void afterPlacement(const tolvar::LevelToy&) {}
+
     // --- Helpers for the create operations of the toy classes ---
 
     // The mesh by path from the scene manager, or null when it is missing.
@@ -77,6 +90,8 @@ public:
     void startOneShot(irr::s32 firstFrame, irr::s32 lastFrame, bool withAddNode);
     bool finishOneShot();
 
+    // What the toy calls besides itself; given when it is made.
+    const ToyContext context;
     irr::c8* name = nullptr;
     irr::s32 id = 0;
     irr::s32 type = 0;

@@ -1,33 +1,10 @@
 #include "ToyManager.h"
 
-#include <new>
 #include "Ball.h"
-#include "Collector.h"
-#include "Distributor.h"
-#include "Funnel.h"
-#include "Join.h"
 #include "Toy.h"
-#include "Track.h"
 #include "Types.h"
 
 namespace {
-
-// Toy has no virtual destructor, so each toy is deleted as its own class.
-// Plain toy classes are declared `final`; the animated ones (with the
-// engine's animation-end callback as second base) have a virtual
-// destructor through the engine's reference-counted base.
-template <class T>
-void destroyAs(Toy* toy)
-{
-    delete static_cast<T*>(toy);
-}
-
-// Only the toy's base part: for type codes without a class of their own.
-void destroyBaseOnly(Toy* toy)
-{
-    toy->~Toy();
-    ::operator delete(toy);
-}
 
 // Touching boxes overlap.
 bool overlaps(const irr::core::aabbox3df& a, const irr::core::aabbox3df& b)
@@ -51,21 +28,7 @@ bool ToyManager::add(Toy* toy)
     return true;
 }
 
-void ToyManager::deleteToy(Toy* toy)
-{
-    if (!toy)
-        return;
-    // Each toy class adds its case here, by its ToyType code.
-    switch (toy->type) {
-    case ToyBall: destroyAs<Ball>(toy); break;
-    case ToyFunnel: destroyAs<Funnel>(toy); break;
-    case ToyDistributor: destroyAs<Distributor>(toy); break;
-    case ToyCollector: destroyAs<Collector>(toy); break;
-    case ToyTrack: destroyAs<Track>(toy); break;
-    case ToyJoin: destroyAs<Join>(toy); break;
-    default: destroyBaseOnly(toy); break;
-    }
-}
+void ToyManager::deleteToy(Toy* toy) { delete toy; }
 
 void ToyManager::remove(Toy* toy)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Owns every toy and ball of the running level: updates them each frame,
 // tells each toy when a ball in play comes within 1.0 of its box or leaves
-// it, finds toys by id for the mouse pick and deletes them by type code.
+// it, finds toys by id for the mouse pick and deletes them.
 #include <vector>
 #include <irrlicht.h>
 
@@ -15,7 +15,7 @@ public:
     ToyManager& operator=(const ToyManager&) = delete;
 
     bool add(Toy* toy);
-    // Runs the destructor of the toy's own class and frees it.
+    // Deletes the toy through its virtual destructor.
     void deleteToy(Toy* toy);
     // Deletes the toy when it is in its list; else does nothing.
     void remove(Toy* toy);

@@ -1,6 +1,7 @@
 #include "Track.h"
 
 #include "Types.h"
+#include "level/LevelFile.h"
 
 using namespace irr;
 
@@ -17,11 +18,14 @@ const s32 TrackKinds = sizeof TrackMeshes / sizeof TrackMeshes[0];
 
 }  // namespace
 
-Track::Track()
+Track::Track(const ToyContext& context)
+    : Toy(context)
 {
     type = ToyTrack;
     followAnimation = 0;
 }
+
+bool Track::createFromLevel(const tolvar::LevelToy& entry) { return create(entry.kind, entry.orientation); }
 
 bool Track::create(s32 kind, s32 orientation_)
 {

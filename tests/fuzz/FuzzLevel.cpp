@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(inBounds(toy.position));
         check(toy.ballCount >= 0 && toy.ballCount <= tolvar::MaxBallsPerDistributor);
         check(toy.subtoys.empty() || tolvar::mayHoldSubtoys(toy.type));
-        for (const tolvar::LevelSubtoy& sub : toy.subtoys)
+        for (const tolvar::LevelToy& sub : toy.subtoys)
             check(inBounds(sub.position) && sub.duration > 0 && sub.duration <= tolvar::MaxClockSeconds);
     }
     return 0;

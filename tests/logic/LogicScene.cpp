@@ -12,6 +12,7 @@
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
 #include "toys/ToyManager.h"
+#include "common/LevelToyContext.h"
 
 using namespace irr;
 
@@ -43,7 +44,7 @@ LogicScene::~LogicScene()
 
 Funnel* LogicScene::addFunnel(const core::vector3df& at)
 {
-    Funnel* funnel = new Funnel();
+    Funnel* funnel = new Funnel(levelToyContext());
     funnel->create();
     funnel->setPosition(at, true);
     gameLogic->toyManager->add(funnel);
@@ -52,7 +53,7 @@ Funnel* LogicScene::addFunnel(const core::vector3df& at)
 
 Distributor* LogicScene::addDistributor(const core::vector3df& at, s32 colour, s32 balls)
 {
-    Distributor* distributor = new Distributor();
+    Distributor* distributor = new Distributor(levelToyContext());
     distributor->create();
     distributor->ballColor = colour;
     distributor->setPosition(at, true);
@@ -63,7 +64,7 @@ Distributor* LogicScene::addDistributor(const core::vector3df& at, s32 colour, s
 
 Collector* LogicScene::addCollector(const core::vector3df& at, s32 colour)
 {
-    Collector* collector = new Collector();
+    Collector* collector = new Collector(levelToyContext());
     collector->addSlot(colour);
     collector->create();
     collector->setPosition(at, true);

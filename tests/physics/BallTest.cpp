@@ -7,6 +7,7 @@
 #include "Types.h"
 #include "toys/Ball.h"
 #include "toys/ToyManager.h"
+#include "common/LevelToyContext.h"
 
 using namespace irr;
 
@@ -40,7 +41,7 @@ protected:
     }
 
     TestScene scene;
-    Ball ball;
+    Ball ball{levelToyContext()};
 };
 
 void expectAt(const core::vector3df& expected, const core::vector3df& got, const char* what)
@@ -106,7 +107,7 @@ TEST_F(Balls, ExplosionSpraysThenTheBallIsGone)
 
     // The spray node goes with the ball.
     ToyManager manager;
-    Ball* other = new Ball();
+    Ball* other = new Ball(levelToyContext());
     ASSERT_TRUE(other->create());
     other->explode(0, true);
     manager.add(other);

@@ -12,6 +12,7 @@
 #include "platform/Random.h"
 #include "toys/Ball.h"
 #include "toys/ToyManager.h"
+#include "common/LevelToyContext.h"
 
 using namespace irr;
 
@@ -52,17 +53,17 @@ protected:
     ProbeToy* buildLevel()
     {
         ToyManager& toys = *gameLogic->toyManager;
-        ProbeToy* block = new ProbeToy();
+        ProbeToy* block = new ProbeToy(levelToyContext());
         EXPECT_TRUE(block->create("Data/Mesh/box.x"));
         block->setPosition(core::vector3df(0, 0, 0), true);
         toys.add(block);
-        Ball* rolling = new Ball();
+        Ball* rolling = new Ball(levelToyContext());
         EXPECT_TRUE(rolling->create());
         rolling->setPosition(core::vector3df(0, 2.5f, 0), true);
         rolling->addBodiesToWorld();
         rolling->enterPlay();
         toys.add(rolling);
-        Ball* waiting = new Ball();
+        Ball* waiting = new Ball(levelToyContext());
         EXPECT_TRUE(waiting->create());
         waiting->explode(100000, true);
         toys.add(waiting);

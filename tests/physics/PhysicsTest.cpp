@@ -7,6 +7,7 @@
 #include "TestScene.h"
 #include "Types.h"
 #include "toys/Ball.h"
+#include "common/LevelToyContext.h"
 
 using namespace irr;
 
@@ -122,7 +123,7 @@ TEST_F(PhysicsWorld, ContactHookTellsOnlyTheToyOfEachPairAndOnlyAfterTheStep)
         {ToyBall, ToyDistributor, false, false, 0, 0},
     };
     for (const Case& c : cases) {
-        ProbeToy t0, t1;
+        ProbeToy t0(levelToyContext()), t1(levelToyContext());
         t0.type = c.type0;
         t1.type = c.type1;
         t0.contactReported = c.reported0;
@@ -144,7 +145,7 @@ TEST_F(PhysicsWorld, ContactHookTellsOnlyTheToyOfEachPairAndOnlyAfterTheStep)
 
 TEST_F(PhysicsWorld, FirstContactOfABallReachesTheToyOnceOutsideTheStep)
 {
-    ProbeToy block;
+    ProbeToy block(levelToyContext());
     ASSERT_TRUE(block.create("Data/Mesh/box.x"));
     block.setPosition(core::vector3df(0, 0, 0), true);
     block.addBodiesToWorld();
@@ -152,7 +153,7 @@ TEST_F(PhysicsWorld, FirstContactOfABallReachesTheToyOnceOutsideTheStep)
     // world could not take in the middle of its step.
     block.reaction = [](ProbeToy* t) { t->removeBodiesFromWorld(); };
 
-    Ball ball;
+    Ball ball(levelToyContext());
     ASSERT_TRUE(ball.create());
     ball.setPosition(core::vector3df(0, 3, 0), true);
     ball.addBodiesToWorld();

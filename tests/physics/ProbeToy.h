@@ -1,15 +1,14 @@
 #pragma once
 // A plain toy for the tests: counts what it is told and can react the way
-// real toys do (moving bodies, making balls). Its type code has no class of
-// its own, so the toy manager deletes it as a bare Toy: it holds nothing
-// that needs a destructor.
+// real toys do (moving bodies, making balls). Its type code has no kind of
+// the level file.
 #include "toys/Toy.h"
 
 class ProbeToy final : public Toy {
 public:
     static const irr::s32 ProbeType = 99;
 
-    ProbeToy() { type = ProbeType; }
+    explicit ProbeToy(const ToyContext& context) : Toy(context) { type = ProbeType; }
 
     // Static bodies from the mesh at path; false when it is missing.
     bool create(const irr::c8* meshPath)
@@ -50,7 +49,7 @@ public:
     void (*reaction)(ProbeToy*) = nullptr;
     void (*onUpdate)(ProbeToy*) = nullptr;
     void (*onEnter)(ProbeToy*, Toy* ball) = nullptr;
-    void* context = nullptr;
+    void* test = nullptr;
 
     // Set by the tests' tick callbacks while the physics world steps.
     static bool stepping;

@@ -8,6 +8,7 @@
 #include "TestScene.h"
 #include "toys/Ball.h"
 #include "toys/ToyManager.h"
+#include "common/LevelToyContext.h"
 
 bool ProbeToy::stepping = false;
 
@@ -19,7 +20,7 @@ TEST(ToyIds, StartAtZeroAndContinueAcrossLevels)
     levelManager->init();
     for (int level = 0; level < 2; ++level) {
         for (int i = 0; i < 3; ++i) {
-            Toy* toy = i == 1 ? static_cast<Toy*>(new Ball()) : new ProbeToy();
+            Toy* toy = i == 1 ? static_cast<Toy*>(new Ball(levelToyContext())) : new ProbeToy(levelToyContext());
             EXPECT_EQ(level * 3 + i, toy->id);
             EXPECT_EQ(std::to_string(level * 3 + i), toy->name);
             gameLogic->toyManager->add(toy);

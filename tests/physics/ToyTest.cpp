@@ -8,6 +8,7 @@
 #include "Types.h"
 #include "toys/Ball.h"
 #include "toys/ToyManager.h"
+#include "common/LevelToyContext.h"
 
 using namespace irr;
 
@@ -32,7 +33,7 @@ public:
     // A block toy (box 4 x 2 x 2 around at), handed to the manager.
     ProbeToy* addBlock(const core::vector3df& at)
     {
-        ProbeToy* toy = new ProbeToy();
+        ProbeToy* toy = new ProbeToy(levelToyContext());
         EXPECT_TRUE(toy->create("Data/Mesh/box.x"));
         toy->setPosition(at, true);
         manager.add(toy);
@@ -41,7 +42,7 @@ public:
     // A ball in play at a place, bodies in the world.
     Ball* addBall(const core::vector3df& at)
     {
-        Ball* ball = new Ball();
+        Ball* ball = new Ball(levelToyContext());
         EXPECT_TRUE(ball->create());
         ball->setPosition(at, true);
         ball->addBodiesToWorld();
@@ -159,12 +160,12 @@ TEST_F(Toys, ABallLeavingPlayInsideAToyLeavesIt)
 TEST_F(Toys, BallsMadeDuringTheToysUpdateAreUpdatedAndTestedInTheSameFrame)
 {
     ProbeToy* maker = addBlock(core::vector3df(0, 0, 0));
-    maker->context = this;
+    maker->test = this;
     maker->onUpdate = [](ProbeToy* self) {
         if (self->updates != 1)
             return;
         // Like the clone toy: a new ball in play right inside the maker.
-        Toys* test = static_cast<Toys*>(self->context);
+        Toys* test = static_cast<Toys*>(self->test);
         for (int i = 0; i < 40; ++i)  // enough to move the list's storage
             test->addBall(core::vector3df(0, 0, 0));
     };
@@ -190,7 +191,7 @@ TEST_F(Toys, ManagerFindsRemovesAndClears)
     manager.remove(ball);
     EXPECT_TRUE(manager.balls.empty());
     EXPECT_EQ(nodesWithBall - 1, scene.nodeCount());
-    Ball stranger;  // not in the list: nothing happens to it
+    Ball stranger(levelToyContext());  // not in the list: nothing happens to it
     manager.remove(&stranger);
 
     manager.clear();
@@ -207,7 +208,7 @@ TEST_F(Toys, BodiesFollowTheAnimatedPartsOfTheMesh)
     writeFixtureMesh("Data/Mesh/arm.x",
                      {{"Base", {-3, -1, -1}, {3, 0, 1}, {}},
                       {"Arm", {0, 0, -0.5f}, {4, 0.5f, 0.5f}, {{0, {0, 0, 0}, 0}, {10, {5, 0, 0}, 90}, {11, {5, 0, 0}, 90}}}});
-    ProbeToy arm;
+    ProbeToy arm(levelToyContext());
     arm.followAnimation = 1;
     ASSERT_TRUE(arm.create("Data/Mesh/arm.x"));
     ASSERT_EQ(2u, arm.bodies.size());
@@ -250,7 +251,7 @@ TEST_F(Toys, MeshBuffersWithoutTrianglesGiveEmptyBodiesAndNoCrash)
     mesh->recalculateBoundingBox();
     scene::SAnimatedMesh* animated = new scene::SAnimatedMesh(mesh);
     mesh->drop();
-    ProbeToy toy;
+    ProbeToy toy(levelToyContext());
     toy.node = toy.addNamedNode(animated, 0);
     animated->drop();
     toy.createBodiesFromMesh();
@@ -263,7 +264,7 @@ TEST_F(Toys, MeshBuffersWithoutTrianglesGiveEmptyBodiesAndNoCrash)
 
 TEST_F(Toys, ToyWithoutBodiesTakesItsBoxFromItsNode)
 {
-    ProbeToy toy;
+    ProbeToy toy(levelToyContext());
     ASSERT_TRUE(toy.createNodes("Data/Mesh/box.x", nullptr, 0));
     toy.setPosition(core::vector3df(10, 0, 0), false);
     EXPECT_FLOAT_EQ(8.f, toy.box.MinEdge.X);
@@ -272,7 +273,7 @@ TEST_F(Toys, ToyWithoutBodiesTakesItsBoxFromItsNode)
 
 TEST_F(Toys, CreateFailsWithoutNodesWhenAMeshIsMissing)
 {
-    ProbeToy toy;
+    ProbeToy toy(levelToyContext());
     const u32 before = scene.nodeCount();
     EXPECT_FALSE(toy.createNodes("Data/Mesh/box.x", "Data/Mesh/missing_add.x", 0));
     EXPECT_EQ(before, scene.nodeCount());
@@ -284,6 +285,7 @@ namespace {
 // An animated toy as the flippers are: its main node's end callback.
 class ClipToy final : public Toy, public scene::IAnimationEndCallBack {
 public:
+    explicit ClipToy(const ToyContext& context) : Toy(context) {}
     void onBallEnter(Toy*) override {}
     void onBallLeave(Toy*) override {}
     void onFirstContact() override {}
@@ -305,7 +307,7 @@ TEST_F(Toys, AnimationEndIsHandledOncePerClipAndNeverAfterTheToyIsGone)
 {
     writeFixtureMesh("Data/Mesh/arm.x",
                      {{"Arm", {0, 0, -0.5f}, {4, 0.5f, 0.5f}, {{0, {0, 0, 0}, 0}, {10, {5, 0, 0}, 0}, {11, {5, 0, 0}, 0}}}});
-    ClipToy* clip = new ClipToy();
+    ClipToy* clip = new ClipToy(levelToyContext());
     ASSERT_TRUE(clip->createNodes("Data/Mesh/arm.x", nullptr, 0));
     clip->node->setAnimationEndCallback(clip);
     clip->startOneShot(0, 10, false);

@@ -34,7 +34,7 @@ bool parseScript(const std::string& text, Script& script, std::string& error)
             std::string colour;
             action.kind = Action::Drop;
             ok = static_cast<bool>(words >> colour >> action.funnel) && action.funnel >= 1;
-            action.colour = tolvar::parseColor(colour.c_str());
+            action.colour = tolvar::colourCode(colour.c_str());
             ok = ok && action.colour != BallNoColor;
         } else if (verb == "wait") {
             ok = readMs(words, action.ms);

@@ -7,6 +7,7 @@
 #include "toys/Ball.h"
 #include "toys/Collector.h"
 #include "toys/ToyManager.h"
+#include "common/LevelToyContext.h"
 
 using namespace irr;
 
@@ -19,7 +20,7 @@ class CollectorTest : public ::testing::Test {
 protected:
     Collector* make(const std::vector<s32>& colours)
     {
-        Collector* collector = new Collector();
+        Collector* collector = new Collector(levelToyContext());
         for (s32 c : colours)
             collector->addSlot(c);
         if (!collector->create()) {

@@ -10,6 +10,7 @@
 #include "toys/Ball.h"
 #include "toys/Distributor.h"
 #include "toys/ToyManager.h"
+#include "common/LevelToyContext.h"
 
 using namespace irr;
 
@@ -22,7 +23,7 @@ class DistributorTest : public ::testing::Test {
 protected:
     Distributor* make(s32 balls)
     {
-        Distributor* d = new Distributor();
+        Distributor* d = new Distributor(levelToyContext());
         if (!d->create()) {
             world.toys().deleteToy(d);
             return nullptr;

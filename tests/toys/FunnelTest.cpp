@@ -10,6 +10,7 @@
 #include "toys/Funnel.h"
 #include "toys/ToyManager.h"
 #include "toys/Track.h"
+#include "common/LevelToyContext.h"
 
 using namespace irr;
 
@@ -21,7 +22,7 @@ class FunnelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        funnel = new Funnel();
+        funnel = new Funnel(levelToyContext());
         ASSERT_TRUE(funnel->create()) << "Data/Mesh/Funnel.x missing: run the asset generator";
         funnel->setPosition(FunnelAt, true);
         world.toys().add(funnel);
@@ -112,7 +113,7 @@ TEST_F(FunnelTest, ATrackUnderItTakesEveryBallOn)
 {
     const s32 TrackNormal = 2;
     const f32 entryX = 6.5f, entryFloorY = 0.8125f, exitX = -8.f;
-    Track* track = new Track();
+    Track* track = new Track(levelToyContext());
     ASSERT_TRUE(track->create(TrackNormal, OrientLeft));
     const core::vector3df trackAt(FunnelAt.X - entryX, FunnelAt.Y - 15.f - entryFloorY, 0);
     track->setPosition(trackAt, true);

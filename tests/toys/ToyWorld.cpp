@@ -7,6 +7,7 @@
 #include "play/Physics.h"
 #include "toys/Ball.h"
 #include "toys/ToyManager.h"
+#include "common/LevelToyContext.h"
 
 using namespace irr;
 
@@ -45,7 +46,7 @@ void ToyWorld::run(u32 totalMs, u32 frameMs)
 
 Ball* ToyWorld::dropBall(s32 colour, const core::vector3df& position)
 {
-    Ball* ball = new Ball();
+    Ball* ball = new Ball(levelToyContext());
     if (!ball->create()) {
         toys().deleteToy(ball);
         return nullptr;

@@ -12,6 +12,7 @@
 #include "toys/Join.h"
 #include "toys/ToyManager.h"
 #include "toys/Track.h"
+#include "common/LevelToyContext.h"
 
 using namespace irr;
 
@@ -27,7 +28,7 @@ struct Fall {
 
 Join* addJoin(RealScene& scene, const JoinPlace& place)
 {
-    Join* join = new Join();
+    Join* join = new Join(levelToyContext());
     if (!join->create(place.kind, place.orientation)) {
         scene.toys->deleteToy(join);
         return nullptr;
@@ -55,7 +56,7 @@ Fall watchFall(RealScene& scene, Ball* ball, const JoinPlace& place, u32 frameMs
 
 Track* addTrack(RealScene& scene, const TrackPlace& track, s32 orientation, const core::vector3df& at)
 {
-    Track* piece = new Track();
+    Track* piece = new Track(levelToyContext());
     if (!piece->create(track.kind, orientation)) {
         scene.toys->deleteToy(piece);
         return nullptr;

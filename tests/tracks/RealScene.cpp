@@ -6,6 +6,7 @@
 #include "play/Physics.h"
 #include "toys/Ball.h"
 #include "toys/ToyManager.h"
+#include "common/LevelToyContext.h"
 
 using namespace irr;
 
@@ -33,7 +34,7 @@ RealScene::~RealScene()
 
 Ball* RealScene::dropBall(const core::vector3df& at)
 {
-    Ball* ball = new Ball();
+    Ball* ball = new Ball(levelToyContext());
     if (!ball->create()) {
         toys->deleteToy(ball);
         return nullptr;

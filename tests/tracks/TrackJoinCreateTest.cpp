@@ -11,6 +11,7 @@
 #include "toys/Join.h"
 #include "toys/ToyManager.h"
 #include "toys/Track.h"
+#include "common/LevelToyContext.h"
 
 using namespace irr;
 
@@ -38,7 +39,7 @@ TEST(TrackCreate, KindsTakeTheirMeshAndOnlyRightIsTurned)
     for (s32 kind = 0; kind < 10; ++kind) {
         for (s32 orientation : {OrientLeft, OrientRight, OrientHorizontal, OrientVertical}) {
             SCOPED_TRACE("kind " + std::to_string(kind) + " orientation " + std::to_string(orientation));
-            Track* track = new Track();
+            Track* track = new Track(levelToyContext());
             ASSERT_TRUE(track->create(kind, orientation));
             EXPECT_EQ(ToyTrack, track->type);
             EXPECT_EQ(0, track->node->getID());
@@ -50,7 +51,7 @@ TEST(TrackCreate, KindsTakeTheirMeshAndOnlyRightIsTurned)
         }
     }
     for (s32 kind : {-1, 10}) {
-        Track track;
+        Track track{levelToyContext()};
         EXPECT_FALSE(track.create(kind, OrientLeft)) << kind;
         EXPECT_EQ(nullptr, track.node);
     }
@@ -77,7 +78,7 @@ TEST(JoinCreate, EdgeAndConeTakeMirrorMeshesForRightAndOnlyBackIsTurned)
     RealScene scene;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mesh) + " orientation " + std::to_string(c.orientation));
-        Join* join = new Join();
+        Join* join = new Join(levelToyContext());
         ASSERT_TRUE(join->create(c.kind, c.orientation));
         EXPECT_EQ(ToyJoin, join->type);
         EXPECT_EQ(0, join->node->getID());
@@ -87,7 +88,7 @@ TEST(JoinCreate, EdgeAndConeTakeMirrorMeshesForRightAndOnlyBackIsTurned)
         scene.toys->add(join);
     }
     for (s32 kind : {-1, 6}) {
-        Join join;
+        Join join{levelToyContext()};
         EXPECT_FALSE(join.create(kind, OrientLeft)) << kind;
         EXPECT_EQ(nullptr, join.node);
     }
@@ -96,7 +97,7 @@ TEST(JoinCreate, EdgeAndConeTakeMirrorMeshesForRightAndOnlyBackIsTurned)
 TEST(JoinSettle, ALeavingBallKeepsOnlyItsVerticalMotionAndReturnsToThePlane)
 {
     RealScene scene;
-    Join* join = new Join();
+    Join* join = new Join(levelToyContext());
     ASSERT_TRUE(join->create(0, OrientLeft));
     scene.toys->add(join);
     Ball* ball = scene.dropBall(core::vector3df(2.f, -3.f, 0.7f));

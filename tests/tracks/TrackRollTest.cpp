@@ -10,6 +10,7 @@
 #include "toys/Ball.h"
 #include "toys/ToyManager.h"
 #include "toys/Track.h"
+#include "common/LevelToyContext.h"
 
 using namespace irr;
 
@@ -28,7 +29,7 @@ Roll rollThrough(const TrackPlace& place, s32 orientation, u32 frameMs)
     RealScene scene;
     const core::vector3df origin(-3.f, 8.f, 0.f);
     const f32 sign = orientation == OrientRight ? -1.f : 1.f;
-    Track* track = new Track();
+    Track* track = new Track(levelToyContext());
     Roll roll{};
     if (!track->create(place.kind, orientation)) {
         scene.toys->deleteToy(track);

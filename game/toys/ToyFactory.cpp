@@ -1,0 +1,58 @@
+#include "toys/ToyFactory.h"
+
+#include <cstdio>
+#include "app/Globals.h"
+#include "level/LevelFile.h"
+#include "toys/Collector.h"
+#include "toys/Distributor.h"
+#include "toys/Funnel.h"
+#include "toys/Join.h"
+#include "toys/Track.h"
+
+using namespace irr;
+
+namespace {
+
+void logSkipped(const tolvar::LevelToy& entry, const c8* why)
+{
+    const tolvar::ToyKind* kind = tolvar::toyKindOf(entry.type);
+    c8 line[128];
+    std::snprintf(line, sizeof line, "Level %s of type %d skipped: %s", kind && kind->isSubtoy() ? "subtoy" : "toy",
+                  static_cast<int>(entry.type), why);
+    if (device)
+        device->getLogger()->log(line, ELL_WARNING);
+}
+
+// The class hides SyncOnPlacement and afterPlacement when it needs to, so
+// they are looked up in T, not in Toy.
+template <class T>
+Toy* build(const tolvar::LevelToy& entry, const ToyContext& context)
+{
+    T* toy = new T(context);
+    if (!toy->createFromLevel(entry)) {
+        logSkipped(entry, "it cannot be made (a missing mesh, or no slots)");
+        delete toy;
+        return nullptr;
+    }
+    toy->setPosition(entry.position, T::SyncOnPlacement);
+    toy->afterPlacement(entry);
+    return toy;
+}
+
+}  // namespace
+
+Toy* makeToy(const tolvar::LevelToy& entry, const ToyContext& context)
+{
+    // An explicit list: the game library is static, so toys registering
+    // themselves would be dropped by the linker.
+    switch (entry.type) {
+    case ToyFunnel: return build<Funnel>(entry, context);
+    case ToyDistributor: return build<Distributor>(entry, context);
+    case ToyCollector: return build<Collector>(entry, context);
+    case ToyTrack: return build<Track>(entry, context);
+    case ToyJoin: return build<Join>(entry, context);
+    default:
+        logSkipped(entry, "not in this game yet");
+        return nullptr;
+    }
+}
