@@ -94,11 +94,14 @@ void Toy::update(u32)
         for (Toy* ball : balls) {
             if (ball->type != ToyBall || ball->bodies.empty())
                 continue;
+            // Only motion across the play plane goes: a ball rolling in the
+            // plane turns about z, so that spin stays; spin about x or y
+            // would roll it out of the plane.
             btRigidBody* body = ball->bodies[0];
             const btVector3 v = body->getLinearVelocity();
             const btVector3 w = body->getAngularVelocity();
             body->setLinearVelocity(btVector3(v.x(), v.y(), 0));
-            body->setAngularVelocity(btVector3(w.x(), w.y(), 0));
+            body->setAngularVelocity(btVector3(0, 0, w.z()));
         }
     }
 }
@@ -197,6 +200,11 @@ void Toy::ballInside(Toy* ball)
         if (inside->id == ball->id)
             return;
     balls.push_back(ball);
+    // Bodies that follow the animation were left where they were when they
+    // went out of the world; the mesh has moved on since (a mill turns all
+    // the time).
+    if (!bodiesInWorld && followAnimation)
+        syncBodiesToNode();
     addBodiesToWorld();
     onBallEnter(ball);
 }

@@ -5,8 +5,10 @@
 #include "level/LevelFile.h"
 #include "toys/Collector.h"
 #include "toys/Distributor.h"
+#include "toys/Flippers.h"
 #include "toys/Funnel.h"
 #include "toys/Join.h"
+#include "toys/SignalMachines.h"
 #include "toys/Track.h"
 
 using namespace irr;
@@ -51,6 +53,12 @@ Toy* makeToy(const tolvar::LevelToy& entry, const ToyContext& context)
     case ToyCollector: return build<Collector>(entry, context);
     case ToyTrack: return build<Track>(entry, context);
     case ToyJoin: return build<Join>(entry, context);
+    case ToySeparator: return build<Separator>(entry, context);
+    case ToyTrap: return build<Trap>(entry, context);
+    case ToyTroy: return build<Troy>(entry, context);
+    case ToyBlocker: return build<Blocker>(entry, context);
+    case ToyRounder: return build<Rounder>(entry, context);
+    case ToyMill: return build<Mill>(entry, context);
     default:
         logSkipped(entry, "not in this game yet");
         return nullptr;

@@ -19,6 +19,9 @@ struct MeshContract {
     float sphereRadius = 0;
     // Frame pairs whose poses must match exactly (rest poses of a cycle).
     std::vector<std::pair<int, int>> samePoses = {};
+    // Frame pairs whose poses differ only by whole quarter turns about the
+    // part's own z axis: a four-fold rotor that maps onto itself.
+    std::vector<std::pair<int, int>> quarterTurnPoses = {};
 };
 
 const std::vector<MeshContract>& meshContracts();

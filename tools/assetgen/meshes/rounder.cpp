@@ -8,8 +8,8 @@
 // (x = -1.6 anticlockwise, +1.6 clockwise) rests in the corner of the arms;
 // during the step the arm under it tips down, the ball rolls out against
 // the curved guard on that side, slides down it and falls out of the spout
-// below (x = -+1.6, y = -6.5), straight down. The guards and spouts keep
-// 0.25 from the arms' reach, too close for a ball to sit between. The add
+// below (x = -+1.27, y = -6.5), straight down. The guards and spouts keep
+// 0.25 or more from the arms' reach, too close for a ball to sit between. The add
 // mesh is a hub star that turns without end. Placement: README.md.
 #include "MachineParts.h"
 #include "kit/Animation.h"
@@ -30,8 +30,9 @@ const double Pi = 3.14159265358979323846;
 const double ArmLength = 3.2;
 const double ArmHalf = 0.15;
 const double Reach = ArmLength + 0.25;   // the guards' inner radius
-const double SpoutX = 1.6;
 const double SpoutBottom = -6.5;
+const double LipBottom = -4.0, LipTop = -2.6;    // the outer lip, from the spout wall up and out
+const double LipOuter = 3.3;
 
 // One step each way: clockwise to frame 100, back to the start at 200.
 std::vector<assetgen::Pose> stepPoses()
@@ -54,21 +55,23 @@ assetgen::Model rounder()
     Mesh frame = disc(Reach + 0.9, machine::ZInner, machine::ZInner + Wall, 48);
     frame.append(assetgen::box({-4.6, SpoutBottom, machine::ZInner}, {4.6, -3, machine::ZInner + Wall}));
 
-    Mesh metal;
+    // The guards, and under them one spout each side of a middle wall, with
+    // a sloped outer lip that leads a ball sliding off a guard into it. All
+    // of it keeps out of the arms' reach.
+    Mesh metal = machine::xWall(-Wall / 2, Wall / 2, SpoutBottom, -std::sqrt(Reach * Reach - 0.03) - 0.05);
     for (double side : {-1.0, 1.0}) {
-        // The guard on this side, from over the upper pocket down to the spout.
-        const double from = side < 0 ? 150 : -55, to = side < 0 ? 235 : 30;
+        const double from = side < 0 ? 150 : -35, to = side < 0 ? 215 : 30;
         metal.append(assetgen::ringSector({}, Reach, Reach + Wall, from, to, 24, -machine::ZInner, machine::ZInner));
-        // The spout under it, its walls kept out of the arms' reach.
-        const double x = side * SpoutX;
-        const double innerWall = x - side * ChuteHalf;   // towards the middle
-        const double top = -std::sqrt(Reach * Reach - (std::fabs(innerWall) - Wall) * (std::fabs(innerWall) - Wall));
-        metal.append(machine::xWall(std::fmin(innerWall, innerWall - side * Wall),
-                                    std::fmax(innerWall, innerWall - side * Wall), SpoutBottom, top));
-        const double outerWall = x + side * ChuteHalf;
-        metal.append(machine::xWall(std::fmin(outerWall, outerWall + side * Wall),
-                                    std::fmax(outerWall, outerWall + side * Wall), SpoutBottom, -2.4));
-        metal.append(machine::zWalls(x - ChuteHalf, x + ChuteHalf, SpoutBottom, -4.2));
+        const double inner = Wall / 2, outer = inner + 2 * ChuteHalf;
+        const double x0 = side * outer, x1 = side * (outer + Wall);
+        metal.append(machine::xWall(std::fmin(x0, x1), std::fmax(x0, x1), SpoutBottom, LipBottom));
+        std::vector<assetgen::Vec2> lip = {{outer, LipBottom}, {outer + Wall, LipBottom}, {LipOuter + Wall, LipTop},
+                                           {LipOuter, LipTop}};
+        if (side < 0)
+            lip = {{-outer - Wall, LipBottom}, {-outer, LipBottom}, {-LipOuter, LipTop}, {-LipOuter - Wall, LipTop}};
+        metal.append(assetgen::prismZ(lip, -machine::ZInner, machine::ZInner));
+        metal.append(machine::zWalls(std::fmin(side * inner, side * outer), std::fmax(side * inner, side * outer),
+                                     SpoutBottom, -4.2));
     }
 
     Mesh rotor = assetgen::revolve(assetgen::polylineProfile({{0, 1.25}, {0.55, 1.25}, {0.55, -1.25}, {0, -1.25}}, 30), 24);
