@@ -7,15 +7,22 @@
 
 using namespace irr;
 
+void updateFrame(u32 nowMs, u32 deltaMs)
+{
+    if (stateManager) {
+        stateManager->frameDelta = deltaMs;
+        stateManager->lastTime = nowMs;
+    }
+    if (levelManager)
+        levelManager->update(deltaMs, nowMs);
+    if (guiManager)
+        guiManager->update(nowMs, deltaMs);
+}
+
 void updateFrame()
 {
-    u32 now = timer->getTime();
-    stateManager->frameDelta = now - stateManager->lastTime;
-    stateManager->lastTime = now;
-    if (levelManager)
-        levelManager->update(stateManager->frameDelta, now);
-    if (guiManager)
-        guiManager->update(now, stateManager->frameDelta);
+    const u32 now = timer->getTime();
+    updateFrame(now, now - (stateManager ? stateManager->lastTime : now));
 }
 
 void drawFrame()
@@ -26,4 +33,12 @@ void drawFrame()
     videoDriver->setMaterial(videoDriver->getMaterial2D());
     if (guiManager)
         guiManager->draw();
+}
+
+void runFrame(u32 nowMs, u32 deltaMs)
+{
+    updateFrame(nowMs, deltaMs);
+    videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
+    drawFrame();
+    videoDriver->endScene();
 }

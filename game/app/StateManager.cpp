@@ -29,7 +29,7 @@ void logInfo(const char* text)
 bool StateManager::init()
 {
     // Truncated at every start; when it cannot be created the game runs without a log.
-    logFile.open(LogFilePath, std::ios::out | std::ios::trunc);
+    logFile.open(logFilePath, std::ios::out | std::ios::trunc);
     logInfo("Init state manager");
 
     // created here once it exists: effectHandler, only at graphics detail 2 when the driver

@@ -8,6 +8,7 @@
 // init has finished and while the destructor runs.
 #include <irrlicht.h>
 #include <fstream>
+#include <string>
 #include "Types.h"
 
 // "Tolvarium.log": one line per engine log text, opened by StateManager::init.
@@ -20,6 +21,8 @@ public:
     ~StateManager() override;
 
     bool init();
+    // Where init opens the log; the level runner keeps it out of the game folder.
+    std::string logFilePath = LogFilePath;
     bool OnEvent(const irr::SEvent& event) override;
     void command(irr::s32 command, irr::s32 value);
 

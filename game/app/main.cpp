@@ -68,10 +68,8 @@ void runMainLoop()
             device->yield();
             continue;
         }
-        updateFrame();
-        videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
-        drawFrame();
-        videoDriver->endScene();
+        const u32 now = timer->getTime();
+        runFrame(now, now - stateManager->lastTime);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "play/Physics.h"
 #include "Types.h"
 #include "platform/Random.h"
+#include "toys/Subtoy.h"
 #include "toys/Toy.h"
 #include "toys/ToyFactory.h"
 #include "toys/ToyManager.h"
@@ -38,14 +39,8 @@ void attach(Toy* parent, Toy* subtoy)
         parent->link(subtoy);
         return;
     }
-    parent->linked = subtoy;
-    parent->pickFlags = PickLinked;
-    parent->node->setID(PickLinked);
-    if (parent->addNode)
-        parent->addNode->setID(PickLinked);
-    parent->signalControlled = 1;
-    subtoy->linked = parent;
-    subtoy->pickFlags = subtoy->type == ToySwitch ? PickLinked | PickClickable : PickLinked;
+    if (Subtoy* signaller = dynamic_cast<Subtoy*>(subtoy))
+        signaller->attachTo(parent);
 }
 
 void addLand(const tolvar::LevelLand& land, std::vector<scene::ISceneNode*>& lands)

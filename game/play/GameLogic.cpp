@@ -11,10 +11,14 @@
 #include "extensions/CBeamNode.h"
 #include "gui/GuiManager.h"
 #include "gui/TextManager.h"
+#include "platform/Random.h"
 #include "toys/Ball.h"
+#include "toys/Clock.h"
 #include "toys/Collector.h"
 #include "toys/Distributor.h"
+#include "toys/Mag.h"
 #include "toys/Funnel.h"
+#include "toys/Switch.h"
 #include "toys/ToyManager.h"
 
 using namespace irr;
@@ -114,8 +118,10 @@ bool GameLogic::start(s32 help)
             distributor->addBodiesToWorld();
             distributor->releaseBall();
         }
-        // Once the clock exists: its main node's frame loop becomes (random() % 70, 100),
-        // so each clock starts its first cycle at a frame of its own.
+        // Each clock starts its first cycle at a frame of its own, drawn in
+        // toy-list order.
+        if (toy->type == ToyClock)
+            static_cast<Clock*>(toy)->start(tolvar::random() % Clock::StartFrames);
     }
     const u32 now = timer ? timer->getTime() : 0;
     nextCheckTime = now + CheckIntervalMs;
@@ -139,6 +145,11 @@ void GameLogic::checkLevelEnd()
     }
     if (!open)
         finishLevel(1);
+
+    // A ball held in a mag is out of play, but a signal will drop it back in.
+    for (Toy* toy : toyManager->toys)
+        if (toy->type == ToyMag && static_cast<Mag*>(toy)->holdsBallForRelease())
+            return;
 
     // After a win the state is Finished, and FinishLevel acts only while Playing.
     for (Toy* toy : toyManager->balls) {
@@ -195,7 +206,8 @@ void GameLogic::onMouseDown()
         return;
     if (toy->pickFlags & PickDraggable)
         toyDragger->begin(toy);
-    // Once the switch exists: else a clickable switch (pickFlags bit 2, ToySwitch) flips.
+    else if ((toy->pickFlags & PickClickable) && toy->type == ToySwitch)
+        static_cast<Switch*>(toy)->flip();
 }
 
 Toy* GameLogic::pickToy(s32 mask) const

@@ -153,6 +153,12 @@ void Ball::finishFlight()
     setPosition(justLanded ? flightTarget : node->getPosition(), true);
 }
 
+void Ball::endFlight()
+{
+    if (state == BallFlyingToPhysics || state == BallFlyingToRest)
+        finishFlight();
+}
+
 void Ball::freezeCollected()
 {
     if (!bodies.empty()) {

@@ -23,6 +23,9 @@ public:
     // Flies to target (x-y distance at speed units per 700 ms) out of
     // physics; with resumePhysics the ball rolls on from there, else it rests.
     void flyTo(const irr::core::vector3df& target, irr::u32 speed, bool resumePhysics);
+    // Ends a flight under way at once: the ball and its body stand on the
+    // flight's target. Nothing when the ball is not flying.
+    void endFlight();
     // Starts an explosion that ends after durationMs; the update finishes it.
     void explode(irr::u32 durationMs, bool withParticles);
 

@@ -3,12 +3,19 @@
 #include <cstdio>
 #include "app/Globals.h"
 #include "level/LevelFile.h"
+#include "toys/Clock.h"
+#include "toys/Clone.h"
 #include "toys/Collector.h"
+#include "toys/Destroyer.h"
+#include "toys/Detector.h"
 #include "toys/Distributor.h"
 #include "toys/Flippers.h"
 #include "toys/Funnel.h"
 #include "toys/Join.h"
+#include "toys/Mag.h"
+#include "toys/Painter.h"
 #include "toys/SignalMachines.h"
+#include "toys/Switch.h"
 #include "toys/Track.h"
 
 using namespace irr;
@@ -59,6 +66,13 @@ Toy* makeToy(const tolvar::LevelToy& entry, const ToyContext& context)
     case ToyBlocker: return build<Blocker>(entry, context);
     case ToyRounder: return build<Rounder>(entry, context);
     case ToyMill: return build<Mill>(entry, context);
+    case ToySwitch: return build<Switch>(entry, context);
+    case ToyClock: return build<Clock>(entry, context);
+    case ToyDetector: return build<Detector>(entry, context);
+    case ToyPainter: return build<Painter>(entry, context);
+    case ToyDestroyer: return build<Destroyer>(entry, context);
+    case ToyMag: return build<Mag>(entry, context);
+    case ToyClone: return build<Clone>(entry, context);
     default:
         logSkipped(entry, "not in this game yet");
         return nullptr;

@@ -88,6 +88,14 @@ TEST_P(MeshContractTest, MeshGivesTheGameWhatItNeeds)
     EXPECT_NEAR(all.MaxEdge.Y, row.box.MaxEdge.Y, tol) << row.path;
     EXPECT_NEAR(all.MaxEdge.Z, row.box.MaxEdge.Z, tol) << row.path;
 
+    for (const FreeSpot& spot : row.freeSpots)
+        for (u32 b = 0; b < row.buffers; ++b) {
+            const float d = meshtest::distanceToBuffer(mesh, 0, b, spot.centre);
+            EXPECT_GE(d, spot.radius) << row.path << " buffer " << b << " reaches " << d << " from ("
+                                      << spot.centre.X << ", " << spot.centre.Y << ", " << spot.centre.Z
+                                      << "), where a ball must fit within " << spot.radius;
+        }
+
     for (const auto& [first, second] : row.samePoses)
         for (u32 b = 0; b < row.buffers; ++b) {
             core::matrix4 a = meshtest::bufferMatrix(mesh, first, b);

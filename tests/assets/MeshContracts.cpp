@@ -46,6 +46,38 @@ const std::vector<MeshContract>& meshContracts()
         {"Data/Mesh/join_cone.X",     3, 0, true, aabbox3df(-4.52f, -4, -3.95f, 3.95f, 3.2f, 3.95f), 0.01f},
         {"Data/Mesh/join_cone_mirror.X", 3, 0, true, aabbox3df(-3.95f, -4, -3.95f, 4.52f, 3.2f, 3.95f), 0.01f},
         {"Data/Mesh/join_sopo.X",     3, 0, true, aabbox3df(-5.92f, -5, -1.62f, 5.92f, 4.2f, 1.62f), 0.01f},
+        // Mag: no bodies, so its box is the game's; the hold point at the
+        // origin between the poles, clear for the ball; the field ring loops.
+        {"Data/Mesh/mag.x", 4, 48, true, aabbox3df(-3.25f, -3.25f, -1, 3.25f, 4.6f, 0.6f), 0.01f, 0, {{0, 48}},
+         {{{0, 0, 0}, 1.05f}}},
+        // Clone: the two spots where the balls appear, over outward floors,
+        // and the chute the ball comes down.
+        {"Data/Mesh/clone.x", 4, 0, true, aabbox3df(-7.45f, -7.5f, -1.65f, 7.45f, 4.2f, 1.65f), 0.01f, 0, {},
+         {{{-3, -2.5f, 0}, 1.05f}, {{3, -2.5f, 0}, 1.05f}, {{0, 1, 0}, 1.05f}, {{0, 3, 0}, 1.05f}}},
+        {"Data/Mesh/clone_add.x", 3, 36, true, aabbox3df(-6.1f, 2, -0.52f, 6.1f, 4.1f, 1.6f), 0.01f},
+        // Painter: the vertical chute through the spray, and the spray's way
+        // from the nozzle tip at (-7, 0, 0) through the chute's windows.
+        {"Data/Mesh/painter.x", 5, 0, true, aabbox3df(-9.8f, -4.3f, -1.6f, 9, 4.5f, 2), 0.01f, 0, {},
+         {{{0, 4, 0}, 1.05f}, {{0, 2, 0}, 1.05f}, {{0, 0, 0}, 1.05f}, {{0, -2, 0}, 1.05f}, {{0, -4, 0}, 1.05f},
+          {{-6.6f, 0, 0}, 0.35f}, {{-4, 0, 0}, 0.5f}, {{-1.4f, 0, 0}, 0.5f}, {{1.4f, 0, 0}, 0.5f},
+          {{4, 0, 0}, 0.5f}, {{7.8f, 0, 0}, 0.5f}}},
+        {"Data/Mesh/painter_add.x", 1, 32, true, aabbox3df(-9.3f, 2.4f, -0.6f, -8.1f, 3, 0.6f), 0.01f, 0, {{0, 32}}},
+        // Destroyer: no bodies; origin on the kill line, the ball's way
+        // through it clear under the drum.
+        {"Data/Mesh/destroyer.x", 5, 24, true, aabbox3df(-2.6f, -2.4f, -2.26f, 2.6f, 3.913f, 2.2f), 0.01f, 0, {{0, 24}},
+         {{{-4, 0, 0}, 1.0f}, {{-2, 0, 0}, 1.0f}, {{0, 0, 0}, 1.0f}, {{2, 0, 0}, 1.0f}, {{4, 0, 0}, 1.0f}}},
+        {"Data/Mesh/destroyer_mirror.x", 5, 24, true, aabbox3df(-2.6f, -2.4f, -2.26f, 2.6f, 3.913f, 2.2f), 0.01f, 0, {{0, 24}},
+         {{{-4, 0, 0}, 1.0f}, {{-2, 0, 0}, 1.0f}, {{0, 0, 0}, 1.0f}, {{2, 0, 0}, 1.0f}, {{4, 0, 0}, 1.0f}}},
+        // Subtoys have no bodies: the node's box is their box, and it always
+        // holds the origin, so each origin lies inside. Switch: block, slot,
+        // then the lever's rod and knob; thrown over 0..15, back over 15..30.
+        {"Data/Mesh/Switch.x",        4, 31, true, aabbox3df(-2.05f, -1.4f, -1, 2, 3.21f, 1), 0.02f, 0, {{0, 30}}},
+        // Clock: face, case, hand; one turn of the hand over 0..100.
+        {"Data/Mesh/Clock.x",         3, 101, true, aabbox3df(-2.8f, -2.8f, -0.47f, 2.8f, 2.8f, 0.4f), 0.02f, 0, {{0, 100}}},
+        // Detectors: heads, lenses, trim; the box is what senses balls and
+        // reaches the beam's ends, 6 either side along it.
+        {"Data/Mesh/detector.x",      3, 0, true, aabbox3df(-0.76f, -6, -0.76f, 0.76f, 6, 0.76f), 0.01f},
+        {"Data/Mesh/detector_vert.x", 3, 0, true, aabbox3df(-6, -0.76f, -0.76f, 6, 0.76f, 0.76f), 0.01f},
         // Moving machines: static buffers first, the moving part last; rest
         // poses and the ends of each played loop held by samePoses. Boxes at
         // frame 0 (pose A, closed, at rest).
@@ -65,8 +97,8 @@ const std::vector<MeshContract>& meshContracts()
         {"Data/Mesh/blocker_mirror.X", 4, 101, true, aabbox3df(-5.059f, -3.6f, -1.62f, 5.314f, 4.2f, 1.95f), 0.01f, 0, {{0, 100}}},
         {"Data/Mesh/blocker_mirror_add.x", 1, 101, true, aabbox3df(-1.2f, 3.6f, 1.5f, 1, 4.2f, 1.65f), 0.01f, 0, {{0, 100}}},
         // Rounder: each step is a quarter turn of a rotor that maps onto itself.
-        {"Data/Mesh/rounder.X",       3, 201, true, aabbox3df(-4.6f, -6.5f, -1.6f, 4.6f, 4.35f, 1.6f), 0.01f, 0, {{0, 200}}, {{0, 100}}},
-        {"Data/Mesh/rounder_add.x",   1, 201, true, aabbox3df(-1.1f, -1.1f, -1.6f, 1.1f, 1.1f, -1.32f), 0.01f, 0, {{0, 200}}, {{0, 100}}},
+        {"Data/Mesh/rounder.X",       3, 201, true, aabbox3df(-4.6f, -6.5f, -1.6f, 4.6f, 4.35f, 1.6f), 0.01f, 0, {{0, 200}}, {}, {{0, 100}}},
+        {"Data/Mesh/rounder_add.x",   1, 201, true, aabbox3df(-1.1f, -1.1f, -1.6f, 1.1f, 1.1f, -1.32f), 0.01f, 0, {{0, 200}}, {}, {{0, 100}}},
         // Mills loop their whole animation: the last frame is the first.
         {"Data/Mesh/millup.x",        3, 201, true, aabbox3df(-10.481f, -7.75f, -1.3f, 10.192f, 7.75f, 1.9f), 0.01f, 0, {{0, 200}}},
         {"Data/Mesh/millup_add.x",    1, 201, true, aabbox3df(-1.3f, -1.206f, -1.6f, 1.3f, 1.206f, -1.32f), 0.01f, 0, {{0, 200}}},

@@ -7,6 +7,13 @@
 #include <utility>
 #include <vector>
 
+// A sphere no triangle of the mesh may reach into at frame 0: where a ball
+// must fit (a clone's spots, a chute, a mag's hold point).
+struct FreeSpot {
+    irr::core::vector3df centre;
+    float radius;
+};
+
 struct MeshContract {
     const char* path;
     unsigned buffers;          // buffer i is body i, in this order
@@ -19,6 +26,7 @@ struct MeshContract {
     float sphereRadius = 0;
     // Frame pairs whose poses must match exactly (rest poses of a cycle).
     std::vector<std::pair<int, int>> samePoses = {};
+    std::vector<FreeSpot> freeSpots = {};
     // Frame pairs whose poses differ only by whole quarter turns about the
     // part's own z axis: a four-fold rotor that maps onto itself.
     std::vector<std::pair<int, int>> quarterTurnPoses = {};

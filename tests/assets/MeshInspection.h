@@ -21,6 +21,9 @@ irr::core::matrix4 bufferMatrix(irr::scene::IAnimatedMesh* mesh, int frame, unsi
 // Box of the buffer's vertices moved by its matrix at frame.
 irr::core::aabbox3df posedBox(irr::scene::IAnimatedMesh* mesh, int frame, unsigned buffer);
 
+// Nearest distance from point p to any triangle of the buffer posed at frame.
+float distanceToBuffer(irr::scene::IAnimatedMesh* mesh, int frame, unsigned buffer, const irr::core::vector3df& p);
+
 bool matricesEqual(const irr::core::matrix4& a, const irr::core::matrix4& b, float tolerance);
 
 std::string describe(const irr::core::matrix4& m);

@@ -6,6 +6,7 @@
 #include "level/UserProgress.h"
 #include "game/gui/GuiManager.h"
 #include "game/gui/PanelInterface.h"
+#include "common/StepFrame.h"
 
 using namespace irr;
 
@@ -46,8 +47,7 @@ void GuiFixture::TearDown()
 
 void GuiFixture::step(u32 ms)
 {
-    timer->setTime(timer->getTime() + ms);
-    guiManager->update(timer->getTime(), ms);
+    stepFrame(ms);
 }
 
 void GuiFixture::settle()

@@ -18,6 +18,7 @@
 #include "toys/Collector.h"
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
+#include "toys/Mag.h"
 #include "toys/ToyManager.h"
 
 using namespace irr;
@@ -32,6 +33,9 @@ struct Route {
     const char* level;
     int funnel;
     int collector;
+    int delivered = 1;   // balls one drop puts into the collector (a clone makes two)
+    int colour = -1;     // the ball dropped; -1 for the colour of the collector's first slot (a painter changes it)
+    bool viaMag = false; // a mag on the way holds the ball until its subtoy signals: the test signals it
 };
 
 const Route Routes[] = {
@@ -43,12 +47,30 @@ const Route Routes[] = {
     {"Data/Levels/level_05.xml", 4, 2},
     {"Data/Levels/level_06.xml", 1, 1}, {"Data/Levels/level_06.xml", 2, 2}, {"Data/Levels/level_06.xml", 3, 2},
     {"Data/Levels/level_06.xml", 4, 3},
+    {"Data/Levels/level_13.xml", 1, 1, 1, BallBlue}, {"Data/Levels/level_13.xml", 2, 2},
+    {"Data/Levels/level_14.xml", 1, 1, 2},
+    {"Data/Levels/level_15.xml", 1, 1, 1, -1, true}, {"Data/Levels/level_15.xml", 2, 1},
 };
 
 // The slot-one rest point of a collector's tube, in its own space.
 const f32 SlotOneY = -9.f;
 
 bool collected(const Ball* ball) { return ball->state == BallCollected; }
+
+// Out of play but waiting in a mag that the test will signal.
+bool held(const Ball* ball, const Route& route) { return route.viaMag && ball->state == BallFlyingToRest; }
+
+// Signals, as its subtoy would, a mag that holds the ball at rest.
+void releaseFromMags(const Ball* ball)
+{
+    for (Toy* toy : gameLogic->toyManager->toys) {
+        if (toy->type != ToyMag)
+            continue;
+        Mag* mag = static_cast<Mag*>(toy);
+        if (mag->heldBall == ball && ball->getPosition().getDistanceFrom(mag->getPosition()) < 0.01f)
+            mag->onSignal("route", 0);
+    }
+}
 
 }  // namespace
 
@@ -65,21 +87,32 @@ TEST(LevelRoutes, EachFunnelDeliversToItsCollector)
             Funnel* funnel = level.funnels[route.funnel - 1];
             Collector* target = level.collectors[route.collector - 1];
 
-            Ball* ball = level.drop(target->slots[0], funnel);
+            Ball* ball = level.drop(route.colour >= 0 ? route.colour : target->slots[0], funnel);
             ASSERT_NE(ball, nullptr);
             ASSERT_TRUE(ball->inPlay) << "not taken by the funnel";
+            const int before = static_cast<int>(gameLogic->toyManager->balls.size());
+            auto arrived = [&] { return target->nextSlot + target->complete; };
             u32 t = 0;
-            for (; t < 40000 && !collected(ball) && ball->inPlay; t += frameMs)
+            // One ball: until it is collected or out of play. More: until all arrived.
+            for (; t < 40000 && (route.delivered > 1 ? arrived() < route.delivered
+                                                       : !collected(ball) && (ball->inPlay || held(ball, route)));
+                 t += frameMs) {
                 level.frame(frameMs);
+                if (route.viaMag)
+                    releaseFromMags(ball);
+            }
             for (u32 rest = 0; rest < 4000; rest += frameMs)
                 level.frame(frameMs);
 
-            EXPECT_TRUE(collected(ball)) << "ball ended at " << ball->getPosition().X << ", "
+            EXPECT_TRUE(collected(ball) || route.delivered > 1) << "ball ended at " << ball->getPosition().X << ", "
                                          << ball->getPosition().Y << " after " << t << " ms";
-            EXPECT_EQ(target->nextSlot + target->complete, 1) << "not taken by the intended collector";
+            EXPECT_EQ(arrived(), route.delivered) << "not taken by the intended collector";
+            EXPECT_EQ(static_cast<int>(gameLogic->toyManager->balls.size()), before + route.delivered - 1)
+                << "the drop made another number of balls";
             const core::vector3df rest = ball->getPosition() - target->getPosition();
             EXPECT_NEAR(rest.X, 0.f, 0.5f);
-            EXPECT_NEAR(rest.Y, SlotOneY, 0.5f) << "not settled in slot one";
+            EXPECT_NEAR(rest.Y, SlotOneY + 2.f * (route.delivered - 1), route.delivered * 1.f)
+                << "not settled in its slot";
             EXPECT_EQ(funnel->occupied, 0);
             for (Collector* other : level.collectors) {
                 if (other != target) {

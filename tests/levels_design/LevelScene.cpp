@@ -10,6 +10,7 @@
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
 #include "toys/ToyManager.h"
+#include "common/StepFrame.h"
 
 using namespace irr;
 
@@ -61,6 +62,5 @@ Ball* LevelScene::drop(s32 colour, Funnel* funnel)
 
 void LevelScene::frame(u32 ms)
 {
-    timer->setTime(timer->getTime() + ms);
-    levelManager->update(ms, timer->getTime());
+    stepFrame(ms);
 }

@@ -13,6 +13,8 @@
 #include "toys/Collector.h"
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
+#include "toys/Mag.h"
+#include "common/LevelToyContext.h"
 #include "toys/ToyManager.h"
 
 using namespace irr;
@@ -178,6 +180,33 @@ TEST_F(Rules, TheLevelEndCheckWinsLosesOrWaits)
         levelManager->destroyLevel();
         userProgress->savegame.Clear();
         userProgress->readSavegameText("<savegame><user points=\"0\"/></savegame>");
+    }
+}
+
+// A ball caught by a mag is out of play; while a subtoy can still signal the
+// mag to drop it, the level is not lost with it hanging there.
+TEST_F(Rules, ABallHeldInAMagIsAliveWhileASignalCanDropIt)
+{
+    writeFixtureMesh("Data/Mesh/mag.x", {{"Mag", {-2, -2, -1}, {2, 2, 1}, {}}});
+    for (s32 signalled : {1, 0}) {
+        SCOPED_TRACE(signalled ? "mag with a subtoy" : "mag without a subtoy");
+        Distributor* distributor = game.addDistributor(DistributorAt, BallRed, 1);
+        game.addCollector(core::vector3df(30.f, -30.f, 0.f), BallRed);
+        Mag* mag = new Mag(levelToyContext());
+        ASSERT_TRUE(mag->create());
+        mag->setPosition(core::vector3df(0.f, 0.f, 0.f), true);
+        mag->signalControlled = signalled;
+        gameLogic->toyManager->add(mag);
+        game.startLevel();
+        Ball* ball = distributor->column.back();
+        distributor->column.pop_back();
+        --distributor->ballCount;
+        ball->setPosition(core::vector3df(0.f, 3.f, 0.f), true);
+        ball->enterPlay();
+        game.frames(100, 41);
+        ASSERT_EQ(ball, mag->heldBall);
+        EXPECT_EQ(signalled ? LevelPlaying : LevelFinished, levelManager->state);
+        levelManager->destroyLevel();
     }
 }
 

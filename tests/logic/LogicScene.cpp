@@ -13,6 +13,7 @@
 #include "toys/Funnel.h"
 #include "toys/ToyManager.h"
 #include "common/LevelToyContext.h"
+#include "common/StepFrame.h"
 
 using namespace irr;
 
@@ -80,9 +81,7 @@ void LogicScene::startLevel()
 
 void LogicScene::frame(u32 ms)
 {
-    const u32 now = scene.advance(ms);
-    levelManager->update(ms, now);
-    scene.animate();
+    stepFrame(ms);
 }
 
 void LogicScene::frames(u32 ms, u32 count)

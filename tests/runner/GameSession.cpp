@@ -13,7 +13,10 @@
 #include "toys/Collector.h"
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
+#include "toys/Switch.h"
 #include "toys/ToyManager.h"
+#include "gui/GuiManager.h"
+#include "common/StepFrame.h"
 
 using namespace irr;
 
@@ -27,6 +30,8 @@ const char* const BallStateNames[] = {"active", "flying", "collected", "flyingTo
 const f32 DropHeight = 3.f;
 // How long a drop waits for its colour to be offered.
 const u32 OfferTimeoutMs = 10000;
+// Longer than a panel switch's fade-out and fade-in.
+const u32 PanelSwitchTimeoutMs = 2000;
 
 const char* colourName(s32 c) { return ColourNames[c >= 0 && c <= 6 ? c : 6]; }
 
@@ -47,6 +52,14 @@ Funnel* funnelNumber(int n)
     for (Toy* toy : gameLogic->toyManager->toys)
         if (toy->type == ToyFunnel && --n == 0)
             return static_cast<Funnel*>(toy);
+    return nullptr;
+}
+
+Switch* switchNumber(int n)
+{
+    for (Toy* toy : gameLogic->toyManager->toys)
+        if (toy->type == ToySwitch && --n == 0)
+            return static_cast<Switch*>(toy);
     return nullptr;
 }
 
@@ -91,14 +104,11 @@ GameSession::GameSession(const std::string& scratchFolder)
     setEngineHandles(device);
     timer->stop();
     timer->setTime(1000);
-    // The log goes to the scratch folder; the game's own folder stays as it is.
-    char cwd[4096];
-    const bool haveCwd = getcwd(cwd, sizeof cwd) != nullptr;
-    if (chdir(scratch.c_str()) == 0) {
-        stateManager->init();
-        if (haveCwd && chdir(cwd) != 0)
-            return;
-    }
+    // Started in the game folder, as the game starts, so the font, the texts
+    // and the catalogue load; the log and the savegame go to the scratch
+    // folder, and the game's own folder stays as it is.
+    stateManager->logFilePath = scratch + "/Tolvarium.log";
+    stateManager->init();
     if (userProgress)
         userProgress->loadSavegame(scratch + "/savegame.xml");
 }
@@ -120,14 +130,7 @@ GameSession::~GameSession()
 void GameSession::frame()
 {
     // The main loop's frame, with the clock stepped instead of read.
-    timer->setTime(timer->getTime() + frameMs);
-    const u32 now = timer->getTime();
-    stateManager->frameDelta = now - stateManager->lastTime;
-    stateManager->lastTime = now;
-    levelManager->update(stateManager->frameDelta, now);
-    videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
-    sceneManager->drawAll();
-    videoDriver->endScene();
+    stepFrame(frameMs);
 }
 
 void GameSession::runFor(u32 ms)
@@ -174,6 +177,28 @@ bool GameSession::drop(const Action& action, std::string& error)
     return true;
 }
 
+bool GameSession::click(const Action& action, std::string& error)
+{
+    Switch* lever = switchNumber(action.toy);
+    if (!lever) {
+        error = "there is no switch " + std::to_string(action.toy);
+        return false;
+    }
+    frame();
+    const core::position2di at = collisionManager->getScreenCoordinatesFrom3DPosition(lever->getPosition());
+    postMouse(EMIE_MOUSE_MOVED, at);
+    // A click that the switch ignores (its lever or its parent still moving)
+    // is a player's click too; one that another toy takes is a broken level.
+    if (gameLogic->pickToy(GameLogic::PickMaskPress) != lever) {
+        error = "switch " + std::to_string(action.toy) + " is hidden from the player's click";
+        return false;
+    }
+    postMouse(EMIE_LMOUSE_PRESSED_DOWN, at);
+    postMouse(EMIE_LMOUSE_LEFT_UP, at);
+    frame();
+    return true;
+}
+
 Outcome GameSession::play(const std::string& catalogue, int id, const std::string& levelFile, const Script& script,
                           u32 frame)
 {
@@ -195,13 +220,17 @@ Outcome GameSession::play(const std::string& catalogue, int id, const std::strin
             if (files[i] == name)
                 userProgress->currentLevel = static_cast<s32>(i);
     }
-    stateManager->command(CmdStartLevel, 0);
+    // As the level choice starts a level: the game panel's request runs
+    // StartLevel, and the script begins once the panel has faded in.
+    guiManager->setPanel(PanelGameId);
+    for (u32 waited = 0; guiManager->fading() && waited < PanelSwitchTimeoutMs; waited += frameMs)
+        this->frame();
     for (const Action& action : script.actions) {
         if (levelManager->state != LevelPlaying)
             break;
         if (action.kind == Action::Wait)
             runFor(static_cast<u32>(action.ms));
-        else if (!drop(action, outcome.error))
+        else if (action.kind == Action::Click ? !click(action, outcome.error) : !drop(action, outcome.error))
             break;
     }
     for (u32 run = 0; run < static_cast<u32>(script.settleMs) && levelManager->state == LevelPlaying; run += frameMs)

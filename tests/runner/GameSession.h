@@ -34,6 +34,7 @@ private:
     void frame();
     void runFor(irr::u32 ms);
     bool drop(const Action& action, std::string& error);
+    bool click(const Action& action, std::string& error);
     void postMouse(irr::EMOUSE_INPUT_EVENT kind, irr::core::position2di at);
     std::string report(const std::string& level) const;
 

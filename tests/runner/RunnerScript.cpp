@@ -36,6 +36,9 @@ bool parseScript(const std::string& text, Script& script, std::string& error)
             ok = static_cast<bool>(words >> colour >> action.funnel) && action.funnel >= 1;
             action.colour = tolvar::colourCode(colour.c_str());
             ok = ok && action.colour != BallNoColor;
+        } else if (verb == "click") {
+            action.kind = Action::Click;
+            ok = static_cast<bool>(words >> action.toy) && action.toy >= 1;
         } else if (verb == "wait") {
             ok = readMs(words, action.ms);
         } else if (verb == "settle") {

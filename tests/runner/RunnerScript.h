@@ -4,6 +4,8 @@
 //   # a comment; blank lines are skipped
 //   drop <colour> <funnel>   drag the ball offered in <colour> onto funnel
 //                            number <funnel> (1 = the first funnel of the level file)
+//   click <switch>           click switch number <switch> (1 = the first switch
+//                            of the level file) where the player sees it
 //   wait <ms>                let the game run for <ms> milliseconds
 //   settle <ms>              after the script, run at most <ms> more for the
 //                            level to end (default 60000)
@@ -16,10 +18,11 @@
 namespace runner {
 
 struct Action {
-    enum Kind { Drop, Wait };
+    enum Kind { Drop, Click, Wait };
     Kind kind = Wait;
     int colour = 0;     // Drop: BallColor
     int funnel = 1;     // Drop: 1-based, in level order
+    int toy = 1;        // Click: the switch, 1-based, in level order
     int ms = 0;         // Wait
 };
 

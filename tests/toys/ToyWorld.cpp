@@ -8,6 +8,8 @@
 #include "toys/Ball.h"
 #include "toys/ToyManager.h"
 #include "common/LevelToyContext.h"
+#include "common/StepFrame.h"
+#include "Types.h"
 
 using namespace irr;
 
@@ -16,6 +18,7 @@ ToyWorld::ToyWorld()
     startSteppedDevice();
     levelManager = new LevelManager();
     levelManager->init();
+    levelManager->state = LevelPlaying;
 }
 
 ToyWorld::~ToyWorld()
@@ -30,12 +33,7 @@ ToyManager& ToyWorld::toys() { return *gameLogic->toyManager; }
 
 void ToyWorld::frame(u32 ms)
 {
-    timer->setTime(timer->getTime() + ms);
-    physics->step(ms);
-    toys().update(timer->getTime());
-    videoDriver->beginScene(true, true, video::SColor(255, 255, 255, 255));
-    sceneManager->drawAll();
-    videoDriver->endScene();
+    stepFrame(ms);
 }
 
 void ToyWorld::run(u32 totalMs, u32 frameMs)

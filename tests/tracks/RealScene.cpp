@@ -3,10 +3,13 @@
 #include <btBulletDynamicsCommon.h>
 #include "app/Globals.h"
 #include "../common/SteppedDevice.h"
-#include "play/Physics.h"
+#include "level/LevelManager.h"
+#include "play/GameLogic.h"
+#include "Types.h"
 #include "toys/Ball.h"
 #include "toys/ToyManager.h"
 #include "common/LevelToyContext.h"
+#include "common/StepFrame.h"
 
 using namespace irr;
 
@@ -15,19 +18,16 @@ RealScene::RealScene()
     startSteppedDevice();
     // The game looks meshes up without regard to letter case.
     device->getFileSystem()->addFileArchive("./", true, false, io::EFAT_FOLDER);
-    physics = new Physics();
-    physics->fixedTimeStep = 0.01f;
-    physics->init();
-    physics->maxSubSteps = 7;
-    toys = new ToyManager();
+    levelManager = new LevelManager();
+    levelManager->init();
+    levelManager->state = LevelPlaying;
+    toys = gameLogic->toyManager;
 }
 
 RealScene::~RealScene()
 {
-    // Toys take their bodies out of the world before it goes, as a level does.
-    delete toys;
-    delete physics;
-    physics = nullptr;
+    delete levelManager;
+    levelManager = nullptr;
     device->drop();
     setEngineHandles(nullptr);
 }
@@ -49,9 +49,7 @@ Ball* RealScene::dropBall(const core::vector3df& at)
 
 void RealScene::frame(u32 ms)
 {
-    timer->setTime(timer->getTime() + ms);
-    physics->step(ms);
-    toys->update(timer->getTime());
+    stepFrame(ms);
 }
 
 core::vector3df ballVelocity(const Ball* ball)

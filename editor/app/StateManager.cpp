@@ -1,0 +1,304 @@
+#include "editor/app/StateManager.h"
+
+#include "editor/app/EditorGlobals.h"
+#include "editor/gui/EditorGui.h"
+#include "editor/gui/FileChooser.h"
+#include "editor/level/LevelFile.h"
+#include "editor/level/LoadReport.h"
+#include "editor/level/SceneSection.h"
+#include "editor/level/TextBytes.h"
+#include "editor/toys/Toy.h"
+#include "editor/toys/ToyManager.h"
+#include "editor/view/CameraController.h"
+#include "editor/view/Lights.h"
+#include "editor/view/ToyDragger.h"
+
+using namespace irr;
+
+namespace editor {
+
+namespace {
+
+const video::SColor Background(255, 164, 164, 164);
+
+std::string fileStem(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+}  // namespace
+
+StateManager::~StateManager()
+{
+    // Panels first: their controls go with the GUI, and a toy must not
+    // remove controls that are already gone.
+    if (editorGui)
+        editorGui->closeLevelWindows(true);
+    if (guiEnvironment)
+        guiEnvironment->clear();
+    delete editorGui;
+    editorGui = nullptr;
+    delete cameraController;
+    cameraController = nullptr;
+    delete toyManager;
+    toyManager = nullptr;
+    clearScene();
+    delete toyDragger;
+    toyDragger = nullptr;
+    delete fileChooser;
+    fileChooser = nullptr;
+    delete messages;
+    messages = nullptr;
+}
+
+bool StateManager::init()
+{
+    if (!messages)
+        messages = new GuiMessageSink();
+    if (!fileChooser)
+        fileChooser = createDialogFileChooser();
+    editorGui = new EditorGui();
+    editorGui->init();
+    addLights();
+    toyManager = new ToyManager();
+    cameraController = new CameraController();
+    cameraController->createCamera();
+    toyDragger = new ToyDragger();
+    lastTime = timer ? timer->getTime() : 0;
+    frameDelta = 0;
+    rememberSavedState();
+    return true;
+}
+
+void StateManager::activeFrame()
+{
+    const u32 now = timer ? timer->getTime() : 0;
+    frameDelta = now - lastTime;
+    lastTime = now;
+    if (cameraController)
+        cameraController->update(frameDelta);
+    if (!videoDriver)
+        return;
+    videoDriver->beginScene(true, true, Background);
+    if (sceneManager)
+        sceneManager->drawAll();
+    if (guiEnvironment)
+        guiEnvironment->drawAll();
+    videoDriver->endScene();
+}
+
+bool StateManager::OnEvent(const SEvent& event)
+{
+    switch (event.EventType) {
+    case EET_GUI_EVENT:
+        // An open file dialog takes its own events first.
+        if (fileChooser && fileChooser->onEvent(event))
+            break;
+        if (editorGui)
+            editorGui->onEvent(event);
+        if (toyManager && toyManager->selected)
+            toyManager->selected->onGuiEvent(event);
+        sceneItemGuiEvent(event);
+        break;
+    case EET_KEY_INPUT_EVENT:
+        if (editorGui)
+            editorGui->onEvent(event);
+        break;
+    case EET_MOUSE_INPUT_EVENT:
+        onMouse(event.MouseInput);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void StateManager::onMouse(const SEvent::SMouseInput& mouse)
+{
+    switch (mouse.Event) {
+    case EMIE_LMOUSE_PRESSED_DOWN:
+        if (editorGui && !editorGui->pointerIsOverGui() && toyDragger && !toyDragger->active && toyManager)
+            toyManager->pickAt(cursorPosition());
+        break;
+    case EMIE_RMOUSE_PRESSED_DOWN:
+        if (cameraController)
+            cameraController->beginDrag();
+        break;
+    case EMIE_LMOUSE_LEFT_UP:
+        if (toyDragger && toyDragger->active)
+            toyDragger->end();
+        break;
+    case EMIE_RMOUSE_LEFT_UP:
+        if (cameraController)
+            cameraController->panning = 0;
+        break;
+    case EMIE_MOUSE_MOVED:
+        if (toyDragger)
+            toyDragger->move();
+        if (cameraController)
+            cameraController->drag();
+        break;
+    case EMIE_MOUSE_WHEEL:
+        if (cameraController)
+            cameraController->zoom(mouse.Wheel);
+        break;
+    default:
+        break;
+    }
+}
+
+void StateManager::newLevel()
+{
+    if (toyDragger)
+        toyDragger->end();
+    if (toyManager)
+        toyManager->clear();
+    clearScene();
+    if (sceneManager)
+        sceneManager->clear();
+    if (cameraController)
+        cameraController->createCamera();
+    addLights();
+    if (editorGui) {
+        editorGui->shownToy = nullptr;
+        editorGui->shownItem = nullptr;
+    }
+}
+
+bool StateManager::loadLevel(const std::string& path)
+{
+    TiXmlDocument doc;
+    std::string why;
+    if (!readLevelDocument(path, doc, why)) {
+        reportError(L"Cannot open level file");
+        return false;
+    }
+    // Only a file that opens closes the windows of the old level.
+    if (editorGui)
+        editorGui->closeLevelWindows(false);
+    newLevel();
+    LoadReport report;
+    buildLevel(doc, report);
+    levelPath = path;
+    setCaption();
+    rememberSavedState();
+    if (!report.empty())
+        reportError(report.message());
+    return true;
+}
+
+bool StateManager::saveLevel(const std::string& path)
+{
+    const std::string text = levelText();
+    if (!writeLevelFile(path, text)) {
+        reportError(L"Cannot save level file");
+        return false;
+    }
+    levelPath = path;
+    savedText = text;
+    setCaption();
+    return true;
+}
+
+bool StateManager::hasUnsavedChanges() const { return levelText() != savedText; }
+
+void StateManager::rememberSavedState() { savedText = levelText(); }
+
+void StateManager::setCaption()
+{
+    if (device)
+        device->setWindowCaption((L"Tolvar Editor - " + displayText(fileStem(levelPath)) + L".xml").c_str());
+}
+
+void StateManager::requestNewLevel()
+{
+    if (hasUnsavedChanges()) {
+        pending = Pending::NewLevel;
+        if (messages)
+            messages->ask(L"Save changes?");
+        return;
+    }
+    carryOut(Pending::NewLevel);
+}
+
+void StateManager::requestOpenLevel()
+{
+    if (hasUnsavedChanges()) {
+        pending = Pending::OpenLevel;
+        if (messages)
+            messages->ask(L"Save changes?");
+        return;
+    }
+    carryOut(Pending::OpenLevel);
+}
+
+void StateManager::requestExit()
+{
+    if (hasUnsavedChanges()) {
+        pending = Pending::Exit;
+        if (messages)
+            messages->ask(L"Save changes?");
+        return;
+    }
+    carryOut(Pending::Exit);
+}
+
+void StateManager::requestSaveLevel()
+{
+    if (fileChooser)
+        fileChooser->chooseLevelToSave([](const std::string& path) {
+            if (stateManager)
+                stateManager->saveLevel(path);
+        });
+}
+
+void StateManager::onAnswer(Answer answer)
+{
+    const Pending next = pending;
+    pending = Pending::None;
+    if (answer == Answer::Yes)
+        saveThen(next);
+    else if (answer == Answer::No)
+        carryOut(next);
+}
+
+void StateManager::saveThen(Pending next)
+{
+    if (!fileChooser)
+        return;
+    // A failed save says so and goes no further: the work is still unsaved.
+    fileChooser->chooseLevelToSave([next](const std::string& path) {
+        if (stateManager && stateManager->saveLevel(path))
+            stateManager->carryOut(next);
+    });
+}
+
+void StateManager::carryOut(Pending command)
+{
+    switch (command) {
+    case Pending::NewLevel:
+        if (editorGui)
+            editorGui->closeLevelWindows(true);
+        newLevel();
+        rememberSavedState();
+        break;
+    case Pending::OpenLevel:
+        if (fileChooser)
+            fileChooser->chooseLevelToOpen([](const std::string& path) {
+                if (stateManager)
+                    stateManager->loadLevel(path);
+            });
+        break;
+    case Pending::Exit:
+        if (device)
+            device->closeDevice();
+        break;
+    case Pending::None:
+        break;
+    }
+}
+
+}  // namespace editor

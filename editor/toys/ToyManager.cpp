@@ -1,0 +1,247 @@
+#include "editor/toys/ToyManager.h"
+
+#include <algorithm>
+#include "editor/app/EditorGlobals.h"
+#include "editor/gui/EditorGui.h"
+#include "editor/level/LoadReport.h"
+#include "editor/level/NumberFormat.h"
+#include "editor/toys/Toy.h"
+#include "editor/toys/EditorToyKinds.h"
+#include "editor/view/ToyDragger.h"
+
+using namespace irr;
+
+namespace editor {
+
+namespace {
+
+// An element name from a file, safe to show: printable ASCII and short.
+std::string shownName(const char* name)
+{
+    std::string out;
+    for (const char* p = name; p && *p && out.size() < 40; ++p)
+        out += (*p >= 32 && *p < 127) ? *p : '?';
+    return out;
+}
+
+bool hitBy(const scene::ISceneNode* n, const core::line3df& ray, f32& distance)
+{
+    if (!n || !n->isVisible())
+        return false;
+    const core::aabbox3df box = n->getTransformedBoundingBox();
+    if (!box.intersectsWithLine(ray))
+        return false;
+    distance = static_cast<f32>(box.getCenter().getDistanceFromSQ(ray.start));
+    return true;
+}
+
+}  // namespace
+
+ToyManager::~ToyManager() { clear(); }
+
+s32 ToyManager::createToy(const std::string& name, s32 parentId, const TiXmlElement* element, std::string* why)
+{
+    const EditorToyKind* kind = findEditorToyKind(name);
+    if (!kind) {
+        if (why)
+            *why = tolvar::findToyKind(name.c_str()) ? "not in this editor yet" : "not a toy";
+        return -1;
+    }
+    Toy* toy = kind->make();
+    if (!toy->create(element, why)) {
+        delete toy;
+        return -1;
+    }
+    if (toy->isSubtoy) {
+        if (Toy* parent = findById(parentId)) {
+            parent->addChild(toy);
+            toy->parent = parent;
+        }
+    }
+    toys.push_back(toy);
+    return toy->id;
+}
+
+s32 ToyManager::createToy(const wchar_t* name, s32 parentId, const TiXmlElement* element)
+{
+    return createToy(narrowText(name), parentId, element);
+}
+
+void ToyManager::fillImportList(gui::IGUIListBox* list, s32 mode) const
+{
+    if (!list)
+        return;
+    list->clear();
+    for (int i = 0; i < EditorToyKindCount; ++i) {
+        const EditorToyKind& kind = EditorToyKinds[i];
+        if ((mode == 0 && !kind.subtoy()) || (mode == 1 && kind.subtoy()))
+            list->addItem(widenText(kind.element()).c_str());
+    }
+}
+
+void ToyManager::fillToyList(gui::IGUIListBox* list) const
+{
+    if (!list)
+        return;
+    list->clear();
+    for (const Toy* toy : toys) {
+        std::wstring line = std::to_wstring(toy->id) + L" ";
+        if (toy->isSubtoy)
+            line += toy->parent ? L"(" + std::to_wstring(toy->parent->id) + L") " : L"(none) ";
+        line += widenText(toy->elementName());
+        list->addItem(line.c_str());
+    }
+}
+
+bool ToyManager::selectToy(s32 id)
+{
+    if (selected) {
+        selected->removePanel();
+        selected->showBoundingBox(false);
+        selected = nullptr;
+    }
+    Toy* toy = findById(id);
+    if (toy) {
+        selected = toy;
+        toy->showBoundingBox(true);
+    }
+    if (editorGui)
+        editorGui->showToy(toy);
+    return toy != nullptr;
+}
+
+Toy* ToyManager::toyAt(const core::position2di& at) const
+{
+    if (!collisionManager)
+        return nullptr;
+    const core::line3df ray = collisionManager->getRayFromScreenCoordinates(at);
+    Toy* nearest = nullptr;
+    f32 nearestDistance = 0.f;
+    for (Toy* toy : toys) {
+        f32 d = 0.f;
+        // A toy whose rebuild failed has no node and cannot be hit.
+        bool hit = hitBy(toy->node, ray, d);
+        f32 addDistance = 0.f;
+        if (hitBy(toy->addNode, ray, addDistance) && (!hit || addDistance < d)) {
+            d = addDistance;
+            hit = true;
+        }
+        if (hit && (!nearest || d < nearestDistance)) {
+            nearest = toy;
+            nearestDistance = d;
+        }
+    }
+    return nearest;
+}
+
+bool ToyManager::pickAt(const core::position2di& at)
+{
+    Toy* toy = toyAt(at);
+    if (!toy) {
+        selectToy(-1);
+        return false;
+    }
+    if (toy != selected)
+        selectToy(toy->id);
+    if (toyDragger)
+        toyDragger->begin(toy);
+    return true;
+}
+
+void ToyManager::clear()
+{
+    if (toyDragger)
+        toyDragger->forget(nullptr);
+    if (selected)
+        selected->removePanel();
+    for (Toy* toy : toys)
+        delete toy;
+    toys.clear();
+    selected = nullptr;
+    if (editorGui)
+        editorGui->showToy(nullptr);
+}
+
+void ToyManager::deleteToyTree(s32 id)
+{
+    Toy* toy = findById(id);
+    if (!toy)
+        return;
+    // The recursion takes each subtoy out of this list: walk a copy.
+    const std::vector<Toy*> subtoys = toy->children;
+    for (Toy* sub : subtoys)
+        deleteToyTree(sub->id);
+    if (toy->parent)
+        toy->parent->removeChild(toy);
+    if (toyDragger)
+        toyDragger->forget(toy);
+    if (toy == selected) {
+        toy->removePanel();
+        selected = nullptr;
+        if (editorGui)
+            editorGui->showToy(nullptr);
+    }
+    toys.erase(std::remove(toys.begin(), toys.end(), toy), toys.end());
+    delete toy;
+}
+
+Toy* ToyManager::findById(s32 id) const
+{
+    for (Toy* toy : toys)
+        if (toy->id == id)
+            return toy;
+    return nullptr;
+}
+
+void ToyManager::loadToys(const TiXmlElement* section, LoadReport& report)
+{
+    if (!section)
+        return;
+    for (const TiXmlElement* e = section->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const std::string name = e->Value();
+        const tolvar::ToyKind* kind = tolvar::findToyKind(e->Value());
+        if (kind && kind->isSubtoy()) {
+            // Written again it would be lost: a subtoy is saved by its parent only.
+            report.add(shownName(e->Value()) + ": a subtoy outside any toy");
+            continue;
+        }
+        std::string why;
+        const s32 id = createToy(name, -1, e, &why);
+        if (id < 0) {
+            report.add(shownName(e->Value()) + ": " + why);
+            continue;
+        }
+        loadNested(*e, id, *findById(id), report);
+    }
+}
+
+void ToyManager::loadNested(const TiXmlElement& parent, s32 parentId, Toy& parentToy, LoadReport& report)
+{
+    for (const TiXmlElement* e = parent.FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const EditorToyKind* kind = findEditorToyKind(e->Value());
+        if (!kind || !kind->subtoy() || !parentToy.writesSubtoys()) {
+            report.add(shownName(e->Value()) + " inside " + shownName(parent.Value()) + ": not a subtoy it holds");
+            continue;
+        }
+        std::string why;
+        if (createToy(e->Value(), parentId, e, &why) < 0)
+            report.add(shownName(e->Value()) + ": " + why);
+    }
+}
+
+void ToyManager::moveAll(f32 dx, f32 dy, f32 dz)
+{
+    for (Toy* toy : toys)
+        toy->setPosition(toy->position + core::vector3df(dx, dy, dz));
+}
+
+void ToyManager::saveToys(TiXmlElement* section) const
+{
+    if (!section)
+        return;
+    for (const Toy* toy : toys)
+        if (!toy->isSubtoy)
+            toy->save(section);
+}
+
+}  // namespace editor

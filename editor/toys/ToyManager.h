@@ -1,0 +1,56 @@
+#pragma once
+// Owns every toy of the level: makes them by element name, attaches
+// subtoys, lists, selects and picks them, deletes a toy with its subtoys,
+// moves them all, and reads and writes the level file's `toys` section.
+#include <string>
+#include <vector>
+#include <irrlicht.h>
+#include <tinyxml.h>
+
+namespace editor {
+
+class Toy;
+class LoadReport;
+
+class ToyManager {
+public:
+    ToyManager() = default;
+    ~ToyManager();
+    ToyManager(const ToyManager&) = delete;
+    ToyManager& operator=(const ToyManager&) = delete;
+
+    // The new toy's id, or -1 (unknown name, unusable value, missing mesh;
+    // `why` says which). A subtoy attaches to the toy with `parentId`.
+    irr::s32 createToy(const std::string& name, irr::s32 parentId, const TiXmlElement* element,
+                       std::string* why = nullptr);
+    irr::s32 createToy(const wchar_t* name, irr::s32 parentId, const TiXmlElement* element);
+
+    // Mode 0: the toys, mode 1: the subtoys the author can import.
+    void fillImportList(irr::gui::IGUIListBox* list, irr::s32 mode) const;
+    void fillToyList(irr::gui::IGUIListBox* list) const;
+
+    bool selectToy(irr::s32 id);
+    // Selects the toy under the cursor and starts dragging it.
+    bool pickAt(const irr::core::position2di& at);
+    Toy* toyAt(const irr::core::position2di& at) const;
+
+    void clear();
+    // The toy with its subtoys, theirs first.
+    void deleteToyTree(irr::s32 id);
+    Toy* findById(irr::s32 id) const;
+    bool findById(irr::s32 id, Toy*& out) const { return (out = findById(id)) != nullptr; }
+
+    // The toys of a `toys` section; what cannot be made goes to `report`.
+    void loadToys(const TiXmlElement* toys, LoadReport& report);
+    void moveAll(irr::f32 dx, irr::f32 dy, irr::f32 dz);
+    // Every toy that is not a subtoy; subtoys are written by their parents.
+    void saveToys(TiXmlElement* toys) const;
+
+    std::vector<Toy*> toys;     // creation order: a subtoy after its parent
+    Toy* selected = nullptr;
+
+private:
+    void loadNested(const TiXmlElement& parent, irr::s32 parentId, Toy& parentToy, LoadReport& report);
+};
+
+}  // namespace editor

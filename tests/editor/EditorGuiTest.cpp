@@ -1,0 +1,324 @@
+// The editor driven as the author drives it, headless: keys, the panels'
+// boxes and combos, the questions before work is thrown away, picking and
+// dragging, and toys whose meshes cannot be built.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include "EditorSession.h"
+#include "editor/app/EditorGlobals.h"
+#include "editor/app/StateManager.h"
+#include "editor/gui/EditorGui.h"
+#include "editor/level/LevelFile.h"
+#include "editor/level/NumberFormat.h"
+#include "editor/toys/Collector.h"
+#include "editor/toys/Distributor.h"
+#include "editor/toys/ShapedToy.h"
+#include "editor/toys/Toy.h"
+#include "editor/toys/ToyManager.h"
+#include "editor/view/CameraController.h"
+#include "editor/view/ToyDragger.h"
+
+using namespace irr;
+
+namespace {
+
+class EditorGui : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeFile(scratch.file("level.xml"), "<level><toys><funnel x=\"1\" y=\"2\"/><track x=\"-10\"/>"
+                                            "<collector x=\"25\" y=\"-10\" slot1=\"white\"/><distributor x=\"-30\" y=\"20\"/></toys></level>");
+        ASSERT_TRUE(editor::stateManager->loadLevel(scratch.file("level.xml")));
+        ASSERT_EQ(session.toyCount(), 4);
+    }
+
+    // Selects the toy and opens its "Properties" window.
+    editor::Toy* showProperties(int index)
+    {
+        session.menu(editor::ListToysId);
+        editor::Toy* toy = session.toy(index);
+        editor::toyManager->selectToy(toy->id);
+        session.button(editor::ToyPropertiesId);
+        EXPECT_TRUE(toy->panelShown);
+        return toy;
+    }
+
+    void type(gui::IGUIEditBox* box, const wchar_t* text)
+    {
+        box->setText(text);
+        session.guiEvent(gui::EGET_EDITBOX_CHANGED, box);
+    }
+
+    void choose(gui::IGUIComboBox* combo, s32 index)
+    {
+        combo->setSelected(index);
+        session.guiEvent(gui::EGET_COMBO_BOX_CHANGED, combo);
+    }
+
+    core::position2di onScreen(const editor::Toy* toy)
+    {
+        session.frame();
+        return collisionManager->getScreenCoordinatesFrom3DPosition(toy->position);
+    }
+
+    EditorSession session;
+    ScratchFolder scratch;
+};
+
+TEST_F(EditorGui, DeleteAndArrowsEditTheTextWhileAnEditBoxHasTheFocus)
+{
+    editor::Toy* funnel = showProperties(0);
+    guiEnvironment->setFocus(funnel->xEdit);
+    for (EKEY_CODE k : {KEY_DELETE, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_SPACE})
+        session.key(k);
+    EXPECT_EQ(session.toyCount(), 4);
+    // The box lost its first character to Delete, and the toy follows the text.
+    EXPECT_STREQ(funnel->xEdit->getText(), L".00");
+    EXPECT_EQ(funnel->position, core::vector3df(0, 2, 0));
+
+    guiEnvironment->setFocus(nullptr);
+    session.key(KEY_RIGHT);
+    EXPECT_EQ(funnel->position, core::vector3df(0.5f, 2, 0));
+    EXPECT_STREQ(funnel->xEdit->getText(), L"0.50");
+    session.key(KEY_DELETE);
+    EXPECT_EQ(session.toyCount(), 3);
+    EXPECT_EQ(editor::toyManager->selected, nullptr);
+}
+
+TEST_F(EditorGui, ShiftArrowMovesEveryToyAndThePanelShowsTheNewPosition)
+{
+    editor::Toy* funnel = showProperties(0);
+    session.key(KEY_RIGHT, true);
+    session.key(KEY_UP, true);
+    EXPECT_EQ(funnel->position, core::vector3df(3.5f, 4.5f, 0));
+    EXPECT_EQ(session.toy(1)->position, core::vector3df(-7.5f, 2.5f, 0));
+    EXPECT_STREQ(funnel->xEdit->getText(), L"3.50");
+    EXPECT_STREQ(funnel->yEdit->getText(), L"4.50");
+}
+
+TEST_F(EditorGui, TypedNumbersTheLevelCannotHoldAreRefused)
+{
+    editor::Toy* funnel = showProperties(0);
+    const struct {
+        const wchar_t* text;
+        bool taken;
+        f32 x;
+    } cases[] = {{L"-", true, 0.f},        {L"-2.5", true, -2.5f}, {L"nan", false, -2.5f}, {L"-inf", false, -2.5f},
+                 {L"1e9", false, -2.5f},   {L"10000", true, 10000.f}, {L"10000.5", false, 10000.f},
+                 {L"7abc", true, 7.f},     {L"abc", true, 0.f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text, c.text + wcslen(c.text)));
+        type(funnel->xEdit, c.text);
+        EXPECT_EQ(funnel->position.X, c.x);
+        EXPECT_STREQ(funnel->xEdit->getText(), c.text) << "the box keeps what was typed";
+        EXPECT_EQ(funnel->xEdit->isOverrideColorEnabled(), !c.taken);
+    }
+}
+
+TEST_F(EditorGui, CollectorSlotsOfferWhiteAndTheDistributorEveryCountTheGameAccepts)
+{
+    auto* collector = static_cast<editor::Collector*>(showProperties(2));
+    ASSERT_EQ(collector->slotCombos[0]->getItemCount(), 7u);
+    EXPECT_EQ(collector->slotCombos[0]->getSelected(), 5) << "white shows as white";
+    EXPECT_STREQ(collector->slotCombos[0]->getItem(5), L"white");
+    choose(collector->slotCombos[3], 5);
+    choose(collector->slotCombos[1], 6);
+    EXPECT_EQ(collector->slots[3], 5);
+    EXPECT_EQ(collector->slots[1], 6);
+
+    auto* distributor = static_cast<editor::Distributor*>(showProperties(3));
+    ASSERT_EQ(distributor->ballCountCombo->getItemCount(), 101u);
+    EXPECT_STREQ(distributor->ballCountCombo->getItem(1), L"1");
+    EXPECT_EQ(distributor->ballCountCombo->getSelected(), 1);
+    choose(distributor->ballCountCombo, 100);
+    EXPECT_EQ(distributor->ballCount, 100);
+    EXPECT_EQ(collector->panelShown, 0) << "the panel went with the selection";
+}
+
+TEST_F(EditorGui, NewOpenAndExitAskBeforeUnsavedWorkGoes)
+{
+    enum Command { New, Open, Exit };
+    for (Command command : {New, Open, Exit}) {
+        for (editor::Answer answer : {editor::Answer::Cancel, editor::Answer::No, editor::Answer::Yes}) {
+            SCOPED_TRACE(testing::Message() << "command " << command << ", answer " << static_cast<int>(answer));
+            ASSERT_TRUE(editor::stateManager->loadLevel(scratch.file("level.xml")));
+            session.recorder->questions.clear();
+            session.chooser->asked.clear();
+            session.chooser->path = scratch.file("saved.xml");
+            std::remove(session.chooser->path.c_str());
+            session.toy(0)->setPosition(core::vector3df(5, 5, 0));
+            ASSERT_TRUE(editor::stateManager->hasUnsavedChanges());
+
+            session.menu(command == New ? editor::NewLevelId : command == Open ? editor::OpenLevelId : editor::ExitId);
+            ASSERT_EQ(session.recorder->questions, std::vector<std::wstring>{L"Save changes?"});
+            EXPECT_EQ(session.toyCount(), 4) << "nothing happens before the answer";
+            editor::stateManager->onAnswer(answer);
+
+            const bool saved = answer == editor::Answer::Yes;
+            EXPECT_EQ(access(session.chooser->path.c_str(), R_OK) == 0, saved);
+            if (answer == editor::Answer::Cancel) {
+                EXPECT_EQ(session.toyCount(), 4);
+                EXPECT_TRUE(session.chooser->asked.empty());
+                continue;
+            }
+            if (command == New) {
+                EXPECT_EQ(session.toyCount(), 0);
+            } else if (command == Open) {
+                EXPECT_EQ(session.chooser->asked.back(), "open");
+            }
+        }
+    }
+}
+
+TEST_F(EditorGui, NoQuestionWhileTheLevelIsAsOpenedOrSaved)
+{
+    session.menu(editor::NewLevelId);
+    EXPECT_TRUE(session.recorder->questions.empty());
+    EXPECT_EQ(session.toyCount(), 0);
+    editor::toyManager->createToy("funnel", -1, nullptr);
+    session.chooser->path = scratch.file("new.xml");
+    session.menu(editor::SaveLevelId);
+    session.menu(editor::NewLevelId);
+    EXPECT_TRUE(session.recorder->questions.empty());
+}
+
+TEST_F(EditorGui, ImportDialogsSayWhatIsMissing)
+{
+    session.menu(editor::ListToysId);
+    session.button(editor::ImportSubtoyId);
+    EXPECT_EQ(session.informations(), std::vector<std::wstring>{L"Please select parent toy"});
+    EXPECT_EQ(editor::editorGui->importWindow, nullptr);
+    session.button(editor::DeleteToyId);
+    session.button(editor::ImportToyId);
+    ASSERT_NE(editor::editorGui->importWindow, nullptr);
+    EXPECT_EQ(editor::editorGui->importList->getItemCount(), 5u);
+    session.button(editor::ImportId);
+    EXPECT_EQ(session.informations(),
+              (std::vector<std::wstring>{L"Please select parent toy", L"Please select toy", L"Please select toy"}));
+    editor::editorGui->importList->setSelected(2);   // funnel
+    session.button(editor::ImportId);
+    EXPECT_EQ(session.toyCount(), 5);
+    EXPECT_EQ(editor::editorGui->importWindow, nullptr);
+    EXPECT_EQ(editor::editorGui->toyList->getItemCount(), 5u);
+}
+
+TEST_F(EditorGui, AClickOverAWindowPicksNothingAndPicksAgainOnceTheWindowHasGone)
+{
+    editor::Toy* funnel = session.toy(0);
+    const core::position2di at = onScreen(funnel);
+    session.menu(editor::LevelPropertiesId);
+    gui::IGUIWindow* window = editor::editorGui->levelPropertyWindow;
+    ASSERT_NE(window, nullptr);
+    window->setRelativePosition(core::recti(at.X - 50, at.Y - 50, at.X + 50, at.Y + 50));
+    session.mouse(EMIE_LMOUSE_PRESSED_DOWN, at.X, at.Y);
+    session.mouse(EMIE_LMOUSE_LEFT_UP, at.X, at.Y);
+    EXPECT_EQ(editor::toyManager->selected, nullptr);
+
+    // The close box: the window goes while the pointer stays where it was.
+    session.guiEvent(gui::EGET_ELEMENT_CLOSED, window);
+    window->remove();
+    session.mouse(EMIE_LMOUSE_PRESSED_DOWN, at.X, at.Y);
+    EXPECT_EQ(editor::toyManager->selected, funnel);
+}
+
+TEST_F(EditorGui, DraggingMovesTheToyOnThePlaneAndItsPanelFollows)
+{
+    editor::Toy* funnel = showProperties(0);
+    funnel->setPosition(core::vector3df(1, 2, 2.5f));
+    const core::position2di at = onScreen(funnel);
+    // Nothing of the GUI over the toy.
+    editor::editorGui->listToysWindow->setRelativePosition(core::recti(900, 600, 1000, 700));
+    editor::editorGui->propertiesWindow->setRelativePosition(core::recti(700, 600, 890, 760));
+    session.mouse(EMIE_LMOUSE_PRESSED_DOWN, at.X, at.Y);
+    ASSERT_EQ(editor::toyManager->selected, funnel);
+    EXPECT_EQ(funnel->position.Z, 2.5f) << "a click without a move leaves the toy";
+    session.mouse(EMIE_MOUSE_MOVED, at.X + 40, at.Y);
+    EXPECT_GT(funnel->position.X, 2.f);
+    EXPECT_EQ(funnel->position.Z, 0.f);
+    EXPECT_EQ(std::wstring(funnel->xEdit->getText()), editor::formatFixedW(funnel->position.X, 2));
+    session.mouse(EMIE_LMOUSE_LEFT_UP, at.X + 40, at.Y);
+    const f32 x = funnel->position.X;
+    session.mouse(EMIE_MOUSE_MOVED, at.X + 80, at.Y);
+    EXPECT_EQ(funnel->position.X, x) << "the drag ended with the button";
+}
+
+TEST_F(EditorGui, TheCameraGlideLandsOnItsDestinationAfterALongPause)
+{
+    editor::CameraController& camera = *editor::cameraController;
+    camera.zoom(1.f);
+    camera.update(10000);
+    EXPECT_EQ(camera.position, camera.destinationPosition);
+    EXPECT_EQ(camera.position, core::vector3df(0, 15, -95));
+    session.key(KEY_SPACE);
+    camera.update(100);
+    EXPECT_GT(camera.position.Z, -100.f) << "a glide, not a jump";
+    camera.update(1000);
+    EXPECT_EQ(camera.position, core::vector3df(0, 15, -100));
+}
+
+TEST_F(EditorGui, DeletingTheToyBeingDraggedEndsTheDrag)
+{
+    editor::Toy* funnel = session.toy(0);
+    const core::position2di at = onScreen(funnel);
+    session.mouse(EMIE_LMOUSE_PRESSED_DOWN, at.X, at.Y);
+    ASSERT_EQ(editor::toyDragger->toy, funnel);
+    session.key(KEY_DELETE);
+    EXPECT_EQ(editor::toyDragger->toy, nullptr);
+    EXPECT_EQ(editor::toyDragger->active, 0);
+    session.mouse(EMIE_MOUSE_MOVED, at.X + 10, at.Y);
+    EXPECT_EQ(session.toyCount(), 3);
+}
+
+// Only the short track's mesh exists in this working folder.
+class MissingMeshes : public ::testing::Test {
+protected:
+    MissingMeshes() : repository(std::filesystem::current_path())
+    {
+        std::filesystem::create_directories(scratch.file("Data/Mesh"));
+        std::filesystem::create_symlink(repository / "Data/Mesh/track_short.x", scratch.file("Data/Mesh/track_short.x"));
+        std::filesystem::current_path(scratch.path);
+        session = new EditorSession();
+    }
+    ~MissingMeshes() override
+    {
+        delete session;
+        std::filesystem::current_path(repository);
+    }
+    ScratchFolder scratch;
+    std::filesystem::path repository;
+    EditorSession* session = nullptr;
+};
+
+TEST_F(MissingMeshes, AToyWhoseRebuildFailedHasNoNodeAndStillMovesAndSaves)
+{
+    ASSERT_GE(editor::toyManager->createToy("track", -1, nullptr), 0);
+    EXPECT_LT(editor::toyManager->createToy("funnel", -1, nullptr), 0) << "a missing mesh makes nothing";
+    auto* track = static_cast<editor::ShapedToy*>(session->toy(0));
+    session->menu(editor::ListToysId);
+    editor::toyManager->selectToy(track->id);
+    session->button(editor::ToyPropertiesId);
+    track->kindCombo->setSelected(5);
+    session->guiEvent(gui::EGET_COMBO_BOX_CHANGED, track->kindCombo);
+    EXPECT_EQ(track->node, nullptr);
+
+    session->key(KEY_RIGHT);
+    session->key(KEY_UP, true);
+    session->mouse(EMIE_LMOUSE_PRESSED_DOWN, 512, 384);
+    session->mouse(EMIE_MOUSE_MOVED, 520, 384);
+    session->frame();
+    EXPECT_EQ(track->position, core::vector3df(0.5f, 2.5f, 0));
+    EXPECT_NE(editor::levelText().find("type=\"spiralback\""), std::string::npos);
+    EXPECT_EQ(editor::toyManager->selected, nullptr) << "a toy without nodes cannot be picked";
+
+    editor::toyManager->selectToy(track->id);
+    ASSERT_NE(track->kindCombo, nullptr);
+    track->kindCombo->setSelected(0);
+    session->guiEvent(gui::EGET_COMBO_BOX_CHANGED, track->kindCombo);
+    ASSERT_NE(track->node, nullptr);
+    EXPECT_EQ(track->node->getPosition(), track->position);
+    EXPECT_EQ(track->node->getID(), track->id);
+    EXPECT_EQ(track->node->isDebugDataVisible(), scene::EDS_BBOX);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The real editor in a real window, used as an author uses it: open a
+// level through the file dialog by typing its name, look at the toy list
+// and a toy's properties, drag a toy, be asked before New throws the
+// change away, save under a new name, close the window; then the level
+// runner plays the saved level to a win. Screens are kept in
+// tests/screenshots/ for review, each checked not blank.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <irrlicht.h>
+
+#include "../e2e/ScreenGrab.h"
+#include "../foundation/GameProcess.h"
+
+namespace fs = std::filesystem;
+using namespace irr;
+
+namespace {
+
+struct WindowPoint {
+    int x, y;
+};
+
+const int WaitSeconds = 20;
+const int Width = 1024, Height = 768;
+const double NotBlankShare = 0.02;
+const std::string Shots = "tests/screenshots/";
+
+// Menu titles and items of the editor's menu bar, in window pixels.
+const WindowPoint FileMenu = {16, 7}, ToysMenu = {52, 7};
+const WindowPoint NewItem = {40, 22}, OpenItem = {40, 32}, SaveItem = {40, 42};
+const WindowPoint ListToysItem = {70, 22};
+// The "Properties" button of the "List toys" window.
+const WindowPoint PropertiesButton = {20 + 60, 25 + 165};
+
+void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Where the editor's start view shows a point of the level.
+WindowPoint startViewPoint(const core::vector3df& p)
+{
+    SIrrlichtCreationParameters params;
+    params.DriverType = video::EDT_NULL;
+    params.WindowSize = core::dimension2du(Width, Height);
+    params.LoggingLevel = ELL_NONE;
+    IrrlichtDevice* dev = createDeviceEx(params);
+    scene::ICameraSceneNode* camera =
+        dev->getSceneManager()->addCameraSceneNode(nullptr, core::vector3df(0, 15, -100), core::vector3df(0, 0, 0));
+    camera->setFOV(50.f * core::DEGTORAD);
+    dev->getSceneManager()->drawAll();   // the camera's matrices
+    const core::position2di at = dev->getSceneManager()->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(p, camera);
+    dev->drop();
+    return WindowPoint{at.X, at.Y};
+}
+
+std::string run(const std::string& command, int& code)
+{
+    std::string output;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    char buffer[512];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+    code = pipe ? pclose(pipe) : -1;
+    return output;
+}
+
+class EditorWindow : public ::testing::Test {
+protected:
+    void click(WindowPoint p)
+    {
+        focusWindow(window);
+        clickAt(window, p.x, p.y);
+        sleepMs(300);
+    }
+
+    void menu(WindowPoint title, WindowPoint item)
+    {
+        click(title);
+        click(item);
+    }
+
+    // Types a path into the dialog that just opened and confirms it.
+    void typeIntoDialog(const std::string& path)
+    {
+        sleepMs(300);
+        xdotool("type --delay 20 '" + path + "'");
+        pressKey("Return");
+        sleepMs(500);
+    }
+
+    bool captionBecomes(const std::string& caption)
+    {
+        return waitForWindow({caption}, WaitSeconds) == window;
+    }
+
+    void keep(const std::string& name)
+    {
+        const Picture shot = grabWindow(window);
+        ASSERT_FALSE(shot.empty());
+        EXPECT_TRUE(savePicture(shot, Shots + name));
+        EXPECT_GT(shareUnlikeCorner(shot), NotBlankShare) << name << " is blank";
+    }
+
+    GameFolder folder;
+    GameProcess editorProcess;
+    unsigned long window = 0;
+};
+
+TEST_F(EditorWindow, AnAuthorOpensALevelDragsAToySavesItAndTheGamePlaysIt)
+{
+    fs::copy_file("Data/Levels/level_01.xml", folder.file("start.xml"));
+    ASSERT_TRUE(editorProcess.start(folder, {}));
+    window = waitForWindow({"Tolvar Editor"}, WaitSeconds);
+    ASSERT_NE(window, 0ul) << editorProcess.errorOutput();
+    const WindowGeometry g = windowGeometry(window);
+    ASSERT_EQ(g.width, Width);
+    ASSERT_EQ(g.height, Height);
+    focusWindow(window);
+    sleepMs(500);
+
+    menu(FileMenu, OpenItem);
+    keep("editor_1_open_dialog.png");
+    typeIntoDialog("start.xml");
+    ASSERT_TRUE(captionBecomes("Tolvar Editor - start.xml")) << editorProcess.errorOutput();
+
+    menu(ToysMenu, ListToysItem);
+    click(PropertiesButton);
+    keep("editor_2_level_with_toy_list.png");
+
+    // The blue distributor, second toy of the level, a few units to the right.
+    const WindowPoint from = startViewPoint(core::vector3df(-5, 30, 0));
+    const WindowPoint to = {from.x + 40, from.y};
+    focusWindow(window);
+    xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(from.x) + " " + std::to_string(from.y));
+    sleepMs(200);
+    xdotool("mousedown 1");
+    for (int step = 1; step <= 4; ++step) {
+        sleepMs(100);
+        xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(from.x + step * 10) + " " +
+                std::to_string(to.y));
+    }
+    sleepMs(200);
+    xdotool("mouseup 1");
+    sleepMs(300);
+    keep("editor_3_dragged_with_properties.png");
+
+    // New would throw the drag away: the editor asks, Escape cancels.
+    menu(FileMenu, NewItem);
+    keep("editor_4_save_changes.png");
+    pressKey("Escape");
+    sleepMs(300);
+
+    menu(FileMenu, SaveItem);
+    typeIntoDialog("moved.xml");
+    ASSERT_TRUE(captionBecomes("Tolvar Editor - moved.xml")) << editorProcess.errorOutput();
+
+    // Nothing unsaved: the close box ends the editor at once.
+    requestWindowClose(window);
+    EXPECT_EQ(editorProcess.waitForExit(WaitSeconds), 0) << editorProcess.errorOutput();
+
+    const std::string saved = readTextFile(folder.file("moved.xml"));
+    ASSERT_NE(saved.find("<toys>"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("<distributor x=\"-5.00\" y=\"30.00\""), std::string::npos) << "the distributor did not move";
+    EXPECT_NE(saved.find("y=\"30.00\" z=\"0.00\" ball=\"1\" type=\"blue\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<background file=\"Data/Texture/sky-two.png\""), std::string::npos) << saved;
+
+    int code = 0;
+    const std::string report = run(std::string(TOLVAR_RUNNER_BINARY) + " --level " + folder.file("moved.xml") +
+                                   " --script Data/Levels/level_01.solution --expect win", code);
+    EXPECT_EQ(code, 0) << report;
+}
+
+}  // namespace

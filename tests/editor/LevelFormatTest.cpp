@@ -1,0 +1,217 @@
+// The editor's level files: what it writes reads back to the same file,
+// a small level is written exactly as checked by hand, and a damaged or
+// unexpected file never costs the author the level they have.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include "EditorSession.h"
+#include "EveryKind.h"
+#include "editor/app/EditorGlobals.h"
+#include "editor/app/StateManager.h"
+#include "editor/level/LevelFile.h"
+#include "editor/toys/Collector.h"
+#include "editor/toys/Distributor.h"
+#include "editor/toys/ShapedToy.h"
+#include "editor/toys/ToyManager.h"
+
+using namespace irr;
+
+namespace {
+
+// Writes beyond `bytes` fail as on a full disk, while this lives.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
+    rlimit old;
+};
+
+const char* const GoldenLevel = "tests/editor/golden/small_level.xml";
+
+int countOf(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+class LevelFormat : public ::testing::Test {
+protected:
+    bool open(const std::string& path) { return editor::stateManager->loadLevel(path); }
+    bool save(const std::string& path) { return editor::stateManager->saveLevel(path); }
+    bool openText(const std::string& text)
+    {
+        writeFile(scratch.file("in.xml"), text);
+        return open(scratch.file("in.xml"));
+    }
+
+    EditorSession editorSession;
+    ScratchFolder scratch;
+};
+
+TEST_F(LevelFormat, EveryKindOrientationColourAndSceneItemSurvivesSaveOpenSaveByteForByte)
+{
+    ASSERT_TRUE(openText(everyKindLevel()));
+    EXPECT_TRUE(editorSession.errors().empty()) << "the level holds only what the editor makes";
+    const int made = editorSession.toyCount();
+    EXPECT_EQ(made, 1 + 20 + 12 + 7 + 7);
+
+    ASSERT_TRUE(save(scratch.file("first.xml")));
+    ASSERT_TRUE(open(scratch.file("first.xml")));
+    ASSERT_TRUE(save(scratch.file("second.xml")));
+    const std::string first = readFile(scratch.file("first.xml"));
+    EXPECT_EQ(first, readFile(scratch.file("second.xml")));
+    EXPECT_EQ(editorSession.toyCount(), made);
+
+    // Every shape word and colour word is written back.
+    EXPECT_EQ(countOf(first, "orientation=\"right\""), 16);
+    EXPECT_EQ(countOf(first, "type=\"spiralback\""), 2);
+    EXPECT_EQ(countOf(first, "type=\"sopo\""), 2);
+    EXPECT_EQ(countOf(first, "slot3=\"white\""), 1);
+    EXPECT_EQ(countOf(first, "ball=\"96\" type=\"unknown\""), 1);
+    for (const char* item : {"<background ", "<water ", "<area ", "<cloud ", "<land "})
+        EXPECT_EQ(countOf(first, item), 1) << item;
+    EXPECT_EQ(countOf(first, "<balloon "), 2);
+}
+
+TEST_F(LevelFormat, ASmallLevelIsWrittenExactlyAsCheckedByHand)
+{
+    editor::ToyManager& toys = *editor::toyManager;
+    ASSERT_GE(toys.createToy("funnel", -1, nullptr), 0);
+    toys.toys.back()->setPosition(core::vector3df(1.5f, -2.f, 0.f));
+    ASSERT_GE(toys.createToy("track", -1, nullptr), 0);
+    auto* track = static_cast<editor::ShapedToy*>(toys.toys.back());
+    track->kind = 5;
+    track->orientation = 1;
+    track->setPosition(core::vector3df(-12.345f, 7.f, 2.5f));
+    ASSERT_GE(toys.createToy("join", -1, nullptr), 0);
+    ASSERT_GE(toys.createToy("distributor", -1, nullptr), 0);
+    auto* distributor = static_cast<editor::Distributor*>(toys.toys.back());
+    distributor->ballCount = 3;
+    distributor->ballColor = 2;
+    distributor->setPosition(core::vector3df(-30.f, 30.f, 0.f));
+    ASSERT_GE(toys.createToy("collector", -1, nullptr), 0);
+    auto* collector = static_cast<editor::Collector*>(toys.toys.back());
+    const s32 slots[5] = {5, 0, 6, 6, 6};
+    for (int i = 0; i < 5; ++i)
+        collector->slots[i] = slots[i];
+    collector->setPosition(core::vector3df(0.f, -10.f, 0.f));
+
+    ASSERT_TRUE(save(scratch.file("small.xml")));
+    EXPECT_EQ(readFile(scratch.file("small.xml")), readFile(GoldenLevel))
+        << "compare " << scratch.file("small.xml") << " with " << GoldenLevel;
+}
+
+TEST_F(LevelFormat, UnknownNamesAndUnusableValuesAreReportedInOneMessageAndTheRestLoads)
+{
+    ASSERT_TRUE(openText("<level><toys>"
+                         "<wheel x=\"1\"/><funnel x=\"1\"/><wheel/><wheel/>"
+                         "<funnel x=\"nan\"/><funnel y=\"inf\"/><funnel x=\"20000\"/>"
+                         "<distributor ball=\"101\"/><distributor ball=\"100\"/>"
+                         "<clock duration=\"5\"/><mill/>"
+                         "<track type=\"TrackLong\" orientation=\"Right\"><switch/></track>"
+                         "</toys></level>"));
+    // One funnel, the full distributor and the track.
+    EXPECT_EQ(editorSession.toyCount(), 3);
+    const std::vector<std::wstring> errors = editorSession.errors();
+    ASSERT_EQ(errors.size(), 1u) << "one message for the whole file";
+    const std::wstring& message = errors[0];
+    EXPECT_NE(message.find(L"wheel: not a toy (3 times)"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"funnel: x is not a usable number (2 times)"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"funnel: y is not a usable number"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"distributor: ball must be a count from 0 to 100"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"clock: a subtoy outside any toy"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"switch inside track"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"mill: not in this editor yet"), std::wstring::npos) << message;
+
+    // Words in other letter case are unknown words: the defaults.
+    auto* track = static_cast<editor::ShapedToy*>(editorSession.toy(2));
+    EXPECT_EQ(track->kind, 0);
+    EXPECT_EQ(track->orientation, 0);
+}
+
+TEST_F(LevelFormat, SectionsInAnyOrderAndNumberAllLoadAndSaveAsOneSceneThenOneToys)
+{
+    ASSERT_TRUE(openText("<?xml version=\"1.0\"?><level>"
+                         "<toys><funnel x=\"1\"/></toys>"
+                         "<scene><area width=\"5\" height=\"6\"/></scene>"
+                         "<toys><join/></toys>"
+                         "<scene><land x=\"1\" y=\"2\"/></scene>"
+                         "<comment/></level>"));
+    EXPECT_EQ(editorSession.toyCount(), 2);
+    ASSERT_TRUE(save(scratch.file("out.xml")));
+    const std::string out = readFile(scratch.file("out.xml"));
+    EXPECT_EQ(countOf(out, "<scene>"), 1);
+    EXPECT_EQ(countOf(out, "<toys>"), 1);
+    EXPECT_LT(out.find("<scene>"), out.find("<toys>"));
+    EXPECT_LT(out.find("<area"), out.find("<land"));
+    EXPECT_LT(out.find("<funnel"), out.find("<join"));
+}
+
+TEST_F(LevelFormat, AFileThatCannotBeOpenedLeavesTheLevelAsItWas)
+{
+    ASSERT_TRUE(openText("<level><toys><funnel x=\"4\"/><join/></toys></level>"));
+    const std::string before = editor::levelText();
+    for (const std::string& damaged : {std::string("<level><toys><funnel></toys></level>"),
+                                       std::string("<notalevel/>"), std::string("")}) {
+        SCOPED_TRACE(damaged);
+        editorSession.recorder->shown.clear();
+        writeFile(scratch.file("damaged.xml"), damaged);
+        EXPECT_FALSE(open(scratch.file("damaged.xml")));
+        EXPECT_EQ(editorSession.errors(), std::vector<std::wstring>{L"Cannot open level file"});
+        EXPECT_EQ(editor::levelText(), before);
+    }
+    EXPECT_FALSE(open(scratch.file("missing.xml")));
+    EXPECT_FALSE(open(scratch.path));   // a folder
+    EXPECT_EQ(editor::levelText(), before);
+    EXPECT_EQ(editor::stateManager->levelPath, scratch.file("in.xml"));
+}
+
+TEST_F(LevelFormat, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile)
+{
+    ASSERT_TRUE(openText("<level><toys><funnel/><track/><join/></toys></level>"));
+    const std::string path = scratch.file("level.xml");
+    writeFile(path, "old contents");
+
+    // A disk that fills up while the file is written: writes past 16 bytes fail.
+    {
+        FileSizeLimit full(16);
+        EXPECT_FALSE(save(path));
+    }
+    EXPECT_EQ(readFile(path), "old contents");
+    // A folder that does not exist.
+    EXPECT_FALSE(save(scratch.file("no/such/folder/level.xml")));
+    EXPECT_EQ(editorSession.errors(), (std::vector<std::wstring>{L"Cannot save level file", L"Cannot save level file"}));
+    EXPECT_EQ(editor::stateManager->levelPath, scratch.file("in.xml"));
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path), std::filesystem::directory_iterator()), 2);
+}
+
+TEST_F(LevelFormat, PathsKeepTheirBytesWhateverTheirLength)
+{
+    ASSERT_TRUE(openText("<level><toys><funnel/></toys></level>"));
+    std::string folder = scratch.path;
+    for (int i = 0; i < 3; ++i) {
+        folder += "/" + std::string(100, 'a' + i);
+        ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    }
+    const std::string path = folder + "/niveau \xc3\xa9t\xc3\xa9.xml";   // "niveau été.xml", over 300 bytes long
+    ASSERT_GT(path.size(), 300u);
+    ASSERT_TRUE(save(path));
+    ASSERT_TRUE(open(path));
+    EXPECT_EQ(editor::stateManager->levelPath, path);
+    EXPECT_EQ(editorSession.toyCount(), 1);
+}
+
+}  // namespace

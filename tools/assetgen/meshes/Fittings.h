@@ -1,0 +1,62 @@
+// Small fittings the ball-changer meshes (mag, clone, painter, destroyer)
+// share: rods, bars bent round an arc and rings, all from the kit's shapes.
+#pragma once
+
+#include "kit/Shapes.h"
+
+#include <cmath>
+
+namespace fittings {
+
+using assetgen::Mesh;
+using assetgen::Vec3;
+
+// Steel a shade darker than its texture, as on the tracks, so the sun does
+// not burn it white.
+const assetgen::Colour MetalTint{0.62, 0.64, 0.7, 1};
+
+// A solid round rod standing on y = 0.
+inline Mesh rod(double radius, double height, int segments = 24)
+{
+    return assetgen::revolve(
+        assetgen::polylineProfile({{0, height}, {radius, height}, {radius, 0}, {0, 0}}, 30), segments);
+}
+
+// A rod lying along +x from x = 0 to length, on the x axis.
+inline Mesh rodAlongX(double radius, double length, int segments = 24)
+{
+    return assetgen::rotated(rod(radius, length, segments), {0, 0, -90});
+}
+
+// A rod lying along z (from -half to +half), centred on the origin.
+inline Mesh rodAlongZ(double radius, double half, int segments = 24)
+{
+    return assetgen::translated(assetgen::rotated(rod(radius, 2 * half, segments), {90, 0, 0}), {0, 0, -half});
+}
+
+// A bar of square-ish cross-section (width in the x-y plane, depth in z)
+// bent round an arc about the z axis, angles in degrees counter-clockwise
+// from +x. Its open ends are meant to butt against other parts.
+inline Mesh arcBar(const Vec3& centre, double radius, double width, double depth, double fromDegrees,
+                   double toDegrees, int steps)
+{
+    const double a = depth / 2, b = width / 2;
+    // Walked clockwise, so the profile's normals point out of the bar.
+    assetgen::Profile bar = assetgen::polylineProfile({{-a, -b}, {-a, b}, {a, b}, {a, -b}, {-a, -b}}, 30);
+    return assetgen::sweep(bar, assetgen::arcPath(centre, radius, fromDegrees, toDegrees, steps), 2.0);
+}
+
+// A ring of round cross-section in the x-y plane round the origin.
+inline Mesh ring(double radius, double thickness, int segments = 48)
+{
+    assetgen::Profile round;
+    const int steps = 12;
+    // Walked clockwise round the cross-section, as revolve wants it.
+    for (int i = 0; i <= steps; ++i) {
+        const double t = -2 * 3.14159265358979323846 * i / steps;
+        round.push_back({radius + thickness * std::cos(t), thickness * std::sin(t), std::cos(t), std::sin(t)});
+    }
+    return assetgen::rotated(assetgen::revolve(round, segments), {90, 0, 0});
+}
+
+} // namespace fittings
