@@ -99,15 +99,16 @@ const std::vector<MeshContract>& meshContracts()
         // Rounder: each step is a quarter turn of a rotor that maps onto itself.
         {"Data/Mesh/rounder.X",       3, 201, true, aabbox3df(-4.6f, -6.5f, -1.6f, 4.6f, 4.35f, 1.6f), 0.01f, 0, {{0, 200}}, {}, {{0, 100}}},
         {"Data/Mesh/rounder_add.x",   1, 201, true, aabbox3df(-1.1f, -1.1f, -1.6f, 1.1f, 1.1f, -1.32f), 0.01f, 0, {{0, 200}}, {}, {{0, 100}}},
-        // Mills loop their whole animation: the last frame is the first.
-        {"Data/Mesh/millup.x",        3, 201, true, aabbox3df(-10.481f, -7.75f, -1.3f, 10.192f, 7.75f, 1.9f), 0.01f, 0, {{0, 200}}},
+        // Mills loop their whole animation: the last frame is the first (up), or
+        // half a turn on, which maps the eight-bladed wheel onto itself (skew).
+        {"Data/Mesh/millup.x",        3, 201, true, aabbox3df(-10.943f, -7.75f, -1.3f, 10.192f, 7.75f, 1.9f), 0.01f, 0, {{0, 200}}},
         {"Data/Mesh/millup_add.x",    1, 201, true, aabbox3df(-1.3f, -1.206f, -1.6f, 1.3f, 1.206f, -1.32f), 0.01f, 0, {{0, 200}}},
-        {"Data/Mesh/millup_mirror.x", 3, 201, true, aabbox3df(-10.192f, -7.75f, -1.3f, 10.481f, 7.75f, 1.9f), 0.01f, 0, {{0, 200}}},
+        {"Data/Mesh/millup_mirror.x", 3, 201, true, aabbox3df(-10.192f, -7.75f, -1.3f, 10.943f, 7.75f, 1.9f), 0.01f, 0, {{0, 200}}},
         {"Data/Mesh/millup_mirror_add.x", 1, 201, true, aabbox3df(-1.3f, -1.206f, -1.6f, 1.3f, 1.206f, -1.32f), 0.01f, 0, {{0, 200}}},
-        {"Data/Mesh/Mill.x",          3, 101, true, aabbox3df(-8.849f, -6.05f, -1.3f, 8.223f, 6.05f, 1.9f), 0.01f, 0, {{0, 100}}},
-        {"Data/Mesh/Mill_add.x",      1, 101, true, aabbox3df(-1.3f, -1.206f, -1.6f, 1.3f, 1.206f, -1.32f), 0.01f, 0, {{0, 100}}},
-        {"Data/Mesh/Mill_mirror.x",   3, 101, true, aabbox3df(-8.223f, -6.05f, -1.3f, 8.849f, 6.05f, 1.9f), 0.01f, 0, {{0, 100}}},
-        {"Data/Mesh/Mill_mirror_add.x", 1, 101, true, aabbox3df(-1.3f, -1.206f, -1.6f, 1.3f, 1.206f, -1.32f), 0.01f, 0, {{0, 100}}},
+        {"Data/Mesh/Mill.x",          3, 101, true, aabbox3df(-10.943f, -7.75f, -1.3f, 10.192f, 7.75f, 1.9f), 0.01f, 0, {}, {}, {{0, 100}}},
+        {"Data/Mesh/Mill_add.x",      1, 101, true, aabbox3df(-1.3f, -1.206f, -1.6f, 1.3f, 1.206f, -1.32f), 0.01f, 0, {}, {}, {{0, 100}}},
+        {"Data/Mesh/Mill_mirror.x",   3, 101, true, aabbox3df(-10.192f, -7.75f, -1.3f, 10.943f, 7.75f, 1.9f), 0.01f, 0, {}, {}, {{0, 100}}},
+        {"Data/Mesh/Mill_mirror_add.x", 1, 101, true, aabbox3df(-1.3f, -1.206f, -1.6f, 1.3f, 1.206f, -1.32f), 0.01f, 0, {}, {}, {{0, 100}}},
     };
     return table;
 }

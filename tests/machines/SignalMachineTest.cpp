@@ -128,8 +128,8 @@ struct MillCase {
 };
 
 const MillCase Mills[] = {
-    {0, 200, 150.7f, {-8.5f, -3.5f, 0}, 6.48f, 0.95f},
-    {1, 100, 80.7f, {-6.8f, -2, 0}, 4.85f, 0.1f},
+    {0, 200, 150.7f, {-8.5f, -3.5f, 0}, 6.94f, 1.22f},
+    {1, 100, 80.7f, {-8.5f, -3.5f, 0}, 6.94f, 1.22f},
 };
 
 TEST(Mill, AFrozenMillStopsOnTheWholeFrameAndResumesThere)
@@ -154,6 +154,32 @@ TEST(Mill, AFrozenMillStopsOnTheWholeFrameAndResumesThere)
         EXPECT_GT(mill->node->getFrameNr(), std::floor(c.freezeAt)) << "did not resume where it stopped";
         EXPECT_LT(mill->node->getFrameNr(), std::floor(c.freezeAt) + 5);
     }
+}
+
+TEST(Mill, ARunningMillLiftsABallToItsExitLedge)
+{
+    for (const MillCase& c : {Mills[0]})
+        for (int orientation : {OrientLeft, OrientRight})
+            for (u32 frameMs : FrameLengths) {
+                SCOPED_TRACE("kind " + std::to_string(c.kind) + ", orientation " + std::to_string(orientation) +
+                             ", " + std::to_string(frameMs) + " ms frames");
+                MachineScene scene;
+                Mill* mill = static_cast<Mill*>(scene.makeToy(ToyMill, Origin, orientation, c.kind));
+                ASSERT_NE(mill, nullptr);
+                // The left mill is the mirror of the one the table describes.
+                const f32 side = orientation == OrientLeft ? -1.f : 1.f;
+                Ball* ball = scene.dropBall(Origin + core::vector3df(side * c.entry.X, c.entry.Y, 0));
+                f32 lowest = 100;
+                const bool lifted = scene.runUntil(frameMs, 30000, [&] {
+                    lowest = std::fmin(lowest, at(ball).Y);
+                    return side * at(ball).X > c.ledgeX + 1 && at(ball).Y > c.ledgeY + 0.5f;
+                });
+                EXPECT_TRUE(lifted) << "the ball never reached the exit ledge; it is at " << at(ball).X << ", "
+                                    << at(ball).Y;
+                EXPECT_LT(lowest, c.entry.Y - 2) << "it was never down in the wheel";
+                EXPECT_TRUE(scene.runUntil(frameMs, 10000, [&] { return side * at(ball).X > c.ledgeX + 4.5f; }))
+                    << "the ball did not roll away off the ledge";
+            }
 }
 
 }  // namespace

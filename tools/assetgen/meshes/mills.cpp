@@ -7,8 +7,8 @@
 // rolls away to the right. The blades keep 0.75 from the guard and 0.25
 // from ramp and ledge, so no ball is ever pinched.
 //
-//   up    (millup*.x)  blades reach 6.3, one turn in 200 frames
-//   skew  (Mill*.x)    a smaller, quicker wheel, one turn in 100 frames
+//   up    (millup*.x)  one turn in 200 frames
+//   skew  (Mill*.x)    the same wheel, its loop half a turn in 100 frames
 // Each add mesh is a hub star turning with the wheel. Placement: README.md.
 #include "MachineParts.h"
 #include "kit/Animation.h"
@@ -28,7 +28,7 @@ using machine::Wall;
 
 const double Pi = 3.14159265358979323846;
 const double GuardFrom = -100;    // degrees: where the entry ramp meets the guard
-const double GuardTo = 30;        // where the ball leaves it
+const double GuardTo = 10;        // where the ball leaves it, onto the exit ledge
 const double Lean = 50;           // the blades' lean back from the radius, degrees
 const double BladeLength = 3.0;
 const double BladeHalf = 0.15;
@@ -36,11 +36,15 @@ const double BladeHalf = 0.15;
 struct Wheel {
     double reach;     // radius of the blade tips
     int blades;
-    int frames;       // one turn
+    int frames;       // one loop of the animation
+    double turn;      // degrees per loop: a whole turn, or a part that maps the wheel onto itself
 };
 
-const Wheel Up{6.3, 8, 200};
-const Wheel Skew{4.6, 6, 100};
+const Wheel Up{6.3, 8, 200, 360};
+// The same wheel at the same pace; its loop is half a turn, after which the
+// eight blades stand where they started. (A quicker wheel knocks balls
+// back up its entry ramp at long frames.)
+const Wheel Skew{6.3, 8, 100, 180};
 
 Vec2 polar(double radius, double degrees)
 {
@@ -68,7 +72,6 @@ Mesh plank(const Vec2& a, const Vec2& b, double thickness)
 assetgen::Model makeMill(const Wheel& w, const char* name)
 {
     const double guard = w.reach + 0.75;   // inner face of the guard
-    const double clear = w.reach + 0.25;   // ramp and ledge stay outside this
 
     Mesh frame;
     std::vector<Vec2> back;
@@ -88,10 +91,10 @@ assetgen::Model makeMill(const Wheel& w, const char* name)
     metal.append(assetgen::prismZ({{rampEnd.u - 0.4, rampEnd.v - 0.3}, {rampEnd.u, rampEnd.v - 0.3},
                                    {rampEnd.u, rampEnd.v + 1.2}, {rampEnd.u - 0.4, rampEnd.v + 1.2}},
                                   -machine::ZInner, machine::ZInner));
-    // Exit ledge: 1 in 8 down to the right, starting clear of the blades.
-    const double ledgeY = polar(w.reach, GuardTo).v - 2.2;
-    const double ledgeX = std::sqrt(clear * clear - ledgeY * ledgeY);
-    metal.append(plank({ledgeX, ledgeY}, {ledgeX + 4, ledgeY - 0.5}, 0.3));
+    // Exit ledge: from the guard's end on out, 1 in 8 down to the right.
+    // The blade pushes the ball up over its inner edge.
+    const Vec2 lip = polar(guard, GuardTo);
+    metal.append(plank(lip, {lip.u + 4, lip.v - 0.5}, 0.3));
 
     // The wheel: a hub, spokes and the leaning blades.
     Mesh wheel = assetgen::rotated(
@@ -118,7 +121,7 @@ assetgen::Model makeMill(const Wheel& w, const char* name)
     model.addPart(std::string(name) + "Frame", frame, machine::frame());
     model.addPart(std::string(name) + "Guide", metal, machine::metal());
     assetgen::Part& turning = model.addPart(std::string(name) + "Wheel", wheel, machine::mover());
-    turning.keys = assetgen::steadyKeys({{0, {}, {}}, {w.frames, {0, 0, 360}, {}}});
+    turning.keys = assetgen::steadyKeys({{0, {}, {}}, {w.frames, {0, 0, w.turn}, {}}});
     return model;
 }
 
@@ -131,7 +134,7 @@ assetgen::Model makeMillAdd(const Wheel& w, const char* name)
         star.append(assetgen::rotated(assetgen::box({-1.3, -0.16, z0}, {1.3, 0.16, z1}), {0, 0, 60.0 * i}));
     assetgen::Model model;
     assetgen::Part& part = model.addPart(std::string(name) + "Star", star, machine::trim());
-    part.keys = assetgen::steadyKeys({{0, {}, {}}, {w.frames, {0, 0, 360}, {}}});
+    part.keys = assetgen::steadyKeys({{0, {}, {}}, {w.frames, {0, 0, w.turn}, {}}});
     return model;
 }
 
