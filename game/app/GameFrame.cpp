@@ -4,6 +4,7 @@
 #include "level/LevelManager.h"
 #include "app/StateManager.h"
 #include "gui/GuiManager.h"
+#include "platform/EffectHandler.h"
 
 using namespace irr;
 
@@ -27,8 +28,10 @@ void updateFrame()
 
 void drawFrame()
 {
-    // Through the post-processing kit once it exists; until then the scene manager draws.
-    sceneManager->drawAll();
+    if (effectHandler)
+        effectHandler->renderFrame();
+    else
+        sceneManager->drawAll();
     // No 3D or post-processing material state may leak into the GUI.
     videoDriver->setMaterial(videoDriver->getMaterial2D());
     if (guiManager)

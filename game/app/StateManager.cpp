@@ -1,6 +1,9 @@
 #include "app/StateManager.h"
 
 #include "play/CameraController.h"
+#include "app/PostEffects.h"
+#include "extensions/CWaterShader.h"
+#include "platform/EffectHandler.h"
 #include "play/GameLogic.h"
 #include "app/Globals.h"
 #include "text/Language.h"
@@ -32,8 +35,7 @@ bool StateManager::init()
     logFile.open(logFilePath, std::ios::out | std::ios::trunc);
     logInfo("Init state manager");
 
-    // created here once it exists: effectHandler, only at graphics detail 2 when the driver
-    // reports vertex and pixel shaders 2.0, with the three post passes (see main.cpp).
+    effectHandler = createPostEffects(config ? config->graphicsDetail : 0, device);
 
     soundManager = new SoundManager();
     soundManager->musicVolume = config ? config->musicVolume / 100.f : 0.f;
@@ -73,7 +75,10 @@ StateManager::~StateManager()
     userProgress = nullptr;
     delete soundManager;
     soundManager = nullptr;
-    // deleted here once it exists: effectHandler.
+    delete effectHandler;
+    effectHandler = nullptr;
+    // The water's material lives on this device, which goes next.
+    CWaterShader::getInstance()->forgetDevice();
     delete currentLanguage;
     currentLanguage = nullptr;
     logFile.close();

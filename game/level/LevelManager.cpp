@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include "play/CameraController.h"
+#include "extensions/CWaterShader.h"
 #include "play/GameLogic.h"
 #include "app/Globals.h"
 #include "play/Physics.h"
@@ -53,7 +54,9 @@ bool LevelManager::init()
     // The same sequence on every run.
     tolvar::seedRandom(static_cast<unsigned int>(tolvar::random()));
 
-    // if (effectHandler) load the water shader (CWaterShader::getInstance()->loadShaders()) ... once it exists
+    // Water is part of graphics detail "high": only with the post-processing kit.
+    if (effectHandler)
+        CWaterShader::getInstance()->loadShaders();
 
     addOrbitingLight(core::vector3df(30.f, -30.f, -30.f), 130.f);
     addOrbitingLight(core::vector3df(-20.f, 30.f, -30.f), 130.f);

@@ -10,6 +10,7 @@
 #include "app/Globals.h"
 #include "level/LevelFile.h"
 #include "app/LogSink.h"
+#include "extensions/CWaterSurface.h"
 #include "play/Physics.h"
 #include "Types.h"
 #include "platform/Random.h"
@@ -84,6 +85,18 @@ void addLand(const tolvar::LevelLand& land, std::vector<scene::ISceneNode*>& lan
     ball->setRotation(core::vector3df(static_cast<f32>(e), static_cast<f32>(d), static_cast<f32>(c)));
 }
 
+void addWater(const tolvar::LevelWater& item, scene::ISceneNode*& water)
+{
+    // Water is drawn with a shader that exists only beside the post-processing kit.
+    if (!effectHandler || !videoDriver || videoDriver->getDriverType() != video::EDT_OPENGL)
+        return;
+    video::ITexture* texture = item.texture.empty() ? nullptr : videoDriver->getTexture(item.texture.c_str());
+    // The reader keeps one water per level; a replaced surface must not outlive the level.
+    if (water)
+        water->remove();
+    water = new CWaterSurface(texture, core::vector3df(0.f, -60.f, 0.f), 25.f);
+}
+
 }  // namespace
 
 s32 LevelManager::parseColor(const c8* word) { return tolvar::colourCode(word); }
@@ -115,8 +128,8 @@ void LevelManager::loadScene(const std::vector<tolvar::LevelSceneItem>& scene)
                 skyDome->remove();
             skyDome = sceneManager->addSkyDomeSceneNode(texture, 16, 8, 0.9f, 2.0f, 1000.f, nullptr, -1);
             skyYaw = static_cast<f32>(tolvar::random() % 32);
-        } else if (std::holds_alternative<tolvar::LevelWater>(item)) {
-            // Water surfaces need the post-processing kit, which this build does not create.
+        } else if (const auto* waterItem = std::get_if<tolvar::LevelWater>(&item)) {
+            addWater(*waterItem, water);
         } else if (std::holds_alternative<tolvar::LevelBalloon>(item)) {
             // Hint balloons go to balloonManager->addBalloon once the balloon manager exists.
         } else if (const auto* area = std::get_if<tolvar::LevelArea>(&item)) {

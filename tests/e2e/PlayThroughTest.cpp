@@ -254,10 +254,14 @@ TEST_F(PlayThroughTest, APlayerGoesFromTheLogoThroughTheFirstLevelBackToTheLevel
     sleepMs(1000);
 
     for (const runner::Action& action : script.actions) {
-        if (action.kind == runner::Action::Wait)
+        if (action.kind == runner::Action::Wait) {
             sleepMs(action.ms);
-        else if (!dropBall(action))
+        } else if (action.kind == runner::Action::Click) {
+            ADD_FAILURE() << "this test plays drops and waits only; the level runner plays clicks";
             break;
+        } else if (!dropBall(action)) {
+            break;
+        }
     }
     keep(grabWindow(window), "e2e_9_level_played.png");
 

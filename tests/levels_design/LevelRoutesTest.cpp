@@ -19,6 +19,7 @@
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
 #include "toys/Mag.h"
+#include "toys/Switch.h"
 #include "toys/ToyManager.h"
 
 using namespace irr;
@@ -36,6 +37,9 @@ struct Route {
     int delivered = 1;   // balls one drop puts into the collector (a clone makes two)
     int colour = -1;     // the ball dropped; -1 for the colour of the collector's first slot (a painter changes it)
     bool viaMag = false; // a mag on the way holds the ball until its subtoy signals: the test signals it
+    // Switches clicked, in this order, before the ball is let go (numbered
+    // like funnels); each click waits until its toy has come to rest.
+    std::vector<int> clicks = {};
 };
 
 const Route Routes[] = {
@@ -86,6 +90,10 @@ TEST(LevelRoutes, EachFunnelDeliversToItsCollector)
             ASSERT_LE(route.collector, static_cast<int>(level.collectors.size()));
             Funnel* funnel = level.funnels[route.funnel - 1];
             Collector* target = level.collectors[route.collector - 1];
+            for (int n : route.clicks) {
+                ASSERT_LE(n, static_cast<int>(level.switches.size()));
+                level.click(level.switches[n - 1], frameMs);
+            }
 
             Ball* ball = level.drop(route.colour >= 0 ? route.colour : target->slots[0], funnel);
             ASSERT_NE(ball, nullptr);

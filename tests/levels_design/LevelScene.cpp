@@ -9,6 +9,7 @@
 #include "toys/Collector.h"
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
+#include "toys/Switch.h"
 #include "toys/ToyManager.h"
 #include "common/StepFrame.h"
 
@@ -41,6 +42,8 @@ bool LevelScene::load(const std::string& path)
             collectors.push_back(static_cast<Collector*>(toy));
         else if (toy->type == ToyDistributor)
             distributors.push_back(static_cast<Distributor*>(toy));
+        else if (toy->type == ToySwitch)
+            switches.push_back(static_cast<Switch*>(toy));
     }
     return true;
 }
@@ -58,6 +61,13 @@ Ball* LevelScene::drop(s32 colour, Funnel* funnel)
         return ball;
     }
     return nullptr;
+}
+
+void LevelScene::click(Switch* lever, u32 frameMs)
+{
+    lever->flip();
+    for (u32 t = 0; t < 10000 && (lever->busy || (lever->linked && lever->linked->busy)); t += frameMs)
+        frame(frameMs);
 }
 
 void LevelScene::frame(u32 ms)

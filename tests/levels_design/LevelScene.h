@@ -13,6 +13,7 @@ class Ball;
 class Collector;
 class Distributor;
 class Funnel;
+class Switch;
 
 class LevelScene {
 public:
@@ -26,11 +27,16 @@ public:
     // The offered ball of that colour carried over the funnel and let go
     // there, as a drag ends; null when no such ball is offered.
     Ball* drop(irr::s32 colour, Funnel* funnel);
+    // The switch flipped as a click does, then frames of frameMs until the
+    // switch and the toy it controls have come to rest (at most 10 s).
+    void click(Switch* lever, irr::u32 frameMs);
+    // One frame of the game: the level's update, then the scene's animation.
     void frame(irr::u32 ms);
 
     std::vector<Funnel*> funnels;           // file order, as the runner numbers them
     std::vector<Collector*> collectors;     // file order
     std::vector<Distributor*> distributors;
+    std::vector<Switch*> switches;          // file order, as the runner numbers them
 
 private:
     ToyWorld world;

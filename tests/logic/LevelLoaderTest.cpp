@@ -8,6 +8,7 @@
 #include "LogicScene.h"
 #include "play/Physics.h"
 #include "Types.h"
+#include "platform/EffectHandler.h"
 #include "platform/Random.h"
 #include "toys/Ball.h"
 #include "toys/Collector.h"
@@ -130,6 +131,22 @@ TEST_F(Loading, TheSceneGivesSkyAreaFloorAndDecorationsFromTheRandomSequence)
         levelManager->destroyLevel();
         EXPECT_EQ(menuSkies, nodesOfType(scene::ESNT_SKY_DOME));
     }
+}
+
+TEST_F(Loading, WaterNeedsThePostProcessingKitOnOpenGL)
+{
+    // Without the kit, and with a kit on a driver other than OpenGL, the
+    // water shader does not exist: the level is built without its water.
+    const size_t nodes = sceneManager->getRootSceneNode()->getChildren().size();
+    EffectHandler kitOnNullDriver(device, core::dimension2du(800, 600));
+    for (EffectHandler* kit : {static_cast<EffectHandler*>(nullptr), &kitOnNullDriver}) {
+        effectHandler = kit;
+        ASSERT_TRUE(load("<scene><water file=\"Data/Texture/water-lagoon.png\"/></scene>"));
+        EXPECT_EQ(nullptr, levelManager->water);
+        EXPECT_EQ(nodes, sceneManager->getRootSceneNode()->getChildren().size());
+        levelManager->destroyLevel();
+    }
+    effectHandler = nullptr;
 }
 
 TEST_F(Loading, AFileThatCannotBeReadBuildsNothing)

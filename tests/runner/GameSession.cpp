@@ -1,7 +1,9 @@
 #include "GameSession.h"
 
 #include <sstream>
+#include <vector>
 #include <unistd.h>
+#include <GL/gl.h>
 #include "play/GameLogic.h"
 #include "app/Globals.h"
 #include "level/LevelManager.h"
@@ -85,12 +87,12 @@ std::string jsonString(const std::string& text)
 
 }  // namespace
 
-GameSession::GameSession(const std::string& scratchFolder)
+GameSession::GameSession(const std::string& scratchFolder, bool window)
     : scratch(scratchFolder)
 {
     SIrrlichtCreationParameters params;
-    params.DriverType = video::EDT_NULL;
-    params.WindowSize = core::dimension2du(800, 600);
+    params.DriverType = window ? video::EDT_OPENGL : video::EDT_NULL;
+    params.WindowSize = window ? core::dimension2du(1024, 768) : core::dimension2du(800, 600);
     params.LoggingLevel = ELL_WARNING;
     config = new Config();
     config->soundVolume = 0;
@@ -131,6 +133,29 @@ void GameSession::frame()
 {
     // The main loop's frame, with the clock stepped instead of read.
     stepFrame(frameMs);
+}
+
+bool GameSession::savePicture(const std::string& path) const
+{
+    // The back buffer of a drawn frame: the driver's own screenshot comes
+    // back black on the software renderer.
+    const core::dimension2du size = videoDriver->getScreenSize();
+    std::vector<unsigned char> rgba(size_t(size.Width) * size.Height * 4);
+    videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
+    sceneManager->drawAll();
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.Width, size.Height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    videoDriver->endScene();
+    video::IImage* image = videoDriver->createImage(video::ECF_A8R8G8B8, size);
+    for (u32 y = 0; y < size.Height; ++y)
+        for (u32 x = 0; x < size.Width; ++x) {
+            const unsigned char* p = &rgba[(size_t(size.Height - 1 - y) * size.Width + x) * 4];
+            image->setPixel(x, y, video::SColor(255, p[0], p[1], p[2]));
+        }
+    const bool written = videoDriver->writeImageToFile(image, path.c_str());
+    image->drop();
+    return written;
 }
 
 void GameSession::runFor(u32 ms)
@@ -225,6 +250,13 @@ Outcome GameSession::play(const std::string& catalogue, int id, const std::strin
     guiManager->setPanel(PanelGameId);
     for (u32 waited = 0; guiManager->fading() && waited < PanelSwitchTimeoutMs; waited += frameMs)
         this->frame();
+    if (!picturePath.empty()) {
+        // The start glide takes about three seconds.
+        runFor(4000);
+        if (!savePicture(picturePath))
+            outcome.error = "the picture could not be written to " + picturePath;
+        picturePath.clear();
+    }
     for (const Action& action : script.actions) {
         if (levelManager->state != LevelPlaying)
             break;

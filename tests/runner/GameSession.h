@@ -19,7 +19,8 @@ struct Outcome {
 class GameSession {
 public:
     // scratch: a folder for the log and the savegame, never the game's Data.
-    explicit GameSession(const std::string& scratch);
+    // With a window (an X display and OpenGL) the session can take pictures.
+    explicit GameSession(const std::string& scratch, bool window = false);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -30,8 +31,13 @@ public:
     Outcome play(const std::string& catalogue, int id, const std::string& levelFile, const Script& script,
                  irr::u32 frameMs);
 
+    // When set, the next play keeps a PNG of the level's home view once the
+    // camera's start glide is over, before the script's first action.
+    std::string picturePath;
+
 private:
     void frame();
+    bool savePicture(const std::string& path) const;
     void runFor(irr::u32 ms);
     bool drop(const Action& action, std::string& error);
     bool click(const Action& action, std::string& error);

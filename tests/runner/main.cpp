@@ -8,6 +8,9 @@
 //       not. Exit code 1 when one does not, or a level has no solution; a
 //       missing catalogue has no levels.
 //       With --scripts <n>, fewer than n scripts found is a failure too.
+//   levelrunner --level <file.xml> --script <file> --picture <file.png>
+//       plays it in a real window (needs an X display) and keeps a picture
+//       of the level's home view before the script's first action.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -120,6 +123,7 @@ int main(int argc, char** argv)
     const char* frame = argument(argc, argv, "--frame");
     const char* expect = argument(argc, argv, "--expect");
     const char* scripts = argument(argc, argv, "--scripts");
+    const char* picture = argument(argc, argv, "--picture");
     if (!catalogue && !(level && script)) {
         std::fprintf(stderr,
                      "usage: levelrunner --catalogue <Levels.xml> [--scripts <n>]\n"
@@ -129,7 +133,9 @@ int main(int argc, char** argv)
     const std::string scratch = makeScratch();
     int code = 1;
     {
-        runner::GameSession game(scratch);
+        runner::GameSession game(scratch, picture != nullptr);
+        if (picture)
+            game.picturePath = picture;
         if (!game.ready()) {
             std::fprintf(stderr, "levelrunner: no engine device\n");
         } else if (catalogue) {

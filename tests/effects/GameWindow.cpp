@@ -1,0 +1,117 @@
+#include "GameWindow.h"
+
+#include <GL/gl.h>
+
+#include "app/Config.h"
+#include "app/GameFrame.h"
+#include "app/Globals.h"
+#include "app/StateManager.h"
+#include "game/Types.h"
+#include "level/LevelManager.h"
+#include "level/UserProgress.h"
+#include "gui/GuiManager.h"
+#include "play/CameraController.h"
+
+using namespace irr;
+
+double Frame::luma(int x, int y) const
+{
+    const unsigned char* p = at(x, y);
+    return (0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]) / 255.0;
+}
+
+GameWindow::GameWindow() : repository(std::filesystem::current_path())
+{
+    std::filesystem::create_symlink(repository / "Data", std::filesystem::path(work.path) / "Data");
+    std::filesystem::current_path(work.path);
+}
+
+GameWindow::~GameWindow()
+{
+    if (dev) {
+        dev->setEventReceiver(nullptr);
+        delete stateManager;
+        stateManager = nullptr;
+        setEngineHandles(nullptr);
+        dev->drop();
+    }
+    delete config;
+    config = nullptr;
+    std::filesystem::current_path(repository);
+}
+
+bool GameWindow::open(int graphicsDetail)
+{
+    config = new Config();
+    config->graphicsDetail = graphicsDetail;
+    config->soundVolume = 0;
+    config->musicVolume = 0;
+    stateManager = new StateManager();
+    SIrrlichtCreationParameters params;
+    params.DriverType = video::EDT_OPENGL;
+    params.WindowSize = core::dimension2du(W, H);
+    params.Bits = 32;
+    params.ZBufferBits = 16;
+    params.EventReceiver = stateManager;
+    params.LoggingLevel = ELL_WARNING;
+    dev = createDeviceEx(params);
+    if (!dev)
+        return false;
+    dev->getFileSystem()->addFileArchive("./", true, false, io::EFAT_FOLDER);
+    setEngineHandles(dev);
+    stateManager->init();
+    return true;
+}
+
+bool GameWindow::startLevel(int catalogueId)
+{
+    if (!userProgress || !guiManager || !cameraController)
+        return false;
+    userProgress->currentLevel = catalogueId;
+    userProgress->mode = 0;
+    // With the engine clock standing, panel fades finish at once and the
+    // machine stands still.
+    timer->stop();
+    guiManager->setPanel(PanelGameId);
+    for (int i = 0; i < 4 && (guiManager->fading() || levelManager->state != LevelPlaying); ++i)
+        frame();
+    cameraController->position = cameraController->destinationPosition = CameraController::HomePosition;
+    cameraController->target = cameraController->destinationTarget = core::vector3df(0.f, 0.f, 0.f);
+    cameraController->node->setPosition(cameraController->position);
+    cameraController->node->setTarget(cameraController->target);
+    return levelManager->state == LevelPlaying && !guiManager->fading();
+}
+
+Frame GameWindow::frame()
+{
+    Frame shot;
+    shot.width = static_cast<int>(W);
+    shot.height = static_cast<int>(H);
+    dev->run();
+    updateFrame();
+    videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
+    drawFrame();
+    std::vector<unsigned char> raw(W * H * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, raw.data());
+    videoDriver->endScene();
+    shot.rgb.resize(raw.size());
+    for (u32 y = 0; y < H; ++y)
+        std::copy(&raw[(H - 1 - y) * W * 3], &raw[(H - y) * W * 3], &shot.rgb[y * W * 3]);
+    return shot;
+}
+
+bool GameWindow::save(const Frame& frame, const std::string& name) const
+{
+    video::IImage* image = videoDriver->createImage(video::ECF_R8G8B8, core::dimension2du(W, H));
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x) {
+            const unsigned char* p = frame.at(x, y);
+            image->setPixel(x, y, video::SColor(255, p[0], p[1], p[2]));
+        }
+    const std::string path = (repository / "tests/screenshots" / name).string();
+    const bool written = videoDriver->writeImageToFile(image, path.c_str());
+    image->drop();
+    return written;
+}
