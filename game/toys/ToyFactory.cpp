@@ -9,13 +9,17 @@
 #include "toys/Destroyer.h"
 #include "toys/Detector.h"
 #include "toys/Distributor.h"
+#include "toys/Doper.h"
 #include "toys/Flippers.h"
 #include "toys/Funnel.h"
 #include "toys/Join.h"
+#include "toys/Pinpoint.h"
 #include "toys/Mag.h"
 #include "toys/Painter.h"
 #include "toys/SignalMachines.h"
 #include "toys/Switch.h"
+#include "toys/Teleport.h"
+#include "toys/TeleportGate.h"
 #include "toys/Track.h"
 
 using namespace irr;
@@ -66,6 +70,10 @@ Toy* makeToy(const tolvar::LevelToy& entry, const ToyContext& context)
     case ToyBlocker: return build<Blocker>(entry, context);
     case ToyRounder: return build<Rounder>(entry, context);
     case ToyMill: return build<Mill>(entry, context);
+    case ToyTeleport: return build<Teleport>(entry, context);
+    case ToyTeleportGate: return build<TeleportGate>(entry, context);
+    case ToyDoper: return build<Doper>(entry, context);
+    case ToyPinpoint: return build<Pinpoint>(entry, context);
     case ToySwitch: return build<Switch>(entry, context);
     case ToyClock: return build<Clock>(entry, context);
     case ToyDetector: return build<Detector>(entry, context);

@@ -90,11 +90,19 @@ TEST_P(MeshContractTest, MeshGivesTheGameWhatItNeeds)
 
     for (const FreeSpot& spot : row.freeSpots)
         for (u32 b = 0; b < row.buffers; ++b) {
-            const float d = meshtest::distanceToBuffer(mesh, 0, b, spot.centre);
+            const float d = meshtest::distanceToBuffer(mesh, spot.frame, b, spot.centre);
             EXPECT_GE(d, spot.radius) << row.path << " buffer " << b << " reaches " << d << " from ("
                                       << spot.centre.X << ", " << spot.centre.Y << ", " << spot.centre.Z
-                                      << "), where a ball must fit within " << spot.radius;
+                                      << ") in frame " << spot.frame << ", where a ball must fit within "
+                                      << spot.radius;
         }
+    for (const FreeSpot& spot : row.heldSpots) {
+        float nearest = 1e30f;
+        for (u32 b = 0; b < row.buffers; ++b)
+            nearest = std::fmin(nearest, meshtest::distanceToBuffer(mesh, spot.frame, b, spot.centre));
+        EXPECT_LT(nearest, spot.radius) << row.path << ": nothing holds a ball at (" << spot.centre.X << ", "
+                                        << spot.centre.Y << ", " << spot.centre.Z << ") in frame " << spot.frame;
+    }
 
     for (const auto& [first, second] : row.samePoses)
         for (u32 b = 0; b < row.buffers; ++b) {

@@ -46,6 +46,34 @@ const std::vector<MeshContract>& meshContracts()
         {"Data/Mesh/join_cone.X",     3, 0, true, aabbox3df(-4.52f, -4, -3.95f, 3.95f, 3.2f, 3.95f), 0.01f},
         {"Data/Mesh/join_cone_mirror.X", 3, 0, true, aabbox3df(-3.95f, -4, -3.95f, 4.52f, 3.2f, 3.95f), 0.01f},
         {"Data/Mesh/join_sopo.X",     3, 0, true, aabbox3df(-5.92f, -5, -1.62f, 5.92f, 4.2f, 1.62f), 0.01f},
+        // Teleport: gate and exit are rings round their origin, body-less. The
+        // ball shows at rest on the exit's origin and drops out of its open
+        // bottom; the gate flies it to its centre, in front of the swirl.
+        {"Data/Mesh/teleport_in.X",   2, 0, true, aabbox3df(-2.75f, -2.75f, -0.35f, 2.75f, 2.75f, 1.1f), 0.02f, 0, {},
+         {{{0, 0, 0}, 0.97f, 0}}},
+        {"Data/Mesh/teleport_out.X",  2, 0, true, aabbox3df(-2.75f, -2.3f, -0.5f, 2.75f, 2.75f, 1.1f), 0.02f, 0, {},
+         {{{0, 0, 0}, 0.97f, 0}, {{0, -2.5f, 0}, 0.97f, 0}, {{0, -4, 0}, 0.97f, 0}}},
+        // Doper: frame, floor, bars, then left door, right door, left flap,
+        // right flap. The first ball rests at (0, -1), under the trigger height
+        // 0; the second on it at (0, 1), under 2. The doors hold them until
+        // frame 30, then open the way out to each side.
+        {"Data/Mesh/doper.x",         7, 46, true, aabbox3df(-2.7f, -2.3f, -1.75f, 2.7f, 4.4f, 1.75f), 0.05f, 0,
+         {{0, 45}},
+         {{{0, -1, 0}, 0.97f, 0}, {{0, 1, 0}, 0.97f, 0}, {{0, -1, 0}, 0.97f, 15}, {{0, 1, 0}, 0.97f, 15}, {{1.8f, -1, 0}, 0.97f, 30}, {{-1.8f, 1, 0}, 0.97f, 30}, {{0, 1, 0}, 0.97f, 30}},
+         {{{1.8f, -1, 0}, 0.9f, 15}, {{-1.8f, 1, 0}, 0.9f, 15}}},
+        {"Data/Mesh/doper_add.x",     1, 46, true, aabbox3df(-0.9f, 3.5f, 1.6f, 0.9f, 5.3f, 1.9f), 0.05f, 0, {{0, 45}}},
+        // Pinpoint (left): channel, front pin (x -2.4), back pin (x 1.3), on
+        // both sides of the centre line x = 0. A first ball waits at -1.2, a
+        // second at 2.5; floor y = x / 8.
+        {"Data/Mesh/pinpoint.x",      3, 46, true, aabbox3df(-5.17f, -2.1f, -1.6f, 5, 2.03f, 1.6f), 0.05f, 0, {{0, 45}},
+         {{{-1.2f, 0.86f, 0}, 0.97f, 0}, {{1.3f, 1.1725f, 0}, 0.97f, 0}, {{2.5f, 1.3225f, 0}, 0.97f, 15}, {{-1.2f, 0.86f, 0}, 0.97f, 15}, {{-2.4f, 0.71f, 0}, 0.97f, 30}},
+         {{{-2.4f, 0.71f, 0}, 0.9f, 0}, {{1.3f, 1.1725f, 0}, 0.9f, 15}, {{1.3f, 1.1725f, 0}, 0.9f, 30}}},
+        {"Data/Mesh/pinpoint_add.x",  2, 46, true, aabbox3df(-2.7f, 1.0f, 1.3f, 1.6f, 1.6f, 1.55f), 0.05f, 0, {{0, 45}}},
+        {"Data/Mesh/pinpoint_mirror.X", 3, 46, true, aabbox3df(-5, -2.1f, -1.6f, 5.17f, 2.03f, 1.6f), 0.05f, 0, {{0, 45}},
+         {{{1.2f, 0.86f, 0}, 0.97f, 0}, {{-1.3f, 1.1725f, 0}, 0.97f, 0}, {{-2.5f, 1.3225f, 0}, 0.97f, 15}, {{1.2f, 0.86f, 0}, 0.97f, 15}, {{2.4f, 0.71f, 0}, 0.97f, 30}},
+         {{{2.4f, 0.71f, 0}, 0.9f, 0}, {{-1.3f, 1.1725f, 0}, 0.9f, 15}, {{-1.3f, 1.1725f, 0}, 0.9f, 30}}},
+        {"Data/Mesh/pinpoint_mirror_add.X", 2, 46, true, aabbox3df(-1.6f, 1.0f, 1.3f, 2.7f, 1.6f, 1.55f), 0.05f, 0,
+         {{0, 45}}},
         // Mag: no bodies, so its box is the game's; the hold point at the
         // origin between the poles, clear for the ball; the field ring loops.
         {"Data/Mesh/mag.x", 4, 48, true, aabbox3df(-3.25f, -3.25f, -1, 3.25f, 4.6f, 0.6f), 0.01f, 0, {{0, 48}},
@@ -97,18 +125,18 @@ const std::vector<MeshContract>& meshContracts()
         {"Data/Mesh/blocker_mirror.X", 4, 101, true, aabbox3df(-5.059f, -3.6f, -1.62f, 5.314f, 4.2f, 1.95f), 0.01f, 0, {{0, 100}}},
         {"Data/Mesh/blocker_mirror_add.x", 1, 101, true, aabbox3df(-1.2f, 3.6f, 1.5f, 1, 4.2f, 1.65f), 0.01f, 0, {{0, 100}}},
         // Rounder: each step is a quarter turn of a rotor that maps onto itself.
-        {"Data/Mesh/rounder.X",       3, 201, true, aabbox3df(-4.6f, -6.5f, -1.6f, 4.6f, 4.35f, 1.6f), 0.01f, 0, {{0, 200}}, {}, {{0, 100}}},
-        {"Data/Mesh/rounder_add.x",   1, 201, true, aabbox3df(-1.1f, -1.1f, -1.6f, 1.1f, 1.1f, -1.32f), 0.01f, 0, {{0, 200}}, {}, {{0, 100}}},
+        {"Data/Mesh/rounder.X",       3, 201, true, aabbox3df(-4.6f, -6.5f, -1.6f, 4.6f, 4.35f, 1.6f), 0.01f, 0, {{0, 200}}, {}, {}, {{0, 100}}},
+        {"Data/Mesh/rounder_add.x",   1, 201, true, aabbox3df(-1.1f, -1.1f, -1.6f, 1.1f, 1.1f, -1.32f), 0.01f, 0, {{0, 200}}, {}, {}, {{0, 100}}},
         // Mills loop their whole animation: the last frame is the first (up), or
         // half a turn on, which maps the eight-bladed wheel onto itself (skew).
         {"Data/Mesh/millup.x",        3, 201, true, aabbox3df(-10.943f, -7.75f, -1.3f, 10.192f, 7.75f, 1.9f), 0.01f, 0, {{0, 200}}},
         {"Data/Mesh/millup_add.x",    1, 201, true, aabbox3df(-1.3f, -1.206f, -1.6f, 1.3f, 1.206f, -1.32f), 0.01f, 0, {{0, 200}}},
         {"Data/Mesh/millup_mirror.x", 3, 201, true, aabbox3df(-10.192f, -7.75f, -1.3f, 10.943f, 7.75f, 1.9f), 0.01f, 0, {{0, 200}}},
         {"Data/Mesh/millup_mirror_add.x", 1, 201, true, aabbox3df(-1.3f, -1.206f, -1.6f, 1.3f, 1.206f, -1.32f), 0.01f, 0, {{0, 200}}},
-        {"Data/Mesh/Mill.x",          3, 101, true, aabbox3df(-10.943f, -7.75f, -1.3f, 10.192f, 7.75f, 1.9f), 0.01f, 0, {}, {}, {{0, 100}}},
-        {"Data/Mesh/Mill_add.x",      1, 101, true, aabbox3df(-1.3f, -1.206f, -1.6f, 1.3f, 1.206f, -1.32f), 0.01f, 0, {}, {}, {{0, 100}}},
-        {"Data/Mesh/Mill_mirror.x",   3, 101, true, aabbox3df(-10.192f, -7.75f, -1.3f, 10.943f, 7.75f, 1.9f), 0.01f, 0, {}, {}, {{0, 100}}},
-        {"Data/Mesh/Mill_mirror_add.x", 1, 101, true, aabbox3df(-1.3f, -1.206f, -1.6f, 1.3f, 1.206f, -1.32f), 0.01f, 0, {}, {}, {{0, 100}}},
+        {"Data/Mesh/Mill.x",          3, 101, true, aabbox3df(-10.943f, -7.75f, -1.3f, 10.192f, 7.75f, 1.9f), 0.01f, 0, {}, {}, {}, {{0, 100}}},
+        {"Data/Mesh/Mill_add.x",      1, 101, true, aabbox3df(-1.3f, -1.206f, -1.6f, 1.3f, 1.206f, -1.32f), 0.01f, 0, {}, {}, {}, {{0, 100}}},
+        {"Data/Mesh/Mill_mirror.x",   3, 101, true, aabbox3df(-10.192f, -7.75f, -1.3f, 10.943f, 7.75f, 1.9f), 0.01f, 0, {}, {}, {}, {{0, 100}}},
+        {"Data/Mesh/Mill_mirror_add.x", 1, 101, true, aabbox3df(-1.3f, -1.206f, -1.6f, 1.3f, 1.206f, -1.32f), 0.01f, 0, {}, {}, {}, {{0, 100}}},
     };
     return table;
 }

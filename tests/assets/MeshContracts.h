@@ -7,11 +7,13 @@
 #include <utility>
 #include <vector>
 
-// A sphere no triangle of the mesh may reach into at frame 0: where a ball
-// must fit (a clone's spots, a chute, a mag's hold point).
+// A sphere no triangle of the mesh may reach into at a frame: where a ball
+// must fit (a clone's spots, a chute, a mag's hold point, a doper's rests).
+// As a held spot: some triangle reaches into it (a door, a pin is there).
 struct FreeSpot {
     irr::core::vector3df centre;
     float radius;
+    int frame = 0;
 };
 
 struct MeshContract {
@@ -27,6 +29,7 @@ struct MeshContract {
     // Frame pairs whose poses must match exactly (rest poses of a cycle).
     std::vector<std::pair<int, int>> samePoses = {};
     std::vector<FreeSpot> freeSpots = {};
+    std::vector<FreeSpot> heldSpots = {};
     // Frame pairs whose poses differ only by whole quarter turns about the
     // part's own z axis: a four-fold rotor that maps onto itself.
     std::vector<std::pair<int, int>> quarterTurnPoses = {};

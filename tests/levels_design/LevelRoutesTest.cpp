@@ -29,7 +29,9 @@ namespace {
 const char* const Catalogue = "Data/Levels/Levels.xml";
 
 // Funnel and collector numbers count from 1 in file order, as the level
-// runner's scripts number funnels.
+// runner's scripts number funnels. A route through a doper needs a pair:
+// the first ball waits there until a second, dropped into the same funnel,
+// comes for the partner collector.
 struct Route {
     const char* level;
     int funnel;
@@ -40,6 +42,7 @@ struct Route {
     // Switches clicked, in this order, before the ball is let go (numbered
     // like funnels); each click waits until its toy has come to rest.
     std::vector<int> clicks = {};
+    int partner = 0;     // a doper's pair: the collector of the second ball, dropped into the same funnel
 };
 
 const Route Routes[] = {
@@ -51,10 +54,15 @@ const Route Routes[] = {
     {"Data/Levels/level_05.xml", 4, 2},
     {"Data/Levels/level_06.xml", 1, 1}, {"Data/Levels/level_06.xml", 2, 2}, {"Data/Levels/level_06.xml", 3, 2},
     {"Data/Levels/level_06.xml", 4, 3},
+    {"Data/Levels/level_11.xml", 1, 1}, {"Data/Levels/level_11.xml", 2, 1},
+    {"Data/Levels/level_12.xml", 1, 2, 1, -1, false, {}, 1},
     {"Data/Levels/level_13.xml", 1, 1, 1, BallBlue}, {"Data/Levels/level_13.xml", 2, 2},
     {"Data/Levels/level_14.xml", 1, 1, 2},
     {"Data/Levels/level_15.xml", 1, 1, 1, -1, true}, {"Data/Levels/level_15.xml", 2, 1},
 };
+
+// How long the first ball of a pair is given to settle in its doper.
+const u32 PairGapMs = 3000;
 
 // The slot-one rest point of a collector's tube, in its own space.
 const f32 SlotOneY = -9.f;
@@ -98,6 +106,14 @@ TEST(LevelRoutes, EachFunnelDeliversToItsCollector)
             Ball* ball = level.drop(route.colour >= 0 ? route.colour : target->slots[0], funnel);
             ASSERT_NE(ball, nullptr);
             ASSERT_TRUE(ball->inPlay) << "not taken by the funnel";
+            Collector* partner = route.partner ? level.collectors[route.partner - 1] : nullptr;
+            Ball* second = nullptr;
+            if (partner) {
+                for (u32 wait = 0; wait < PairGapMs; wait += frameMs)
+                    level.frame(frameMs);
+                second = level.drop(partner->slots[0], funnel);
+                ASSERT_NE(second, nullptr);
+            }
             const int before = static_cast<int>(gameLogic->toyManager->balls.size());
             auto arrived = [&] { return target->nextSlot + target->complete; };
             u32 t = 0;
@@ -122,8 +138,15 @@ TEST(LevelRoutes, EachFunnelDeliversToItsCollector)
             EXPECT_NEAR(rest.Y, SlotOneY + 2.f * (route.delivered - 1), route.delivered * 1.f)
                 << "not settled in its slot";
             EXPECT_EQ(funnel->occupied, 0);
+            if (partner) {
+                // Taken first, it may have frozen in its slot already.
+                const core::vector3df rested = second->getPosition() - partner->getPosition();
+                EXPECT_EQ(partner->nextSlot + partner->complete, 1) << "the partner collector did not take the second ball";
+                EXPECT_NEAR(rested.X, 0.f, 0.5f);
+                EXPECT_NEAR(rested.Y, SlotOneY, 0.5f) << "the second ball is not in the partner's slot one";
+            }
             for (Collector* other : level.collectors) {
-                if (other != target) {
+                if (other != target && other != partner) {
                     EXPECT_EQ(other->nextSlot + other->complete, 0) << "another collector took a ball";
                 }
             }

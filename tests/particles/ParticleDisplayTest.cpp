@@ -1,10 +1,11 @@
-// Shows each particle burst and a beam in a real OpenGL window and keeps a
+// Shows each particle burst, a beam and a lightning bolt in a real OpenGL window and keeps a
 // screenshot of each in tests/screenshots/ for a person to judge.
 #include <gtest/gtest.h>
 #include <GL/gl.h>
 #include <functional>
 #include <string>
 #include "extensions/CBeamNode.h"
+#include "extensions/CBoltSceneNode.h"
 #include "extensions/EngineHandles.h"
 #include "extensions/ParticlePresets.h"
 #include "platform/Random.h"
@@ -105,10 +106,11 @@ protected:
 
 }  // namespace
 
-TEST_F(ParticleWindowTest, EachBurstAndABeamShowColouredPixels)
+TEST_F(ParticleWindowTest, EachBurstABeamAndABoltShowColouredPixels)
 {
     tolvar::seedRandom(1);
     irr::scene::CBeamNode* beams[2] = {nullptr, nullptr};
+    irr::scene::CBoltSceneNode* bolt = nullptr;
     const Shot shots[] = {
         {"particles_spawn", [] { createSpawnEffect(vector3df(0, 0, 0), vector3df(0, 0, 0), 3.0f); }, 160},
         {"particles_teleport", [] { createTeleportEffect(vector3df(0, 0, 0), vector3df(0, 0, 0), 1.5f); }, 160},
@@ -132,6 +134,13 @@ TEST_F(ParticleWindowTest, EachBurstAndABeamShowColouredPixels)
              detector->drop();
          },
          60},
+        {"bolt_teleport",
+         [&bolt] {
+             // From a teleport's exit up left to its gate, as the gate lays it out.
+             bolt = new irr::scene::CBoltSceneNode(sceneManager->getRootSceneNode());
+             bolt->setLine(vector3df(-12, -6, 0), vector3df(12, 8, 0), 3.0f, irr::video::SColor(0xFF0000FF));
+         },
+         150},
     };
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.name);
@@ -153,4 +162,6 @@ TEST_F(ParticleWindowTest, EachBurstAndABeamShowColouredPixels)
     for (irr::scene::CBeamNode* beam : beams)
         if (beam)
             beam->drop();
+    if (bolt)
+        bolt->drop();
 }

@@ -1,4 +1,4 @@
-// Writes the particle atlas and the laser beam textures into Data/Texture.
+// Writes the particle atlas, the laser beam and the lightning textures into Data/Texture.
 // Run from the repository root. Every image is a pure function of this code.
 #include <cstdio>
 #include <filesystem>
@@ -27,6 +27,8 @@ int main()
         {"Data/Texture/laserlf8.png", fxgen::makeLaserStrip(128, 32, irr::video::SColor(255, 70, 200, 255), 4)},
         // The detector's beam.
         {"Data/Texture/laserlf6.png", fxgen::makeLaserStrip(128, 32, irr::video::SColor(255, 255, 50, 30), 7)},
+        // The teleport gate's lightning.
+        {"Data/Texture/bolt.png", fxgen::makeBoltGlow(64, 32)},
     };
     int failures = 0;
     for (const Output& out : outputs) {
