@@ -126,6 +126,7 @@ Separator::Separator(const ToyContext& context)
 {
     type = ToySeparator;
     keepBallsInPlane = 1;
+    keepBallsRolling = 1;
 }
 
 bool Separator::create(s32 kind_)

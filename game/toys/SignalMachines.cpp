@@ -97,6 +97,7 @@ Rounder::Rounder(const ToyContext& context)
 {
     type = ToyRounder;
     keepBallsInPlane = 1;
+    keepBallsRolling = 1;
 }
 
 bool Rounder::create()
@@ -138,6 +139,7 @@ Mill::Mill(const ToyContext& context)
     type = ToyMill;
     followAnimation = 1;
     keepBallsInPlane = 1;
+    keepBallsRolling = 1;
 }
 
 bool Mill::create(s32 kind_, s32 orientation_)

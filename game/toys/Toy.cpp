@@ -94,14 +94,17 @@ void Toy::update(u32)
         for (Toy* ball : balls) {
             if (ball->type != ToyBall || ball->bodies.empty())
                 continue;
-            // Only motion across the play plane goes: a ball rolling in the
-            // plane turns about z, so that spin stays; spin about x or y
-            // would roll it out of the plane.
             btRigidBody* body = ball->bodies[0];
             const btVector3 v = body->getLinearVelocity();
             const btVector3 w = body->getAngularVelocity();
             body->setLinearVelocity(btVector3(v.x(), v.y(), 0));
-            body->setAngularVelocity(btVector3(0, 0, w.z()));
+            // A ball rolling in the plane turns about z: taking that spin
+            // stops it rolling, so toys that balls roll through keep it and
+            // lose the spin about x and y instead (which would roll it out).
+            if (keepBallsRolling)
+                body->setAngularVelocity(btVector3(0, 0, w.z()));
+            else
+                body->setAngularVelocity(btVector3(w.x(), w.y(), 0));
         }
     }
 }
