@@ -7,11 +7,14 @@
 #include "editor/level/LoadReport.h"
 #include "editor/level/SceneSection.h"
 #include "editor/level/TextBytes.h"
+#include "editor/scene/SceneItemManager.h"
+#include "editor/scene/TextureImport.h"
 #include "editor/toys/Toy.h"
 #include "editor/toys/ToyManager.h"
 #include "editor/view/CameraController.h"
 #include "editor/view/Lights.h"
 #include "editor/view/ToyDragger.h"
+#include "platform/GuiFileDialog.h"
 
 using namespace irr;
 
@@ -46,10 +49,14 @@ StateManager::~StateManager()
     delete toyManager;
     toyManager = nullptr;
     clearScene();
+    delete sceneItemManager;
+    sceneItemManager = nullptr;
     delete toyDragger;
     toyDragger = nullptr;
     delete fileChooser;
     fileChooser = nullptr;
+    delete fileDialog;
+    fileDialog = nullptr;
     delete messages;
     messages = nullptr;
 }
@@ -58,10 +65,14 @@ bool StateManager::init()
 {
     if (!messages)
         messages = new GuiMessageSink();
+    if (!fileDialog)
+        fileDialog = new tolvar::GuiFileDialog(guiEnvironment);
     if (!fileChooser)
         fileChooser = createDialogFileChooser();
     editorGui = new EditorGui();
     editorGui->init();
+    if (!sceneItemManager)
+        sceneItemManager = new SceneItemManager();
     addLights();
     toyManager = new ToyManager();
     cameraController = new CameraController();

@@ -1,66 +1,79 @@
 #include "editor/level/SceneSection.h"
 
-#include <vector>
+#include "editor/app/EditorGlobals.h"
+#include "editor/gui/EditorGui.h"
 #include "editor/level/LoadReport.h"
-#include "editor/level/TextBytes.h"
+#include "editor/scene/SceneItemManager.h"
 
 namespace editor {
 
 namespace {
 
-// Until the scene items exist, the section's elements are kept as read and
-// written back unchanged, so opening and saving a level loses none of them.
-std::vector<TiXmlElement>& keptItems()
+// Made on first use, so the level's reading and writing work before (and
+// without) the rest of the editor; the state manager deletes it.
+SceneItemManager& manager()
 {
-    static std::vector<TiXmlElement> items;
-    return items;
+    if (!sceneItemManager)
+        sceneItemManager = new SceneItemManager();
+    return *sceneItemManager;
 }
 
 }  // namespace
 
-void clearScene() { keptItems().clear(); }
-
-void loadScene(const TiXmlElement& scene, LoadReport&)
+void clearScene()
 {
-    for (const TiXmlElement* e = scene.FirstChildElement(); e; e = e->NextSiblingElement())
-        keptItems().push_back(*e);
+    if (sceneItemManager)
+        sceneItemManager->clear();
+}
+
+void loadScene(const TiXmlElement& scene, LoadReport& report)
+{
+    manager().loadScene(&scene, report);
 }
 
 void saveScene(TiXmlElement& scene)
 {
-    for (const TiXmlElement& e : keptItems())
-        scene.InsertEndChild(e);
+    if (sceneItemManager)
+        sceneItemManager->saveScene(&scene);
 }
 
 void fillSceneImportList(irr::gui::IGUIListBox* list)
 {
-    if (list)
-        list->clear();
+    manager().fillImportList(list);
 }
 
 void fillSceneItemList(irr::gui::IGUIListBox* list)
 {
-    if (!list)
-        return;
-    list->clear();
-    int n = 0;
-    for (const TiXmlElement& e : keptItems())
-        list->addItem((std::to_wstring(n++) + L" " + widenText(e.Value())).c_str());
+    manager().fillItemList(list);
 }
 
-bool importSceneItem(const wchar_t*) { return false; }
+bool importSceneItem(const wchar_t* name)
+{
+    return manager().createItem(nullptr, name) >= 0;
+}
 
-void selectSceneItem(irr::s32) {}
+void selectSceneItem(irr::s32 id)
+{
+    manager().selectItem(id);
+}
 
 void deleteSceneItem(irr::s32 id)
 {
-    std::vector<TiXmlElement>& items = keptItems();
-    if (id >= 0 && id < static_cast<irr::s32>(items.size()))
-        items.erase(items.begin() + id);
+    manager().deleteItem(id);
 }
 
-void removeSceneItemPanel() {}
+void removeSceneItemPanel()
+{
+    if (sceneItemManager && sceneItemManager->selected)
+        sceneItemManager->selected->removePanel();
+    if (editorGui)
+        editorGui->shownItem = nullptr;
+}
 
-void sceneItemGuiEvent(const irr::SEvent&) {}
+void sceneItemGuiEvent(const irr::SEvent& event)
+{
+    if (sceneItemManager && sceneItemManager->selected)
+        sceneItemManager->selected->onGuiEvent(event);
+}
 
 }  // namespace editor

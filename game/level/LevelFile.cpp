@@ -144,18 +144,7 @@ public:
         if (!text)
             return std::string();
         std::string path(text);
-        bool inside = path.size() <= MaxTexturePathBytes && (path.empty() || path[0] != '/');
-        for (size_t i = 0; inside && i < path.size(); ++i)
-            if (static_cast<unsigned char>(path[i]) < 32)
-                inside = false;
-        for (size_t at = 0; inside && at < path.size();) {
-            size_t end = path.find('/', at);
-            if (end == std::string::npos)
-                end = path.size();
-            if (path.compare(at, end - at, "..") == 0)
-                inside = false;
-            at = end + 1;
-        }
+        bool inside = isUsableTexturePath(path);
         // The path goes to the texture loader: it must stay inside the game's folder.
         if (!inside)
             fail(names::File, text, "is not a path inside the game's folder");

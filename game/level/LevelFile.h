@@ -12,19 +12,11 @@
 #include <vector>
 #include <irrlicht.h>
 #include "app/LogSink.h"
+#include "format/LevelLimits.h"
 #include "format/LevelNames.h"
 #include "Types.h"
 
 namespace tolvar {
-
-// Bounds for values from files. Levels are a few hundred units wide; the
-// sky dome has a radius of 1000.
-const float MaxLevelCoordinate = 10000.0f;
-const int MaxBallsPerDistributor = 100;
-const float MaxClockSeconds = 3600.0f;
-const int MaxBalloonSeconds = 86400;
-const size_t MaxBalloonTextBytes = 255;
-const size_t MaxTexturePathBytes = 255;
 
 struct LevelBackground {
     std::string texture;        // path relative to the working folder; may be empty

@@ -12,7 +12,7 @@
 #include <memory>
 #include <thread>
 
-#include "../foundation/GameProcess.h"
+#include "common/GameProcess.h"
 #include "DialogFolder.h"
 #include "platform/GuiFileDialog.h"
 

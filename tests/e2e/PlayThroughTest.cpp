@@ -13,10 +13,10 @@
 #include <string>
 #include <thread>
 
-#include "../foundation/GameProcess.h"
-#include "../runner/RunnerScript.h"
+#include "common/GameProcess.h"
+#include "RunnerScript.h"
 #include "LevelView.h"
-#include "ScreenGrab.h"
+#include "common/ScreenGrab.h"
 #include "app/LogSink.h"
 #include "level/UserProgress.h"
 

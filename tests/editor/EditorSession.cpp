@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include "../common/SteppedDevice.h"
+#include "common/SteppedDevice.h"
 #include "editor/app/EditorGlobals.h"
 #include "editor/app/StateManager.h"
 #include "editor/gui/EditorGui.h"

@@ -13,8 +13,8 @@
 #include <thread>
 #include <irrlicht.h>
 
-#include "../e2e/ScreenGrab.h"
-#include "../foundation/GameProcess.h"
+#include "common/ScreenGrab.h"
+#include "common/GameProcess.h"
 
 namespace fs = std::filesystem;
 using namespace irr;

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <string>
 
-#include "../foundation/TempFolder.h"
+#include "common/TempFolder.h"
 #include "GameWindow.h"
 #include "app/Globals.h"
 #include "app/PostEffects.h"

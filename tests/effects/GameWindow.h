@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 #include <irrlicht.h>
-#include "../foundation/TempFolder.h"
+#include "common/TempFolder.h"
 
 struct Frame {
     int width = 0;

@@ -2,7 +2,7 @@
 // detail "high", and only with vertex and pixel shaders 2.0.
 #include <gtest/gtest.h>
 
-#include "../common/SteppedDevice.h"
+#include "common/SteppedDevice.h"
 #include "app/PostEffects.h"
 
 TEST(PostEffectsChoice, OnlyHighDetailWithBothShaderKinds)

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "../common/SteppedDevice.h"
+#include "common/SteppedDevice.h"
 #include "RecordingServices.h"
 #include "extensions/CWaterShader.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../common/SteppedDevice.h"
+#include "common/SteppedDevice.h"
 #include "extensions/CWaterShader.h"
 #include "extensions/CWaterSurface.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include "app/ConfigFile.h"
-#include "TempFolder.h"
+#include "common/TempFolder.h"
 
 namespace {
 

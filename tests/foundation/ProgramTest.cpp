@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
-#include "GameProcess.h"
+#include "common/GameProcess.h"
 
 namespace {
 

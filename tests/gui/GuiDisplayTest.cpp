@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../foundation/TempFolder.h"
+#include "common/TempFolder.h"
 #include "app/GameFrame.h"
 #include "GuiFixture.h"
 #include "app/Globals.h"

@@ -1,7 +1,7 @@
 // The level choice with its chests by completion, and the user level list.
 #include "GuiFixture.h"
 
-#include "../foundation/TempFolder.h"
+#include "common/TempFolder.h"
 #include "app/Globals.h"
 #include "game/Types.h"
 #include "level/UserProgress.h"

@@ -1,6 +1,6 @@
 // The chest buttons of the level choice panels, under the null driver.
 #include <gtest/gtest.h>
-#include "TempFolder.h"
+#include "common/TempFolder.h"
 #include "level/UserProgress.h"
 #include "extensions/EngineHandles.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include "TempFolder.h"
+#include "common/TempFolder.h"
 #include "platform/FileList.h"
 
 TEST(FileList, ListsMatchingFilesSortedAndLeavesFoldersOut)

@@ -5,7 +5,7 @@
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
-#include "TempFolder.h"
+#include "common/TempFolder.h"
 #include "level/UserProgress.h"
 
 TEST(Savegame, RoundTripKeepsPointsRecordsAndForeignContent)

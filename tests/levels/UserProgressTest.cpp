@@ -3,7 +3,7 @@
 #include <cstring>
 #include <set>
 #include <sys/stat.h>
-#include "TempFolder.h"
+#include "common/TempFolder.h"
 #include "level/UserProgress.h"
 
 namespace {

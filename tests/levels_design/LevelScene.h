@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 #include <irrlicht.h>
-#include "ToyWorld.h"
+#include "common/ToyWorld.h"
 
 class Ball;
 class Collector;

@@ -83,6 +83,21 @@ TEST_F(Loading, ToysComeInDocumentOrderWithTheirBallsAndUnknownKindsAreSkipped)
     EXPECT_EQ(BallRed, collector->slots[1]);
 }
 
+// The temporary folder holds none of their meshes: each is skipped, with its
+// subtoy, and the painter leaves no spray behind.
+TEST_F(Loading, BallChangersWithoutTheirMeshesAreSkipped)
+{
+    const u32 nodesBefore = game.scene.nodeCount();
+    ASSERT_TRUE(load("<toys>"
+                     "<painter x=\"0\" y=\"0\" z=\"0\" type=\"red\"/>"
+                     "<clone x=\"0\" y=\"10\" z=\"0\"/>"
+                     "<mag x=\"10\" y=\"0\" z=\"0\"><clock x=\"10\" y=\"5\" z=\"0\" duration=\"2\"/></mag>"
+                     "<destroyer x=\"-10\" y=\"0\" z=\"0\" orientation=\"left\"/>"
+                     "</toys>"));
+    EXPECT_TRUE(gameLogic->toyManager->toys.empty());
+    EXPECT_EQ(nodesBefore, game.scene.nodeCount()) << "a skipped toy left a node in the scene";
+}
+
 TEST_F(Loading, TheSceneGivesSkyAreaFloorAndDecorationsFromTheRandomSequence)
 {
     struct Case {

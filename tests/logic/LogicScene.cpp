@@ -1,6 +1,6 @@
 #include "LogicScene.h"
 
-#include "MouseInput.h"
+#include "common/MouseInput.h"
 
 #include "play/GameLogic.h"
 #include "app/Globals.h"

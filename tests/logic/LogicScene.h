@@ -5,7 +5,7 @@
 // collector, and helpers that press, move and release the mouse through
 // the engine's event path.
 #include <irrlicht.h>
-#include "TestScene.h"
+#include "common/TestScene.h"
 
 class Ball;
 class Collector;

@@ -3,7 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 #include "app/Globals.h"
 #include "play/Physics.h"
-#include "TestScene.h"
+#include "common/TestScene.h"
 #include "Types.h"
 #include "toys/Ball.h"
 #include "toys/ToyManager.h"

@@ -2,7 +2,7 @@
 
 #include "play/CameraController.h"
 #include "app/Globals.h"
-#include "TestScene.h"
+#include "common/TestScene.h"
 
 using namespace irr;
 

@@ -7,7 +7,7 @@
 #include "level/LevelManager.h"
 #include "play/Physics.h"
 #include "ProbeToy.h"
-#include "TestScene.h"
+#include "common/TestScene.h"
 #include "Types.h"
 #include "platform/Random.h"
 #include "toys/Ball.h"

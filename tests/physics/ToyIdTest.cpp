@@ -5,7 +5,7 @@
 #include "play/GameLogic.h"
 #include "level/LevelManager.h"
 #include "ProbeToy.h"
-#include "TestScene.h"
+#include "common/TestScene.h"
 #include "toys/Ball.h"
 #include "toys/ToyManager.h"
 #include "common/LevelToyContext.h"

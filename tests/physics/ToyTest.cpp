@@ -4,7 +4,7 @@
 #include "app/Globals.h"
 #include "play/Physics.h"
 #include "ProbeToy.h"
-#include "TestScene.h"
+#include "common/TestScene.h"
 #include "Types.h"
 #include "toys/Ball.h"
 #include "toys/ToyManager.h"

@@ -7,7 +7,7 @@
 #include "play/GameLogic.h"
 #include "app/Globals.h"
 #include "level/LevelManager.h"
-#include "MouseInput.h"
+#include "common/MouseInput.h"
 #include "app/StateManager.h"
 #include "Types.h"
 #include "level/UserProgress.h"

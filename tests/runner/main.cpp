@@ -19,23 +19,11 @@
 #include "GameSession.h"
 #include "RunnerScript.h"
 #include "level/UserProgress.h"
+#include "common/TempFolder.h"
 
 namespace {
 
 const unsigned FrameLengths[] = {16, 100};
-
-std::string makeScratch()
-{
-    char pattern[] = "/tmp/tolvar-runner-XXXXXX";
-    const char* folder = mkdtemp(pattern);
-    return folder ? folder : "/tmp";
-}
-
-void removeScratch(const std::string& folder)
-{
-    if (folder.rfind("/tmp/tolvar-runner-", 0) == 0)
-        std::system(("rm -rf '" + folder + "'").c_str());
-}
 
 bool exists(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
 
@@ -130,10 +118,10 @@ int main(int argc, char** argv)
                      "       levelrunner --level <file.xml> --script <file> [--frame <ms>] [--expect win|nowin]\n");
         return 2;
     }
-    const std::string scratch = makeScratch();
+    TempFolder scratch;
     int code = 1;
     {
-        runner::GameSession game(scratch, picture != nullptr);
+        runner::GameSession game(scratch.path.empty() ? "/tmp" : scratch.path, picture != nullptr);
         if (picture)
             game.picturePath = picture;
         if (!game.ready()) {
@@ -146,6 +134,5 @@ int main(int argc, char** argv)
             code = runOne(game, "", -1, level, script, frameMs, mustWin) ? 0 : 1;
         }
     }
-    removeScratch(scratch);
     return code;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers shared by the sound tests: a private temporary folder, short WAV
-// files written there, and a sound manager set up as the game does it.
+// Helpers shared by the sound tests: short WAV files written in a
+// temporary folder, and a sound manager set up as the game does it.
 #include <SDL.h>
 
 #include <cstdio>
@@ -8,23 +8,13 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "common/TempFolder.h"
 #include "sound/SoundManager.h"
 
 namespace soundtest {
 
-// A fresh folder under /tmp, removed with its files at the end of the test.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        char name[] = "/tmp/tolvar-sound-XXXXXX";
-        path = mkdtemp(name) ? name : "/tmp";
-    }
-    ~TempFolder() { std::system(("rm -rf '" + path + "'").c_str()); }
-    std::string file(const char* name) const { return path + "/" + name; }
-
-    std::string path;
-};
+// The tests' one temporary folder.
+using ::TempFolder;
 
 // Writes a 16-bit mono WAV of a sine tone.
 inline bool writeToneWav(const std::string& path, double seconds, double hz = 440.0)

@@ -2,7 +2,7 @@
 
 #include <string>
 #include <vector>
-#include "ToyWorld.h"
+#include "common/ToyWorld.h"
 #include "Types.h"
 #include "toys/Ball.h"
 #include "toys/Collector.h"

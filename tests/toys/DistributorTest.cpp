@@ -5,7 +5,7 @@
 #include <vector>
 #include "app/Globals.h"
 #include "play/Physics.h"
-#include "ToyWorld.h"
+#include "common/ToyWorld.h"
 #include "Types.h"
 #include "toys/Ball.h"
 #include "toys/Distributor.h"

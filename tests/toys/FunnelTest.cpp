@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include <btBulletDynamicsCommon.h>
-#include "ToyWorld.h"
+#include "common/ToyWorld.h"
 #include "Types.h"
 #include "toys/Ball.h"
 #include "toys/Funnel.h"

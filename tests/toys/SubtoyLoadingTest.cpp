@@ -8,7 +8,7 @@
 #include "level/LevelManager.h"
 #include "play/GameLogic.h"
 #include "SignalTarget.h"
-#include "ToyWorld.h"
+#include "common/ToyWorld.h"
 #include "Types.h"
 #include "toys/Clock.h"
 #include "toys/Detector.h"

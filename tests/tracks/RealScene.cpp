@@ -2,7 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 #include "app/Globals.h"
-#include "../common/SteppedDevice.h"
+#include "common/SteppedDevice.h"
 #include "level/LevelManager.h"
 #include "play/GameLogic.h"
 #include "Types.h"

@@ -59,4 +59,24 @@ inline Mesh ring(double radius, double thickness, int segments = 48)
     return assetgen::rotated(assetgen::revolve(round, segments), {90, 0, 0});
 }
 
+// A box from x0 to x1, y0 to y1, z0 to z1, corners in any order.
+inline Mesh slab(double x0, double x1, double y0, double y1, double z0, double z1)
+{
+    return assetgen::box({std::fmin(x0, x1), std::fmin(y0, y1), std::fmin(z0, z1)},
+                         {std::fmax(x0, x1), std::fmax(y0, y1), std::fmax(z0, z1)});
+}
+
+// One sloped plate of a hopper mouth, `thickness` thick and 2 * halfDepth
+// deep: from a chute wall at x = side * innerX and height bottom out to
+// x = side * outerX at height top.
+inline Mesh hopperPlate(double side, double innerX, double outerX, double bottom, double top, double thickness,
+                        double halfDepth)
+{
+    Mesh plate = assetgen::box({0, 0, -halfDepth}, {thickness, 1, halfDepth});
+    const double sx = outerX - innerX, sy = top - bottom;
+    // Shear the unit-high slab into the slope.
+    plate = assetgen::warped(plate, [&](const Vec3& p) { return Vec3(innerX + p.x + sx * p.y, bottom + sy * p.y, p.z); });
+    return side > 0 ? plate : assetgen::mirroredX(plate);
+}
+
 } // namespace fittings

@@ -56,25 +56,6 @@ Mesh plank(double x0, double y0, double x1, double y1, double thickness = FloorT
     return assetgen::translated(assetgen::rotated(m, {0, 0, degrees}), {x0, y0, 0});
 }
 
-// A slab from x0 to x1, y0 to y1, z0 to z1 (corners in any order).
-Mesh slab(double x0, double x1, double y0, double y1, double z0, double z1)
-{
-    return assetgen::box({std::fmin(x0, x1), std::fmin(y0, y1), std::fmin(z0, z1)},
-                         {std::fmax(x0, x1), std::fmax(y0, y1), std::fmax(z0, z1)});
-}
-
-// One sloped mouth plate from the chute wall at x = side * ChuteHalf up to
-// x = side * MouthHalf at the mouth's top.
-Mesh mouthPlate(double side)
-{
-    Mesh plate = assetgen::box({0, 0, -ZInner - ZWall}, {Wall, 1, ZInner + ZWall});
-    const double sx = MouthHalf - ChuteHalf, sy = MouthTop - MouthBottom;
-    plate = assetgen::warped(plate, [&](const Vec3& p) {
-        return Vec3(ChuteHalf + p.x + sx * p.y, MouthBottom + sy * p.y, p.z);
-    });
-    return side > 0 ? plate : assetgen::mirroredX(plate);
-}
-
 assetgen::Model makeClone()
 {
     const double floorEndY = RidgeY - Slope * FloorEnd;
@@ -84,15 +65,15 @@ assetgen::Model makeClone()
     Mesh trim;
     for (double side : {-1.0, 1.0}) {
         // Chute wall, mouth plate, floor, outer wall of the drop slot.
-        hopper.append(slab(side * ChuteHalf, side * (ChuteHalf + Wall), ChuteBottom, MouthBottom, -ZInner - ZWall,
+        hopper.append(fittings::slab(side * ChuteHalf, side * (ChuteHalf + Wall), ChuteBottom, MouthBottom, -ZInner - ZWall,
                            ZInner + ZWall));
-        hopper.append(mouthPlate(side));
+        hopper.append(fittings::hopperPlate(side, ChuteHalf, MouthHalf, MouthBottom, MouthTop, Wall, ZInner + ZWall));
         floors.append(side > 0 ? plank(0, RidgeY, FloorEnd, floorEndY) : plank(-FloorEnd, floorEndY, 0, RidgeY));
-        body.append(slab(side * OuterWall, side * (OuterWall + Wall), SlotBottom, PanelTop, -ZInner - ZWall,
+        body.append(fittings::slab(side * OuterWall, side * (OuterWall + Wall), SlotBottom, PanelTop, -ZInner - ZWall,
                          ZInner + ZWall));
         // Front and back walls of the drop slot.
         for (double z : {-1.0, 1.0})
-            body.append(slab(side * FloorEnd, side * OuterWall, SlotBottom, floorEndY + RailHeight, z * ZInner,
+            body.append(fittings::slab(side * FloorEnd, side * OuterWall, SlotBottom, floorEndY + RailHeight, z * ZInner,
                              z * (ZInner + ZWall)));
         // Low front rail along the floor, its top following the slope.
         const double railTop = RidgeY + RailHeight, railEnd = floorEndY + RailHeight, railThick = RailHeight + FloorThickness;
@@ -105,9 +86,9 @@ assetgen::Model makeClone()
     }
     // The mouth's front and back walls.
     for (double z : {-1.0, 1.0})
-        hopper.append(slab(-MouthHalf, MouthHalf, MouthBottom, MouthTop, z * ZInner, z * (ZInner + ZWall)));
+        hopper.append(fittings::slab(-MouthHalf, MouthHalf, MouthBottom, MouthTop, z * ZInner, z * (ZInner + ZWall)));
     // The back panel behind both spots and the ridge cap.
-    body.append(slab(-OuterWall, OuterWall, SlotBottom, PanelTop, ZInner, ZInner + ZWall));
+    body.append(fittings::slab(-OuterWall, OuterWall, SlotBottom, PanelTop, ZInner, ZInner + ZWall));
     // A cap tilted to the right over the ridge: a ball that comes down the
     // chute unsplit cannot come to rest balanced on the ridge.
     trim.append(plank(-0.6, RidgeY + 0.3, 0.6, RidgeY - 0.3, 0.3));
@@ -115,7 +96,7 @@ assetgen::Model makeClone()
     for (double side : {-1.0, 1.0})
         trim.append(assetgen::translated(fittings::ring(1.15, 0.1), {side * SpotX, SpotY, ZInner - 0.05}));
     for (double z : {-1.0, 1.0})
-        trim.append(slab(-MouthHalf - 0.05, MouthHalf + 0.05, MouthTop, MouthTop + 0.2, z * (ZInner - 0.05),
+        trim.append(fittings::slab(-MouthHalf - 0.05, MouthHalf + 0.05, MouthTop, MouthTop + 0.2, z * (ZInner - 0.05),
                          z * (ZInner + ZWall + 0.05)));
 
     assetgen::Model model;
@@ -151,7 +132,7 @@ assetgen::Model makeCloneAdd()
     // The posts the stars turn on, standing on the back panel's top.
     Mesh posts;
     for (double side : {-1.0, 1.0})
-        posts.append(slab(side * 5.0, side * 5.4, PanelTop, starY, ZInner - 0.1, ZInner + ZWall));
+        posts.append(fittings::slab(side * 5.0, side * 5.4, PanelTop, starY, ZInner - 0.1, ZInner + ZWall));
     model.addPart("ClonePosts", posts, assetgen::brushedMetal("Data/Texture/track-metal.png", fittings::MetalTint));
     return model;
 }

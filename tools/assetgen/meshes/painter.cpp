@@ -37,43 +37,27 @@ const double TankTop = 2.2;
 const double BoardX = 8.4;
 const double RailY = -3.9;         // the base rail behind the play plane
 
-Mesh slab(double x0, double x1, double y0, double y1, double z0, double z1)
-{
-    return assetgen::box({std::fmin(x0, x1), std::fmin(y0, y1), std::fmin(z0, z1)},
-                         {std::fmax(x0, x1), std::fmax(y0, y1), std::fmax(z0, z1)});
-}
-
-Mesh mouthPlate(double side)
-{
-    Mesh plate = assetgen::box({0, 0, -ZInner - ZWall}, {Wall, 1, ZInner + ZWall});
-    const double sx = MouthHalf - ChuteHalf, sy = MouthTop - ChuteTop;
-    plate = assetgen::warped(plate, [&](const Vec3& p) {
-        return Vec3(ChuteHalf + p.x + sx * p.y, ChuteTop + sy * p.y, p.z);
-    });
-    return side > 0 ? plate : assetgen::mirroredX(plate);
-}
-
 Mesh chute()
 {
     Mesh m;
     for (double side : {-1.0, 1.0}) {
         const double x0 = side * ChuteHalf, x1 = side * (ChuteHalf + Wall);
-        m.append(slab(x0, x1, ChuteBottom, -WindowHalf, -ZInner - ZWall, ZInner + ZWall));
-        m.append(slab(x0, x1, WindowHalf, ChuteTop, -ZInner - ZWall, ZInner + ZWall));
+        m.append(fittings::slab(x0, x1, ChuteBottom, -WindowHalf, -ZInner - ZWall, ZInner + ZWall));
+        m.append(fittings::slab(x0, x1, WindowHalf, ChuteTop, -ZInner - ZWall, ZInner + ZWall));
         // A front bar beside the ball's way.
-        m.append(slab(side * 0.4, side * 0.6, ChuteBottom, ChuteTop, -ZInner - ZWall, -ZInner));
+        m.append(fittings::slab(side * 0.4, side * 0.6, ChuteBottom, ChuteTop, -ZInner - ZWall, -ZInner));
     }
-    m.append(slab(-ChuteHalf, ChuteHalf, ChuteBottom, ChuteTop, ZInner, ZInner + ZWall));
-    m.append(slab(-ChuteHalf, ChuteHalf, ChuteTop - 0.4, ChuteTop, -ZInner - ZWall, -ZInner));
+    m.append(fittings::slab(-ChuteHalf, ChuteHalf, ChuteBottom, ChuteTop, ZInner, ZInner + ZWall));
+    m.append(fittings::slab(-ChuteHalf, ChuteHalf, ChuteTop - 0.4, ChuteTop, -ZInner - ZWall, -ZInner));
     return m;
 }
 
 Mesh mouth()
 {
-    Mesh m = mouthPlate(-1);
-    m.append(mouthPlate(1));
+    Mesh m = fittings::hopperPlate(-1, ChuteHalf, MouthHalf, ChuteTop, MouthTop, Wall, ZInner + ZWall);
+    m.append(fittings::hopperPlate(1, ChuteHalf, MouthHalf, ChuteTop, MouthTop, Wall, ZInner + ZWall));
     for (double z : {-1.0, 1.0})
-        m.append(slab(-MouthHalf, MouthHalf, ChuteTop, MouthTop, z * ZInner, z * (ZInner + ZWall)));
+        m.append(fittings::slab(-MouthHalf, MouthHalf, ChuteTop, MouthTop, z * ZInner, z * (ZInner + ZWall)));
     return m;
 }
 
@@ -85,10 +69,10 @@ Mesh gun()
     Mesh tip = assetgen::revolve(assetgen::polylineProfile({{0, 0.6}, {0.15, 0.6}, {0.45, 0}, {0, 0}}, 30), 32);
     m.append(assetgen::translated(assetgen::rotated(tip, {0, 0, -90}), {NozzleX - 0.6, 0, 0}));
     // Grip down to the rail.
-    m.append(slab(GunBack + 0.5, GunBack + 1.0, RailY, -0.4, -0.25, 0.25));
-    m.append(slab(GunBack + 0.4, BoardX + 0.6, RailY - 0.4, RailY, ZInner + ZWall, ZInner + ZWall + 0.4));
+    m.append(fittings::slab(GunBack + 0.5, GunBack + 1.0, RailY, -0.4, -0.25, 0.25));
+    m.append(fittings::slab(GunBack + 0.4, BoardX + 0.6, RailY - 0.4, RailY, ZInner + ZWall, ZInner + ZWall + 0.4));
     // The board's post.
-    m.append(slab(BoardX + 0.1, BoardX + 0.5, RailY, -1.6, ZInner + ZWall - 0.2, ZInner + ZWall + 0.2));
+    m.append(fittings::slab(BoardX + 0.1, BoardX + 0.5, RailY, -1.6, ZInner + ZWall - 0.2, ZInner + ZWall + 0.2));
     return m;
 }
 
@@ -101,8 +85,8 @@ Mesh tank()
 
 Mesh splashBoard()
 {
-    Mesh m = slab(BoardX, BoardX + 0.4, -1.6, 1.6, -1.2, 1.2);
-    m.append(slab(BoardX - 0.8, BoardX + 0.4, -2.0, -1.6, -1.2, 1.2));
+    Mesh m = fittings::slab(BoardX, BoardX + 0.4, -1.6, 1.6, -1.2, 1.2);
+    m.append(fittings::slab(BoardX - 0.8, BoardX + 0.4, -2.0, -1.6, -1.2, 1.2));
     return m;
 }
 

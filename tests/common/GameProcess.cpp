@@ -1,4 +1,4 @@
-#include "GameProcess.h"
+#include "common/GameProcess.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -121,7 +121,7 @@ bool GameProcess::start(const GameFolder& folder, const std::vector<std::string>
     std::string outFile = folder.file("stdout.txt");
     errorFile = folder.file("stderr.txt");
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(TOLVAR_GAME_BINARY));
+    argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

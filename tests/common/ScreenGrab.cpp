@@ -1,4 +1,4 @@
-#include "ScreenGrab.h"
+#include "common/ScreenGrab.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../foundation/GameProcess.h"
+#include "common/GameProcess.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "common/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +19,13 @@ TempFolder::~TempFolder()
         std::filesystem::remove_all(path, ignored);
     }
 }
+
+void TempFolder::write(const std::string& name, const std::string& contents) const
+{
+    writeTextFile(file(name), contents);
+}
+
+std::string TempFolder::read(const std::string& name) const { return readTextFile(file(name)); }
 
 std::vector<std::string> TempFolder::entries() const
 {

@@ -1,8 +1,8 @@
-#include "ToyWorld.h"
+#include "common/ToyWorld.h"
 
 #include "play/GameLogic.h"
 #include "app/Globals.h"
-#include "../common/SteppedDevice.h"
+#include "common/SteppedDevice.h"
 #include "level/LevelManager.h"
 #include "play/Physics.h"
 #include "toys/Ball.h"

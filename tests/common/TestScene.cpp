@@ -1,14 +1,14 @@
-#include "TestScene.h"
+#include "common/TestScene.h"
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
 #include <btBulletDynamicsCommon.h>
 #include "app/Globals.h"
-#include "../common/SteppedDevice.h"
+#include "common/SteppedDevice.h"
 
 using namespace irr;
 
@@ -98,10 +98,9 @@ TestScene::TestScene()
     char cwd[4096];
     if (getcwd(cwd, sizeof cwd))
         previousFolder = cwd;
-    char pattern[] = "/tmp/tolvar-physics-XXXXXX";
-    folder = mkdtemp(pattern);
-    std::system(("mkdir -p " + folder + "/Data/Mesh").c_str());
-    if (chdir(folder.c_str()) != 0)
+    std::error_code ignored;
+    std::filesystem::create_directories(temp.file("Data/Mesh"), ignored);
+    if (chdir(temp.path.c_str()) != 0)
         std::perror("chdir");
     // The ball mesh is a cube of half size 1: its box is the ball's box.
     writeFixtureMesh("Data/Mesh/ball.x", {{"Ball", {-1, -1, -1}, {1, 1, 1}, {}}});
@@ -116,7 +115,6 @@ TestScene::~TestScene()
     setEngineHandles(nullptr);
     if (!previousFolder.empty() && chdir(previousFolder.c_str()) != 0)
         std::perror("chdir");
-    std::system(("rm -rf " + folder).c_str());
 }
 
 u32 TestScene::advance(u32 ms)

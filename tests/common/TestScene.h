@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include <irrlicht.h>
+#include "common/TempFolder.h"
 
 // One rigid part of a fixture mesh: a box in its own frame, optionally
 // animated by key frames (frame number, position, rotation about z in degrees).
@@ -36,10 +37,9 @@ public:
     // Scene nodes below the root, the root itself excluded.
     irr::u32 nodeCount() const;
 
-    std::string folder;
-
 private:
     std::string previousFolder;
+    TempFolder temp;    // the working folder while the scene lives
 };
 
 class btRigidBody;

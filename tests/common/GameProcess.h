@@ -4,8 +4,9 @@
 // xdotool, screenshots through ImageMagick.
 #include <sys/types.h>
 #include <string>
+#include <utility>
 #include <vector>
-#include "TempFolder.h"
+#include "common/TempFolder.h"
 
 // A working folder like the player's: Data/ holds links to every file in
 // the repository's Data/ and a config.xml of its own, copied from the
@@ -20,7 +21,11 @@ struct GameFolder {
 
 class GameProcess {
 public:
-    GameProcess() = default;
+    // The program under test, as its test target names it.
+#ifdef TOLVAR_GAME_BINARY
+    GameProcess() : program(TOLVAR_GAME_BINARY) {}
+#endif
+    explicit GameProcess(std::string programPath) : program(std::move(programPath)) {}
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
     ~GameProcess();
@@ -33,6 +38,7 @@ public:
     std::string errorOutput() const;
 
 private:
+    std::string program;
     pid_t pid = -1;
     std::string errorFile;
 };

@@ -1,0 +1,26 @@
+#pragma once
+// The region over which the game's camera may pan, centred on the origin.
+#include "editor/scene/SceneItem.h"
+
+namespace editor {
+
+class Area : public SceneItem {
+public:
+    Area() : SceneItem(SceneItemArea) {}
+    bool create(const TiXmlElement* element, std::string& why) override;
+    void save(TiXmlNode* parent) const override;
+    void createPanel(irr::gui::IGUIElement* window) override;
+    void refreshPanel() override;
+    void removePanel() override;
+    void onGuiEvent(const irr::SEvent& event) override;
+
+    float width = 1.0f;
+    float height = 1.0f;
+
+private:
+    irr::gui::IGUIStaticText* sizeText = nullptr;
+    irr::gui::IGUIEditBox* widthBox = nullptr;
+    irr::gui::IGUIEditBox* heightBox = nullptr;
+};
+
+}  // namespace editor

@@ -1,0 +1,57 @@
+#pragma once
+// The pieces the scene items build their panels and read their elements
+// from: labels and number boxes as the "Scene property" window shows them,
+// typed numbers taken with the game's limits, attributes read with them.
+#include <string>
+#include <irrlicht.h>
+#include <tinyxml.h>
+
+namespace editor {
+
+// A static text without border or background, with word wrap.
+irr::gui::IGUIStaticText* addLabel(irr::gui::IGUIElement* window, const wchar_t* text, const irr::core::recti& at);
+// An edit box with a border, holding "0".
+irr::gui::IGUIEditBox* addNumberBox(irr::gui::IGUIElement* window, const irr::core::recti& at, irr::s32 id);
+
+// Removes a control the item created and forgets it.
+template <typename Control>
+void removeControl(Control*& control)
+{
+    if (control)
+        control->remove();
+    control = nullptr;
+}
+
+// Whether the event is a change of that control's text.
+bool isTextChange(const irr::SEvent& event, const irr::gui::IGUIElement* control);
+
+// A number typed into a box, taken only when the game would accept it: a
+// decimal within lowest..highest, an integer within lowest..highest. A box
+// whose text is refused shows it in red and the value keeps what it was.
+bool takeTypedDecimal(irr::gui::IGUIEditBox* box, float lowest, float highest, float& value);
+bool takeTypedInteger(irr::gui::IGUIEditBox* box, int lowest, int highest, int& value);
+
+// Attributes of one element, read as the game reads them; the first value
+// that the game would refuse is kept as the reason.
+class ItemAttributes {
+public:
+    explicit ItemAttributes(const TiXmlElement* element) : element(element) {}
+
+    float decimal(const char* name, float fallback, float lowest, float highest);
+    int integer(const char* name, int fallback, int lowest, int highest);
+    // The text as its bytes; missing gives the fallback.
+    std::string text(const char* name, const std::string& fallback = std::string()) const;
+    // A texture path as the game takes it.
+    std::string texturePath(const char* name);
+
+    bool ok() const { return problem.empty(); }
+    const std::string& why() const { return problem; }
+
+private:
+    void refuse(const char* name, const char* text, const char* what);
+
+    const TiXmlElement* element;
+    std::string problem;
+};
+
+}  // namespace editor

@@ -1,0 +1,98 @@
+#include "editor/scene/Land.h"
+
+#include "editor/app/EditorGlobals.h"
+#include "editor/level/NumberFormat.h"
+#include "editor/scene/ItemPanel.h"
+#include "format/LevelLimits.h"
+#include "format/LevelNames.h"
+
+using namespace irr;
+namespace names = tolvar::level_names;
+
+namespace editor {
+
+namespace {
+
+enum { XBoxId = 3502, YBoxId = 3503 };
+// Found without regard to letter case, as every mesh of the game.
+const char* const GlobeMesh = "Data/Mesh/globe.X";
+const float Limit = tolvar::MaxLevelCoordinate;
+
+}  // namespace
+
+Land::~Land()
+{
+    if (node)
+        node->remove();
+}
+
+bool Land::create(const TiXmlElement* element, std::string& why)
+{
+    ItemAttributes a(element);
+    position = core::vector3df(a.decimal(names::X, 0.0f, -Limit, Limit), a.decimal(names::Y, 0.0f, -Limit, Limit), 0.0f);
+    if (!a.ok()) {
+        why = a.why();
+        return false;
+    }
+    scene::IAnimatedMesh* mesh = sceneManager ? sceneManager->getMesh(GlobeMesh) : nullptr;
+    if (!mesh) {
+        why = std::string("its mesh ") + GlobeMesh + " is missing";
+        return false;
+    }
+    node = sceneManager->addAnimatedMeshSceneNode(mesh, nullptr, -1);
+    placeNode();
+    return true;
+}
+
+void Land::placeNode()
+{
+    if (node)
+        node->setPosition(position);
+}
+
+void Land::save(TiXmlNode* parent) const
+{
+    TiXmlElement e(names::Land);
+    e.SetAttribute(names::X, formatFixed(position.X, 1));
+    e.SetAttribute(names::Y, formatFixed(position.Y, 1));
+    parent->InsertEndChild(e);
+}
+
+void Land::createPanel(gui::IGUIElement* window)
+{
+    if (panelShown)
+        return;
+    positionText = addLabel(window, L"Position", core::recti(10, 240, 100, 260));
+    xBox = addNumberBox(window, core::recti(10, 250, 50, 270), XBoxId);
+    yBox = addNumberBox(window, core::recti(55, 250, 95, 270), YBoxId);
+    panelShown = true;
+}
+
+void Land::refreshPanel()
+{
+    if (!panelShown)
+        return;
+    if (xBox)
+        xBox->setText(formatFixedW(position.X, 2).c_str());
+    if (yBox)
+        yBox->setText(formatFixedW(position.Y, 2).c_str());
+}
+
+void Land::removePanel()
+{
+    removeControl(positionText);
+    removeControl(xBox);
+    removeControl(yBox);
+    panelShown = false;
+}
+
+void Land::onGuiEvent(const SEvent& event)
+{
+    // The globe follows each character the author types.
+    if (isTextChange(event, xBox) && takeTypedDecimal(xBox, -Limit, Limit, position.X))
+        placeNode();
+    else if (isTextChange(event, yBox) && takeTypedDecimal(yBox, -Limit, Limit, position.Y))
+        placeNode();
+}
+
+}  // namespace editor

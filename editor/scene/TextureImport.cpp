@@ -1,0 +1,97 @@
+#include "editor/scene/TextureImport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include "editor/app/Messages.h"
+#include "format/LevelLimits.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileChoice.h"
+
+namespace fs = std::filesystem;
+
+namespace editor {
+
+tolvar::FileDialog* fileDialog = nullptr;
+const char* const TextureFolder = "Data/Texture/";
+
+namespace {
+
+// Far beyond any texture the game draws; a bigger file is no image for it.
+const std::uintmax_t MaxImageBytes = 64u << 20;
+
+std::wstring shown(const std::string& path)
+{
+    return L"\"" + tolvar::displayText(path) + L"\"";
+}
+
+bool readWhole(const std::string& path, std::string& bytes)
+{
+    std::error_code error;
+    std::uintmax_t size = fs::file_size(path, error);
+    if (error || size > MaxImageBytes)
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return static_cast<bool>(in) || in.eof();
+}
+
+void copyThenAdopt(const std::string& image, const std::string& stored,
+                   const std::function<void(const std::string&)>& adopted)
+{
+    if (!tolvar::writeFileAtomically(stored, image)) {
+        reportError(L"Cannot copy the image to " + shown(stored) + L".");
+        return;
+    }
+    if (adopted)
+        adopted(stored);
+}
+
+}  // namespace
+
+tolvar::FileDialogRequest imageRequest()
+{
+    return tolvar::FileDialogRequest{L"Load image", {{L"Image File(*.png)", "*.png"}}, "", ""};
+}
+
+void adoptTexture(const std::string& picked, std::function<void(const std::string& stored)> adopted)
+{
+    const std::string name = fs::path(picked).filename().string();
+    const std::string stored = TextureFolder + name;
+    if (name.empty() || !tolvar::isUsableTexturePath(stored)) {
+        reportError(L"The image name " + shown(name) + L" cannot be used in a level: the game takes paths of at most "
+                    + std::to_wstring(tolvar::MaxTexturePathBytes) + L" bytes without control characters.");
+        return;
+    }
+    std::error_code error;
+    if (fs::exists(stored, error) && fs::equivalent(picked, stored, error)) {
+        adopted(stored);
+        return;
+    }
+    std::string image;
+    if (!fs::is_regular_file(picked, error) || !readWhole(picked, image)) {
+        reportError(L"Cannot read the image " + shown(picked) + L".");
+        return;
+    }
+    fs::create_directories(TextureFolder, error);
+    std::string existing;
+    if (!fs::exists(stored, error)) {
+        copyThenAdopt(image, stored, adopted);
+        return;
+    }
+    if (readWhole(stored, existing) && existing == image) {
+        adopted(stored);
+        return;
+    }
+    if (!fileDialog) {
+        reportError(shown(stored) + L" already exists.");
+        return;
+    }
+    fileDialog->askYesNo(L"Load image", shown(stored) + L" already exists.\nReplace it with the picked image?",
+                         [image, stored, adopted](bool yes) {
+                             if (yes)
+                                 copyThenAdopt(image, stored, adopted);
+                         });
+}
+
+}  // namespace editor

@@ -1,0 +1,28 @@
+#pragma once
+// Where the images of the scene items come from. A level names its
+// textures by paths inside the game's folder, so an image the author picks
+// elsewhere is copied into "Data/Texture/" first, asking before it replaces
+// a different image of that name; an image that cannot be brought there is
+// refused with a message. A saved level never names a texture that is not
+// there.
+#include <functional>
+#include <string>
+#include "platform/FileDialog.h"
+
+namespace editor {
+
+// The editor's file dialogs (our own, drawn by the GUI, or a test's fake).
+extern tolvar::FileDialog* fileDialog;
+
+extern const char* const TextureFolder;   // "Data/Texture/"
+
+// The request of the image dialog: PNG files.
+tolvar::FileDialogRequest imageRequest();
+
+// Brings `picked` into the texture folder and calls `adopted` with the path
+// the level names it by, "Data/Texture/<name>" (the name's bytes kept).
+// Calls nothing when the author declines to replace an image or the image
+// is refused (the author is told why).
+void adoptTexture(const std::string& picked, std::function<void(const std::string& stored)> adopted);
+
+}  // namespace editor
