@@ -21,7 +21,7 @@ fi
 
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
 flags=(-std=c++17 -g -O1 $sanitize -I"$root" -I"$root/game" -isystem /usr/include/irrlicht -w)
-common=(game/level/LevelFile.cpp format/NumberText.cpp format/XmlLoad.cpp format/ToyKinds.cpp game/app/LogSink.cpp game/level/UserProgress.cpp
+common=(game/level/LevelFile.cpp format/NumberText.cpp format/XmlLoad.cpp platform/RegularFile.cpp format/ToyKinds.cpp game/app/LogSink.cpp game/level/UserProgress.cpp
         extensions/EngineHandles.cpp platform/AtomicFile.cpp platform/FileList.cpp)
 
 mkdir -p "$out/obj"
