@@ -19,23 +19,16 @@ if [ -z "$cxx" ]; then
   exit 1
 fi
 
-sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
-flags=(-std=c++17 -g -O1 $sanitize -I"$root" -I"$root/game" -isystem /usr/include/irrlicht -w)
-common=(game/level/LevelFile.cpp format/NumberText.cpp format/XmlLoad.cpp format/ToyKinds.cpp game/app/LogSink.cpp game/level/UserProgress.cpp
-        extensions/EngineHandles.cpp platform/AtomicFile.cpp platform/FileList.cpp)
-
-mkdir -p "$out/obj"
-objects=()
-for src in "${common[@]}"; do
-  obj="$out/obj/$(echo "$src" | tr / _).o"
-  "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link -c "$root/$src" -o "$obj"
-  objects+=("$obj")
-done
-
+mkdir -p "$out"
+# The fuzz targets are CMake targets over the same library sources as the game.
+cmake -S "$root" -B "$out/cmake" -DTOLVAR_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_C_COMPILER="${cxx/++/}" > "$out/configure.log"
+cmake --build "$out/cmake" -j4 --target fuzz_level fuzz_catalogue fuzz_savegame > "$out/build.log" || {
+  tail -n 40 "$out/build.log" >&2
+  exit 1
+}
 for target in level catalogue savegame; do
-  name="Fuzz$(tr '[:lower:]' '[:upper:]' <<< "${target:0:1}")${target:1}"
-  "$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/tests/fuzz/$name.cpp" "${objects[@]}" -ltinyxml \
-    -o "$out/fuzz_$target"
+  ln -sf "$out/cmake/tests/fuzz/fuzz_$target" "$out/fuzz_$target"
 done
 
 for target in level catalogue savegame; do
