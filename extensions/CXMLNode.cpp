@@ -1,6 +1,14 @@
 #include "CXMLNode.h"
 
 #include <cwchar>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+// Our skin file is a few kilobytes.
+const off_t MaxSkinFileBytes = 1 << 20;
+const int MaxSkinDepth = 64;
+}  // namespace
 
 using namespace irr;
 
@@ -29,9 +37,17 @@ void CXMLNode::addChild(CXMLNode* child)
 
 void CXMLNode::clearChildren()
 {
-    for (CXMLNode* child : children)
-        delete child;
+    // A skin file may nest thousands of levels deep: free the subtree from
+    // an explicit list instead of recursing once per level.
+    std::vector<CXMLNode*> pending(children.begin(), children.end());
     children.clear();
+    while (!pending.empty()) {
+        CXMLNode* node = pending.back();
+        pending.pop_back();
+        pending.insert(pending.end(), node->children.begin(), node->children.end());
+        node->children.clear();
+        delete node;
+    }
 }
 
 CXMLNodeTree::CXMLNodeTree(io::IFileSystem* fs) : fileSystem(fs), root(nullptr)
@@ -55,17 +71,28 @@ bool CXMLNodeTree::loadFile(const core::stringc& folder)
     if (lower.size() < 4 || lower.subString(lower.size() - 4, 4) != ".xml")
         path += ".xml";
 
-    io::IXMLReader* reader = fileSystem ? fileSystem->createXMLReader(path) : nullptr;
+    // A pipe or a folder in place of the skin file must not block or crash
+    // the start; a huge file is not a skin.
+    const io::path realPath = fileSystem ? fileSystem->getAbsolutePath(path) : path;
+    struct stat info;
+    const bool readable = ::stat(realPath.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= MaxSkinFileBytes;
+    io::IXMLReader* reader = fileSystem && readable ? fileSystem->createXMLReader(path) : nullptr;
     if (!root)
         root = new CXMLNode(nullptr, L"TopLevelNode", CXMLNode::ElementNode);
     if (!reader)
         return false;
 
     CXMLNode* current = nullptr;
+    int depth = 0;
     while (reader->read())
     {
         if (reader->getNodeType() == io::EXN_ELEMENT)
         {
+            // Our skin nests four levels; a file nested far deeper is no skin.
+            if (!reader->isEmptyElement() && ++depth > MaxSkinDepth) {
+                reader->drop();
+                return false;
+            }
             CXMLNode* element;
             if (!current)
             {
@@ -87,6 +114,7 @@ bool CXMLNodeTree::loadFile(const core::stringc& folder)
         }
         else if (reader->getNodeType() == io::EXN_ELEMENT_END)
         {
+            --depth;
             if (current && current->parent)
                 current = current->parent;
         }

@@ -14,6 +14,11 @@ const float MaxClockSeconds = 3600.0f;
 const int MaxBalloonSeconds = 86400;
 const size_t MaxBalloonTextBytes = 255;
 const size_t MaxTexturePathBytes = 255;
+// Our largest levels hold some forty toys and a dozen balls; a level far
+// beyond these would load for minutes and play at a frame a second. The
+// limits leave room for the benchmark's largest machines.
+const int MaxToysPerLevel = 1000;     // subtoys count too
+const int MaxBallsPerLevel = 1000;    // all distributors together
 
 // A texture path goes to the engine's texture loader as it stands: it must
 // stay inside the game's folder (relative, no "..", no control characters)

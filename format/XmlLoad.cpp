@@ -1,7 +1,6 @@
 #include "XmlLoad.h"
 
-#include <cstdio>
-#include <cstring>
+#include "platform/RegularFile.h"
 
 namespace tolvar {
 
@@ -84,25 +83,9 @@ bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why)
 bool loadXmlFile(const std::string& path, TiXmlDocument& doc, std::string& why)
 {
     doc.Clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        why = "cannot open " + path;
-        return false;
-    }
     std::string text;
-    char chunk[65536];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        text.append(chunk, got);
-        if (text.size() > MaxXmlFileBytes)
-            break;
-    }
-    bool readError = std::ferror(file) != 0;
-    std::fclose(file);
-    if (readError) {
-        why = "cannot read " + path;
+    if (!readRegularFile(path, MaxXmlFileBytes, text, why))
         return false;
-    }
     return parseXmlText(text, doc, why);
 }
 

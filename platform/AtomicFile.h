@@ -6,6 +6,14 @@
 
 namespace tolvar {
 
+// A path that is a symbolic link is replaced at the link's target, so the
+// link stays and points at the new contents. A file without write
+// permission for us is left alone (false), as its owner asked.
 bool writeFileAtomically(const std::string& path, const std::string& contents);
+
+// Removes the temporary files writeFileAtomically leaves behind for `path`
+// when the process is killed half-way ("<name>.tmp-XXXXXX" beside it).
+// Returns how many it removed.
+int removeStaleTemporaries(const std::string& path);
 
 }  // namespace tolvar

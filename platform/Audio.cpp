@@ -218,6 +218,9 @@ AudioDevice* openDevice()
 {
     if (openedDevice)
         return nullptr;
+    // SDL would turn SIGINT and SIGTERM into a quit event nobody reads; the
+    // game installs its own handlers (platform/QuitSignals).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     Mix_Init(MIX_INIT_OGG);

@@ -14,7 +14,9 @@ std::vector<std::string> listFiles(const std::string& folder, const std::string&
     if (!dir)
         return names;
     while (const dirent* entry = ::readdir(dir)) {
-        if (::fnmatch(pattern.c_str(), entry->d_name, 0) != 0)
+        // Letter case does not matter, as on the system the levels come from:
+        // "Mine.XML" is a level too.
+        if (::fnmatch(pattern.c_str(), entry->d_name, FNM_CASEFOLD) != 0)
             continue;
         struct stat info;
         // stat follows links, so a link to a level file counts as a file.

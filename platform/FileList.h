@@ -7,7 +7,8 @@
 namespace tolvar {
 
 // Names (not paths) of the regular files in `folder` whose names match the
-// shell wildcard `pattern` (for instance "*.xml"), sorted bytewise.
+// shell wildcard `pattern` (for instance "*.xml") without regard to letter
+// case, sorted bytewise.
 // Folders are left out even when their names match. A missing folder
 // gives an empty list.
 std::vector<std::string> listFiles(const std::string& folder, const std::string& pattern);

@@ -5,6 +5,7 @@
 #include "editor/app/StateManager.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowClose.h"
+#include "platform/DataLookup.h"
 
 using namespace irr;
 
@@ -57,7 +58,7 @@ int main()
     dev->setResizable(true);
     dev->setWindowCaption(L"Tolvar Editor");
     // The game's meshes are named with mixed letter case; match them as the game does.
-    dev->getFileSystem()->addFileArchive("./", true, false, io::EFAT_FOLDER);
+    tolvar::mountDataFolder(dev->getFileSystem());
     setEngineHandles(dev);
     editor::stateManager = new editor::StateManager();
     editor::stateManager->init();

@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 #include <climits>
 #include <cstring>
+#include "format/XmlLoad.h"
 #include "platform/AtomicFile.h"
 
 const char* const ConfigFilePath = "Data/config.xml";
@@ -84,7 +85,8 @@ void writeLanguage(TiXmlElement* element, const Config& cfg)
 
 TiXmlElement* configurationElement(TiXmlDocument& doc, const std::string& path)
 {
-    if (!doc.LoadFile(path.c_str()))
+    std::string why;
+    if (!tolvar::loadXmlFile(path, doc, why))
         return nullptr;
     return doc.FirstChildElement("configuration");
 }

@@ -5,12 +5,16 @@
 #include "app/GameFrame.h"
 #include "app/Globals.h"
 #include "level/LevelManager.h"
+#include "level/UserProgress.h"
 #include "sound/SoundManager.h"
 #include "app/OptionsDialog.h"
 #include "app/StateManager.h"
 #include "gui/GuiManager.h"
 #include "platform/Desktop.h"
+#include "platform/AtomicFile.h"
+#include "platform/DataLookup.h"
 #include "platform/MessageBox.h"
+#include "platform/QuitSignals.h"
 
 using namespace irr;
 
@@ -25,11 +29,17 @@ core::dimension2du windowSize()
 {
     int width = config->resolution >> 16;
     int height = config->resolution & 0xFFFF;
+    const tolvar::ScreenSize desktop = tolvar::desktopSize();
     if (config->resolution == 0 || width <= 0 || height <= 0) {
-        tolvar::ScreenSize desktop = tolvar::desktopSize();
         width = desktop.width;
         height = desktop.height;
     }
+    // A window beyond the screen can't be shown whole (and X refuses the
+    // largest requests outright).
+    if (width > desktop.width)
+        width = desktop.width;
+    if (height > desktop.height)
+        height = desktop.height;
     return core::dimension2du(static_cast<u32>(width), static_cast<u32>(height));
 }
 
@@ -61,6 +71,8 @@ IrrlichtDevice* createGameDevice()
 void runMainLoop()
 {
     while (device->run()) {
+        if (tolvar::quitSignalled())
+            device->closeDevice();
         // Music moves on to its next track even while the window is in the background.
         if (soundManager)
             soundManager->update();
@@ -84,6 +96,9 @@ int endWith(int code)
 
 int main(int argc, char** argv)
 {
+    // Files of ours that a kill left half-written are of no use to anyone.
+    tolvar::removeStaleTemporaries(ConfigFilePath);
+    tolvar::removeStaleTemporaries(SavegameFilePath);
     config = new Config();
     if (!loadConfig()) {
         tolvar::showMessageBox(ErrorCaption, "Configuration error occurred. Please reinstall the game",
@@ -104,10 +119,12 @@ int main(int argc, char** argv)
         return endWith(0);
     }
     // Asset names are matched without regard to letter case, as the data was made for.
-    dev->getFileSystem()->addFileArchive("./", true, false, io::EFAT_FOLDER);
+    tolvar::mountDataFolder(dev->getFileSystem());
     dev->setWindowCaption(L"Tolvarium");
     setEngineHandles(dev);
     stateManager->init();
+    // After the audio device, which brings handlers of its own.
+    tolvar::installQuitSignals();
 
     runMainLoop();
 

@@ -356,6 +356,25 @@ bool mayHoldSubtoys(ToyType type)
 
 namespace {
 
+bool withinLimits(LevelDescription& level, const LogSink& log, const std::string& source)
+{
+    long toys = 0;
+    long balls = 0;
+    for (const LevelToy& toy : level.toys) {
+        toys += 1 + static_cast<long>(toy.subtoys.size());
+        if (toy.type == ToyDistributor)
+            balls += toy.ballCount;
+    }
+    if (toys <= MaxToysPerLevel && balls <= MaxBallsPerLevel)
+        return true;
+    if (log)
+        log(source + ": " + std::to_string(toys) + " toys and " + std::to_string(balls)
+            + " balls, more than a level may hold (" + std::to_string(MaxToysPerLevel) + " toys, "
+            + std::to_string(MaxBallsPerLevel) + " balls)");
+    level = LevelDescription();
+    return false;
+}
+
 bool readLoaded(bool parsed, const TiXmlDocument& doc, const std::string& why, LevelDescription& level,
                 const LogSink& log, const std::string& source)
 {
@@ -365,7 +384,9 @@ bool readLoaded(bool parsed, const TiXmlDocument& doc, const std::string& why, L
             log(source + ": " + why);
         return false;
     }
-    return readLevelDocument(doc, level, log, source);
+    if (!readLevelDocument(doc, level, log, source))
+        return false;
+    return withinLimits(level, log, source);
 }
 
 }  // namespace

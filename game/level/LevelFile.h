@@ -76,8 +76,9 @@ struct LevelDescription {
 // Whether toys of this kind may hold subtoys.
 bool mayHoldSubtoys(ToyType type);
 
-// False when the file cannot be read, is not well-formed XML or has no
-// `level` element; `level` then is empty. Otherwise true, also when parts
+// False when the file cannot be read, is not well-formed XML, has no
+// `level` element or holds more toys or balls than the limits above;
+// `level` then is empty. Otherwise true, also when parts
 // were skipped.
 bool readLevelFile(const std::string& path, LevelDescription& level, const LogSink& log);
 bool readLevelText(const std::string& text, LevelDescription& level, const LogSink& log);

@@ -13,6 +13,7 @@
 #include "extensions/CWaterSurface.h"
 #include "play/Physics.h"
 #include "Types.h"
+#include "platform/DataLookup.h"
 #include "platform/Random.h"
 #include "toys/Subtoy.h"
 #include "toys/Toy.h"
@@ -90,7 +91,9 @@ void addWater(const tolvar::LevelWater& item, scene::ISceneNode*& water)
     // Water is drawn with a shader that exists only beside the post-processing kit.
     if (!effectHandler || !videoDriver || videoDriver->getDriverType() != video::EDT_OPENGL)
         return;
-    video::ITexture* texture = item.texture.empty() ? nullptr : videoDriver->getTexture(item.texture.c_str());
+    // Only a regular data file, as for the sky.
+    const std::string file = tolvar::findDataFile(item.texture);
+    video::ITexture* texture = file.empty() ? nullptr : videoDriver->getTexture(file.c_str());
     // The reader keeps one water per level; a replaced surface must not outlive the level.
     if (water)
         water->remove();
@@ -116,8 +119,10 @@ void LevelManager::loadScene(const std::vector<tolvar::LevelSceneItem>& scene)
         if (const auto* background = std::get_if<tolvar::LevelBackground>(&item)) {
             if (!sceneManager)
                 continue;
-            video::ITexture* texture =
-                background->texture.empty() || !videoDriver ? nullptr : videoDriver->getTexture(background->texture.c_str());
+            // Only a regular data file: a pipe under that name would block the
+            // engine's loader for ever.
+            const std::string file = tolvar::findDataFile(background->texture);
+            video::ITexture* texture = file.empty() || !videoDriver ? nullptr : videoDriver->getTexture(file.c_str());
             // A second background replaces the first; left in the scene it
             // would outlive the level.
             if (skyDome)

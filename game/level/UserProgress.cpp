@@ -7,6 +7,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileList.h"
 
+const char* const SavegameFilePath = "Data/savegame.xml";
+
 namespace {
 
 // Copies `text` into a fixed buffer, always terminated; false when it had
@@ -173,8 +175,10 @@ bool UserProgress::save()
     if (savegamePath.empty())
         return false;
     bool ok = tolvar::writeFileAtomically(savegamePath, savegameText());
-    if (!ok)
-        log(savegamePath + ": cannot write the savegame");
+    // A read-only savegame refuses every save of the run: say so once.
+    if (!ok && !saveFailureLogged)
+        log(savegamePath + ": cannot write the savegame (read-only, or the disk refused it)");
+    saveFailureLogged = !ok;
     return ok;
 }
 

@@ -19,6 +19,8 @@ struct LevelEntry {
 const size_t LevelPathSize = 256;
 const size_t LevelTitleSize = 260;
 
+extern const char* const SavegameFilePath;
+
 class UserProgress {
 public:
     explicit UserProgress(tolvar::LogSink log = tolvar::engineLog());
@@ -30,7 +32,7 @@ public:
 
     // Savegame: remembers the path for save(). A missing or broken file
     // gives no progress (false); the next save writes a good file.
-    bool loadSavegame(const std::string& path = "Data/savegame.xml");
+    bool loadSavegame(const std::string& path = SavegameFilePath);
     bool readSavegameText(const std::string& text);
     // Writes the whole savegame crash-safe. On failure the document keeps
     // the change and the next save writes it again.
@@ -76,6 +78,7 @@ private:
     void startWithoutProgress(const std::string& why);
 
     tolvar::LogSink log;
+    bool saveFailureLogged = false;
     std::string savegamePath;
 };
 

@@ -1,7 +1,9 @@
 #include "text/Language.h"
 
 #include <cstring>
+#include <string>
 #include <tinyxml.h>
+#include "format/XmlLoad.h"
 
 namespace {
 
@@ -68,13 +70,26 @@ Language::~Language()
 
 bool Language::load(irr::s32 index)
 {
+    const char* path = languageFile(index);
+    if (!path) {
+        delete document;
+        document = nullptr;
+        return false;
+    }
+    return loadFile(path);
+}
+
+bool Language::loadFile(const char* path)
+{
+    delete document;
+    document = new TiXmlDocument();
+    std::string why;
+    if (tolvar::loadXmlFile(path, *document, why))
+        return true;
+    // A file that does not load serves no text at all.
     delete document;
     document = nullptr;
-    const char* path = languageFile(index);
-    if (!path)
-        return false;
-    document = new TiXmlDocument(path);
-    return document->LoadFile();
+    return false;
 }
 
 void Language::getText(const char* key, wchar_t* buffer, irr::s32 capacity) const

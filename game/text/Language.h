@@ -17,6 +17,9 @@ public:
     // Loads the file of a language index (0 English, 1 French, 2 German,
     // 3 Polish); false when it is missing or does not parse.
     bool load(irr::s32 index);
+    // Reads the language file at `path`; a file that does not load leaves
+    // no texts.
+    bool loadFile(const char* path);
     // Writes the text of `key` into `buffer` (at most capacity - 1
     // characters and a terminator). A key the file lacks leaves the buffer
     // exactly as it was.

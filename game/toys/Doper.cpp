@@ -38,11 +38,7 @@ bool Doper::create()
 {
     if (!createNodes("Data/Mesh/doper.x", "Data/Mesh/doper_add.x", 0))
         return false;
-    for (scene::IAnimatedMeshSceneNode* n : {node, addNode}) {
-        n->setLoopMode(false);
-        n->setFrameLoop(0, 0);
-    }
-    node->setAnimationEndCallback(this);
+    restOnFirstFrame(this);
     createBodiesFromMesh();
     attachAddNode();
     return true;

@@ -31,11 +31,7 @@ bool Pinpoint::create(s32 side)
     if (!createNodes(Meshes[side][0], Meshes[side][1], 0))
         return false;
     orientation = side;
-    for (scene::IAnimatedMeshSceneNode* n : {node, addNode}) {
-        n->setLoopMode(false);
-        n->setFrameLoop(0, 0);
-    }
-    node->setAnimationEndCallback(this);
+    restOnFirstFrame(this);
     createBodiesFromMesh();
     attachAddNode();
     return true;

@@ -311,6 +311,18 @@ void Toy::startOneShot(s32 firstFrame, s32 lastFrame, bool withAddNode)
     oneShotRunning = 1;
 }
 
+void Toy::restOnFirstFrame(scene::IAnimationEndCallBack* callback)
+{
+    for (scene::IAnimatedMeshSceneNode* n : {node, addNode}) {
+        if (!n)
+            continue;
+        n->setLoopMode(false);
+        n->setFrameLoop(0, 0);
+    }
+    if (node)
+        node->setAnimationEndCallback(callback);
+}
+
 bool Toy::finishOneShot()
 {
     if (!oneShotRunning)

@@ -88,6 +88,9 @@ public:
     // with startOneShot and begin OnAnimationEnd with
     // `if (!finishOneShot()) return;` so the handler runs once per clip.
     void startOneShot(irr::s32 firstFrame, irr::s32 lastFrame, bool withAddNode);
+    // At rest on frame 0 with loop mode off (main and add node); the main
+    // node reports the end of each clip to callback (the toy itself).
+    void restOnFirstFrame(irr::scene::IAnimationEndCallBack* callback);
     bool finishOneShot();
 
     // What the toy calls besides itself; given when it is made.

@@ -1,4 +1,5 @@
 #include "MeshInspection.h"
+#include "platform/DataLookup.h"
 
 #include <cmath>
 #include <cstdio>
@@ -14,7 +15,7 @@ IrrlichtDevice* nullDevice()
         params.DriverType = video::EDT_NULL;
         params.LoggingLevel = ELL_ERROR;
         IrrlichtDevice* d = createDeviceEx(params);
-        d->getFileSystem()->addFileArchive("./", true, false, io::EFAT_FOLDER);
+        tolvar::mountDataFolder(d->getFileSystem());
         return d;
     }();
     return device;

@@ -116,6 +116,8 @@ GameProcess::~GameProcess()
     }
 }
 
+bool GameProcess::sendSignal(int signal) { return pid > 0 && kill(pid, signal) == 0; }
+
 bool GameProcess::start(const GameFolder& folder, const std::vector<std::string>& args)
 {
     std::string outFile = folder.file("stdout.txt");

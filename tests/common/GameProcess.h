@@ -36,6 +36,8 @@ public:
     // The exit code, or -1 when it has not ended within the time (it is then killed).
     int waitForExit(int timeoutSeconds);
     std::string errorOutput() const;
+    // Sends the running program a signal, as a desktop's log-out or Ctrl+C would.
+    bool sendSignal(int signal);
 
 private:
     std::string program;

@@ -1,4 +1,5 @@
 #include "EditorSession.h"
+#include "platform/DataLookup.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +16,7 @@ using namespace irr;
 EditorSession::EditorSession()
 {
     startSteppedDevice(1024, 768);
-    device->getFileSystem()->addFileArchive("./", true, false, io::EFAT_FOLDER);
+    tolvar::mountDataFolder(device->getFileSystem());
     recorder = new editor::RecordingMessageSink();
     chooser = new FakeFileChooser();
     editor::messages = recorder;

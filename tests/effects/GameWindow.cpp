@@ -1,4 +1,5 @@
 #include "GameWindow.h"
+#include "platform/DataLookup.h"
 
 #include <GL/gl.h>
 
@@ -57,7 +58,7 @@ bool GameWindow::open(int graphicsDetail)
     dev = createDeviceEx(params);
     if (!dev)
         return false;
-    dev->getFileSystem()->addFileArchive("./", true, false, io::EFAT_FOLDER);
+    tolvar::mountDataFolder(dev->getFileSystem());
     setEngineHandles(dev);
     stateManager->init();
     return true;

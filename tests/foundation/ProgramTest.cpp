@@ -1,10 +1,13 @@
 // The game program itself, started in a temporary working folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <thread>
 #include "common/GameProcess.h"
+#include "level/UserProgress.h"
 
 namespace {
 
@@ -226,3 +229,28 @@ TEST_F(ProgramTest, StartGameStoresTheChoicesAndStartsWithThem)
 }
 
 }  // namespace
+
+TEST_F(ProgramTest, QuitSignalsEndTheGameWithCodeZeroAndKeepTheSavegame)
+{
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        writeTextFile(folder.file("Data/savegame.xml"), "<user points=\"125\"><level id=\"0\"/></user>\n");
+        unsigned long window = startAndFind({}, GameCaption);
+        ASSERT_NE(0ul, window);
+        ASSERT_TRUE(waitForPicture(window, ScreenshotFolder + "game-before-signal.png", drawnLogo));
+        ASSERT_TRUE(game.sendSignal(sig));
+        EXPECT_EQ(0, game.waitForExit(WaitSeconds)) << "signal " << sig << ": " << game.errorOutput();
+        UserProgress progress(tolvar::quietLog());
+        EXPECT_TRUE(progress.loadSavegame(folder.file("Data/savegame.xml"))) << "signal " << sig;
+        EXPECT_EQ(125, progress.points()) << "signal " << sig;
+    }
+}
+
+TEST_F(ProgramTest, ALinkLoopInTheDataFolderDoesNotStopTheStart)
+{
+    ::mkdir(folder.file("Data/UserLevels").c_str(), 0755);
+    ASSERT_EQ(0, symlink("..", folder.file("Data/UserLevels/loop").c_str()));
+    unsigned long window = startAndFind({}, GameCaption);
+    ASSERT_NE(0ul, window);
+    EXPECT_TRUE(waitForPicture(window, ScreenshotFolder + "game-with-link-loop.png", drawnLogo));
+    closeGameWindow(window);
+}

@@ -23,6 +23,7 @@
 #include "game/gui/PanelInterface.h"
 #include "game/gui/PanelLevel.h"
 #include "game/gui/PanelMenuMain.h"
+#include "platform/DataLookup.h"
 
 using namespace irr;
 
@@ -47,7 +48,7 @@ protected:
         stateManager = new StateManager();
         dev = createDevice(video::EDT_OPENGL, core::dimension2du(W, H), 32, false, false, false, stateManager);
         ASSERT_NE(nullptr, dev) << "no OpenGL window (is DISPLAY set?)";
-        dev->getFileSystem()->addFileArchive("./", true, false, io::EFAT_FOLDER);
+        tolvar::mountDataFolder(dev->getFileSystem());
         setEngineHandles(dev);
         stateManager->init();
         // The camera controller sets up the game's camera; the menu sky

@@ -13,6 +13,7 @@ class LanguageText : public ::testing::Test {
 protected:
     void parse(const char* xml)
     {
+        delete language.document;
         language.document = new TiXmlDocument();
         language.document->Parse(xml);
     }

@@ -15,6 +15,7 @@
 #include "level/UserProgress.h"
 #include "play/GameLogic.h"
 #include "Types.h"
+#include "platform/DataLookup.h"
 
 using namespace irr;
 
@@ -33,7 +34,7 @@ std::vector<unsigned char> showLevel(const std::string& file)
     std::vector<unsigned char> rgb;
     if (!device)
         return rgb;
-    device->getFileSystem()->addFileArchive("./", true, false, io::EFAT_FOLDER);
+    tolvar::mountDataFolder(device->getFileSystem());
     timer->stop();
     timer->setTime(1000);
     config = new Config();

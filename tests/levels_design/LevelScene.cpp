@@ -1,4 +1,5 @@
 #include "LevelScene.h"
+#include "platform/DataLookup.h"
 
 #include "app/Config.h"
 #include "play/GameLogic.h"
@@ -18,7 +19,7 @@ using namespace irr;
 LevelScene::LevelScene()
 {
     // The game looks meshes up without regard to letter case.
-    device->getFileSystem()->addFileArchive("./", true, false, io::EFAT_FOLDER);
+    tolvar::mountDataFolder(device->getFileSystem());
     // Graphics detail 1, as the game starts: the land is built.
     config = new Config();
 }

@@ -1,4 +1,5 @@
 #include "GameSession.h"
+#include "platform/DataLookup.h"
 
 #include <sstream>
 #include <vector>
@@ -102,7 +103,7 @@ GameSession::GameSession(const std::string& scratchFolder, bool window)
     device = createDeviceEx(params);
     if (!device)
         return;
-    device->getFileSystem()->addFileArchive("./", true, false, io::EFAT_FOLDER);
+    tolvar::mountDataFolder(device->getFileSystem());
     setEngineHandles(device);
     timer->stop();
     timer->setTime(1000);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "platform/AtomicFile.h"
 
@@ -31,4 +32,52 @@ TEST(AtomicFile, ReplacesContentsAndLeavesNoTemporaryFile)
 TEST(AtomicFile, FailsWhenTheFolderIsMissing)
 {
     EXPECT_FALSE(tolvar::writeFileAtomically("/nonexistent-folder/x.xml", "data"));
+}
+
+namespace {
+
+struct Scratch {
+    Scratch()
+    {
+        char name[] = "/tmp/tolvar-atomic-XXXXXX";
+        if (mkdtemp(name))
+            dir = name;
+    }
+    ~Scratch() { system(("rm -rf '" + dir + "'").c_str()); }
+    std::string file(const std::string& name) const { return dir + "/" + name; }
+    std::string dir;
+};
+
+}  // namespace
+
+TEST(AtomicFile, ALinkedFileIsReplacedAtItsTargetAndTheLinkStays)
+{
+    Scratch s;
+    ASSERT_TRUE(tolvar::writeFileAtomically(s.file("real.xml"), "old"));
+    ASSERT_EQ(0, symlink(s.file("real.xml").c_str(), s.file("save.xml").c_str()));
+    ASSERT_TRUE(tolvar::writeFileAtomically(s.file("save.xml"), "new"));
+    EXPECT_EQ("new", readAll(s.file("real.xml")));
+    char target[256] = {};
+    EXPECT_GT(readlink(s.file("save.xml").c_str(), target, sizeof target - 1), 0) << "the link was replaced by a file";
+}
+
+TEST(AtomicFile, AReadOnlyFileIsLeftAsItWas)
+{
+    Scratch s;
+    ASSERT_TRUE(tolvar::writeFileAtomically(s.file("save.xml"), "kept"));
+    ASSERT_EQ(0, chmod(s.file("save.xml").c_str(), 0444));
+    EXPECT_FALSE(tolvar::writeFileAtomically(s.file("save.xml"), "lost"));
+    EXPECT_EQ("kept", readAll(s.file("save.xml")));
+}
+
+TEST(AtomicFile, StaleTemporariesOfThatFileAreRemovedAndNothingElse)
+{
+    Scratch s;
+    for (const char* name : {"save.xml", "save.xml.tmp-a1B2c3", "save.xml.tmp-Zz9yY8", "save.xml.tmp-short",
+                             "other.xml.tmp-a1B2c3", "save.xml.bak"})
+        std::ofstream(s.file(name)) << "x";
+    EXPECT_EQ(2, tolvar::removeStaleTemporaries(s.file("save.xml")));
+    std::string cmd = "test $(ls -A " + s.dir + " | wc -l) -eq 4";
+    EXPECT_EQ(0, system(cmd.c_str()));
+    EXPECT_EQ("x", readAll(s.file("save.xml")));
 }

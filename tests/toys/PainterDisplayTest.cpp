@@ -11,6 +11,7 @@
 #include "Types.h"
 #include "extensions/EngineHandles.h"
 #include "toys/Painter.h"
+#include "platform/DataLookup.h"
 
 using namespace irr;
 
@@ -31,7 +32,7 @@ protected:
         ASSERT_NE(nullptr, window) << "no OpenGL window (is DISPLAY set?)";
         setEngineHandles(window);
         // The game's folder lookups ignore letter case.
-        device->getFileSystem()->addFileArchive("./", true, false, io::EFAT_FOLDER);
+        tolvar::mountDataFolder(device->getFileSystem());
         timer->stop();
         timer->setTime(1000);
         sceneManager->addCameraSceneNode(nullptr, core::vector3df(0, 3, -30), core::vector3df(0, 0, 0));

@@ -1,4 +1,5 @@
 #include "RealScene.h"
+#include "platform/DataLookup.h"
 
 #include <btBulletDynamicsCommon.h>
 #include "app/Globals.h"
@@ -17,7 +18,7 @@ RealScene::RealScene()
 {
     startSteppedDevice();
     // The game looks meshes up without regard to letter case.
-    device->getFileSystem()->addFileArchive("./", true, false, io::EFAT_FOLDER);
+    tolvar::mountDataFolder(device->getFileSystem());
     levelManager = new LevelManager();
     levelManager->init();
     levelManager->state = LevelPlaying;

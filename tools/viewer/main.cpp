@@ -1,6 +1,7 @@
 // Renders one mesh or one texture to a PNG with the real OpenGL driver, lit
 // like the game, so art can be reviewed as the player will see it.
 #include "ViewerOptions.h"
+#include "platform/DataLookup.h"
 
 #include <irrlicht/irrlicht.h>
 #include <GL/gl.h>
@@ -131,7 +132,7 @@ int main(int argc, char** argv)
         return 1;
     }
     // Meshes name textures from the working folder, as in the game.
-    device->getFileSystem()->addFileArchive("./", true, false, io::EFAT_FOLDER);
+    tolvar::mountDataFolder(device->getFileSystem());
     video::IVideoDriver* driver = device->getVideoDriver();
 
     video::ITexture* picture = nullptr;

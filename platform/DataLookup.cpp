@@ -1,0 +1,183 @@
+#include "platform/DataLookup.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <dirent.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <irrlicht.h>
+#include "platform/RegularFile.h"
+
+namespace tolvar {
+
+namespace {
+
+std::string lowered(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string currentFolder()
+{
+    char buffer[PATH_MAX];
+    return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
+}
+
+// "./Data//Mesh\\a.x" -> "Data/Mesh/a.x"; the working folder's absolute
+// prefix is dropped so absolute and relative names meet.
+std::string relativeName(std::string path, const std::string& workingFolder)
+{
+    for (char& c : path)
+        if (c == '\\')
+            c = '/';
+    if (!workingFolder.empty() && path.size() > workingFolder.size()
+        && path.compare(0, workingFolder.size(), workingFolder) == 0 && path[workingFolder.size()] == '/')
+        path.erase(0, workingFolder.size() + 1);
+    std::string out;
+    size_t i = 0;
+    while (i < path.size()) {
+        size_t end = path.find('/', i);
+        if (end == std::string::npos)
+            end = path.size();
+        std::string part = path.substr(i, end - i);
+        if (!part.empty() && part != ".")
+            out += (out.empty() ? "" : "/") + part;
+        i = end + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+void DataIndex::build(const std::string& root)
+{
+    byLowerName.clear();
+    cut = false;
+    workingFolder = currentFolder();
+    struct stat info;
+    // The data folder itself may be a link: where it lives is the installer's choice.
+    if (::stat(root.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        walk(relativeName(root, workingFolder), 0);
+}
+
+void DataIndex::walk(const std::string& folder, int depth)
+{
+    if (depth >= MaxDepth) {
+        cut = true;
+        return;
+    }
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        if (byLowerName.size() >= MaxFiles) {
+            cut = true;
+            break;
+        }
+        const std::string path = folder + "/" + name;
+        struct stat own;
+        if (::lstat(path.c_str(), &own) != 0)
+            continue;
+        if (S_ISDIR(own.st_mode)) {
+            walk(path, depth + 1);
+            continue;
+        }
+        struct stat target;
+        if (S_ISREG(own.st_mode) || (S_ISLNK(own.st_mode) && ::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode)))
+            byLowerName.emplace(lowered(path), path);
+    }
+    ::closedir(dir);
+}
+
+std::string DataIndex::find(const std::string& path) const
+{
+    auto it = byLowerName.find(lowered(relativeName(path, workingFolder)));
+    return it == byLowerName.end() ? std::string() : it->second;
+}
+
+namespace {
+
+DataIndex& dataIndex()
+{
+    static DataIndex index;
+    return index;
+}
+
+bool mounted = false;
+
+// The engine's view of the index: files are read whole into memory, under
+// their real absolute name, so the engine's caches key them as before.
+class DataArchive : public irr::io::IFileArchive {
+public:
+    DataArchive(irr::io::IFileSystem* fileSystem, const DataIndex& index, const std::string& root)
+        : fileSystem(fileSystem), index(index), list(fileSystem->createEmptyFileList(root.c_str(), true, false))
+    {
+    }
+    ~DataArchive() override { list->drop(); }
+
+    irr::io::IReadFile* createAndOpenFile(const irr::io::path& filename) override
+    {
+        const std::string real = index.find(filename.c_str());
+        if (real.empty())
+            return nullptr;
+        std::string contents;
+        std::string why;
+        if (!readRegularFile(real, MaxDataFileBytes, contents, why))
+            return nullptr;
+        irr::c8* memory = new irr::c8[contents.size() ? contents.size() : 1];
+        contents.copy(memory, contents.size());
+        return fileSystem->createMemoryReadFile(memory, static_cast<irr::s32>(contents.size()),
+                                                fileSystem->getAbsolutePath(real.c_str()), true);
+    }
+    irr::io::IReadFile* createAndOpenFile(irr::u32) override { return nullptr; }
+    const irr::io::IFileList* getFileList() const override { return list; }
+    irr::io::E_FILE_ARCHIVE_TYPE getType() const override { return irr::io::EFAT_FOLDER; }
+
+    irr::io::IFileList* fileList() { return list; }
+
+private:
+    static const size_t MaxDataFileBytes = 256u << 20;
+
+    irr::io::IFileSystem* fileSystem;
+    const DataIndex& index;
+    irr::io::IFileList* list;
+};
+
+}  // namespace
+
+void mountDataFolder(irr::io::IFileSystem* fileSystem)
+{
+    DataIndex& index = dataIndex();
+    index.build("Data");
+    mounted = true;
+    if (!fileSystem)
+        return;
+    DataArchive* archive = new DataArchive(fileSystem, index, "");
+    // The engine asks the list whether a file exists before some loads
+    // (a mesh's textures): give it every indexed name, relative and absolute.
+    irr::u32 id = 0;
+    for (const auto& file : index.files()) {
+        archive->fileList()->addItem(file.first.c_str(), 0, 0, false, ++id);
+        archive->fileList()->addItem(lowered(std::string(fileSystem->getAbsolutePath(file.second.c_str()).c_str())).c_str(), 0, 0, false, ++id);
+    }
+    archive->fileList()->sort();
+    // The file system takes our reference (it doesn't grab, and drops its
+    // archives when it goes).
+    fileSystem->addFileArchive(archive);
+}
+
+std::string findDataFile(const std::string& path)
+{
+    if (mounted)
+        return dataIndex().find(path);
+    return isRegularFile(path) ? path : std::string();
+}
+
+}  // namespace tolvar

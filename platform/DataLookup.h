@@ -1,0 +1,57 @@
+#pragma once
+// Data files are named without regard to letter case: the levels and meshes
+// were made on a system where "Data/Mesh/Funnel.X" and "data/mesh/funnel.x"
+// are the same file. An index of the data folder, walked once at start,
+// answers those names.
+//
+// The walk is bounded: it never enters a linked folder (a link may loop,
+// or lead into a tree far larger than our data), stops at a fixed depth and
+// count, and lists regular files only (a pipe would block whoever opens it).
+// The data folder itself may be a link; file links are followed.
+#include <string>
+#include <unordered_map>
+
+namespace irr {
+namespace io {
+class IFileSystem;
+}
+}  // namespace irr
+
+namespace tolvar {
+
+class DataIndex {
+public:
+    static const int MaxDepth = 16;
+    static const size_t MaxFiles = 20000;
+
+    // Lists the regular files under `root` (a path relative to the working
+    // folder, such as "Data"), replacing what was listed before.
+    void build(const std::string& root);
+    // The file's path as it is on disk for `path` in any letter case
+    // ("./" and the working folder's own absolute prefix allowed), or an
+    // empty string when the index holds no such file.
+    std::string find(const std::string& path) const;
+    size_t size() const { return byLowerName.size(); }
+    // Lower-case name -> name on disk, for every listed file.
+    const std::unordered_map<std::string, std::string>& files() const { return byLowerName; }
+    // Whether the walk stopped at one of its bounds.
+    bool truncated() const { return cut; }
+
+private:
+    void walk(const std::string& folder, int depth);
+
+    std::unordered_map<std::string, std::string> byLowerName;
+    std::string workingFolder;
+    bool cut = false;
+};
+
+// Builds the index of "Data" and hands the engine an archive over it, so
+// every engine load of a data file goes through the index.
+void mountDataFolder(irr::io::IFileSystem* fileSystem);
+
+// The on-disk path of a regular data file named in any letter case, or an
+// empty string. Without a mounted index the path itself when it names a
+// regular file.
+std::string findDataFile(const std::string& path);
+
+}  // namespace tolvar

@@ -1,0 +1,61 @@
+// A level far beyond anything we ship is refused before it is built; one
+// at the limits still loads.
+#include <gtest/gtest.h>
+#include <string>
+
+#include "level/LevelFile.h"
+
+namespace {
+
+std::string distributor(int balls)
+{
+    return "<distributor x=\"0\" y=\"30\" z=\"0\" ball=\"" + std::to_string(balls) + "\" type=\"red\"/>";
+}
+
+// `funnels` funnels, `distributors` distributors of `ballsEach` balls and,
+// when `extraBalls` > 0, one more distributor holding that many.
+std::string levelWith(int funnels, int distributors, int ballsEach, int extraBalls)
+{
+    std::string text = "<level><scene/><toys>";
+    for (int i = 0; i < funnels; ++i)
+        text += "<funnel x=\"" + std::to_string(i % 100) + "\" y=\"0\" z=\"0\"/>";
+    for (int i = 0; i < distributors; ++i)
+        text += distributor(ballsEach);
+    if (extraBalls > 0)
+        text += distributor(extraBalls);
+    return text + "</toys></level>";
+}
+
+struct LimitCase {
+    const char* what;
+    int funnels, distributors, ballsEach, extraBalls;
+    bool loads;
+};
+
+const LimitCase LimitCases[] = {
+    {"toys at the limit", tolvar::MaxToysPerLevel, 0, 0, 0, true},
+    {"one toy too many", tolvar::MaxToysPerLevel + 1, 0, 0, 0, false},
+    {"balls at the limit", 0, tolvar::MaxBallsPerLevel / 100, 100, tolvar::MaxBallsPerLevel % 100, true},
+    {"one ball too many", 0, tolvar::MaxBallsPerLevel / 100, 100, tolvar::MaxBallsPerLevel % 100 + 1, false},
+    {"many full distributors", 0, 20, 100, 0, false},
+};
+
+TEST(LevelLimits, ALevelBeyondTheLimitsIsRefusedWithOneLine)
+{
+    for (const LimitCase& c : LimitCases) {
+        std::vector<std::string> lines;
+        tolvar::LevelDescription level;
+        const bool loaded = tolvar::readLevelText(levelWith(c.funnels, c.distributors, c.ballsEach, c.extraBalls), level,
+                                                  [&](const std::string& line) { lines.push_back(line); });
+        EXPECT_EQ(c.loads, loaded) << c.what;
+        if (c.loads) {
+            EXPECT_EQ(static_cast<size_t>(c.funnels + c.distributors + (c.extraBalls > 0)), level.toys.size()) << c.what;
+        } else {
+            EXPECT_TRUE(level.toys.empty()) << c.what;
+            ASSERT_EQ(1u, lines.size()) << c.what;
+            EXPECT_NE(std::string::npos, lines[0].find("more than a level may hold")) << lines[0];
+        }
+    }
+}
+
+}  // namespace
