@@ -1,14 +1,11 @@
 #include "CXMLNode.h"
 
 #include <cwchar>
-#include <sys/stat.h>
+#include <string>
+#include <utility>
 #include <vector>
-
-namespace {
-// Our skin file is a few kilobytes.
-const off_t MaxSkinFileBytes = 1 << 20;
-const int MaxSkinDepth = 64;
-}  // namespace
+#include <tinyxml.h>
+#include "format/XmlLoad.h"
 
 using namespace irr;
 
@@ -63,6 +60,50 @@ CXMLNodeTree::~CXMLNodeTree()
         fileSystem->drop();
 }
 
+namespace {
+
+// The skin file is plain ASCII; each byte widens to one character, as the
+// engine's own reader would read it.
+core::stringw widened(const char* text)
+{
+    core::stringw out;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text ? text : ""); *c; ++c)
+        out.append(static_cast<wchar_t>(*c));
+    return out;
+}
+
+// Attributes go in last-to-first, ahead of any child element.
+void addAttributes(CXMLNode* node, const TiXmlElement& element)
+{
+    std::vector<const TiXmlAttribute*> attributes;
+    for (const TiXmlAttribute* a = element.FirstAttribute(); a; a = a->Next())
+        attributes.push_back(a);
+    for (auto a = attributes.rbegin(); a != attributes.rend(); ++a)
+        node->addChild(new CXMLNode(node, widened((*a)->Name()), CXMLNode::AttributeNode, widened((*a)->Value())));
+}
+
+// The element's children, depth first with an explicit list: the bounded
+// loader caps the nesting, but nothing here should lean on that.
+void addElements(CXMLNode* node, const TiXmlElement& element)
+{
+    std::vector<std::pair<CXMLNode*, const TiXmlElement*>> pending{{node, &element}};
+    while (!pending.empty()) {
+        CXMLNode* parent = pending.back().first;
+        const TiXmlElement* source = pending.back().second;
+        pending.pop_back();
+        std::vector<std::pair<CXMLNode*, const TiXmlElement*>> children;
+        for (const TiXmlElement* child = source->FirstChildElement(); child; child = child->NextSiblingElement()) {
+            CXMLNode* made = new CXMLNode(parent, widened(child->Value()), CXMLNode::ElementNode);
+            parent->addChild(made);
+            addAttributes(made, *child);
+            children.emplace_back(made, child);
+        }
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+}
+
+}  // namespace
+
 bool CXMLNodeTree::loadFile(const core::stringc& folder)
 {
     io::path path = folder + "/skin.xml";
@@ -70,57 +111,35 @@ bool CXMLNodeTree::loadFile(const core::stringc& folder)
     lower.make_lower();
     if (lower.size() < 4 || lower.subString(lower.size() - 4, 4) != ".xml")
         path += ".xml";
-
-    // A pipe or a folder in place of the skin file must not block or crash
-    // the start; a huge file is not a skin.
-    const io::path realPath = fileSystem ? fileSystem->getAbsolutePath(path) : path;
-    struct stat info;
-    const bool readable = ::stat(realPath.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= MaxSkinFileBytes;
-    io::IXMLReader* reader = fileSystem && readable ? fileSystem->createXMLReader(path) : nullptr;
     if (!root)
         root = new CXMLNode(nullptr, L"TopLevelNode", CXMLNode::ElementNode);
-    if (!reader)
-        return false;
 
-    CXMLNode* current = nullptr;
-    int depth = 0;
-    while (reader->read())
-    {
-        if (reader->getNodeType() == io::EXN_ELEMENT)
-        {
-            // Our skin nests four levels; a file nested far deeper is no skin.
-            if (!reader->isEmptyElement() && ++depth > MaxSkinDepth) {
-                reader->drop();
-                return false;
-            }
-            CXMLNode* element;
-            if (!current)
-            {
-                element = new CXMLNode(nullptr, reader->getNodeName(), CXMLNode::ElementNode);
-                root->addChild(element);
-                current = element;
-            }
-            else
-            {
-                element = new CXMLNode(current, reader->getNodeName(), CXMLNode::ElementNode);
-                current->addChild(element);
-                if (!reader->isEmptyElement())
-                    current = element;
-            }
-            // Attributes go in last-to-first, ahead of any child element.
-            for (s32 i = (s32)reader->getAttributeCount() - 1; i >= 0; --i)
-                element->addChild(new CXMLNode(element, reader->getAttributeName(i), CXMLNode::AttributeNode,
-                                               reader->getAttributeValue(i)));
-        }
-        else if (reader->getNodeType() == io::EXN_ELEMENT_END)
-        {
-            --depth;
-            if (current && current->parent)
-                current = current->parent;
-        }
+    // The bounded loader, as for every file from outside: a pipe, a folder,
+    // a huge or a deeply nested file is refused at once, and the engine's
+    // own reader (which reads past the end of some broken files) never
+    // sees the text.
+    TiXmlDocument doc;
+    std::string why;
+    const io::path realPath = fileSystem ? fileSystem->getAbsolutePath(path) : path;
+    if (!tolvar::loadXmlFile(realPath.c_str(), doc, why))
+        return false;
+    const TiXmlElement* top = doc.RootElement();
+    if (!top)
+        return false;
+    // The top element hangs under the root node but, as the tree has always
+    // had it, with no parent of its own.
+    CXMLNode* element = new CXMLNode(nullptr, widened(top->Value()), CXMLNode::ElementNode);
+    root->addChild(element);
+    addAttributes(element, *top);
+    addElements(element, *top);
+    // A second top-level element has always ended up inside the first.
+    for (const TiXmlElement* next = top->NextSiblingElement(); next; next = next->NextSiblingElement()) {
+        CXMLNode* extra = new CXMLNode(element, widened(next->Value()), CXMLNode::ElementNode);
+        element->addChild(extra);
+        addAttributes(extra, *next);
+        addElements(extra, *next);
     }
-    reader->drop();
-    return current != nullptr;
+    return true;
 }
 
 CXMLNode* CXMLNodeTree::getNode(const core::stringw& pathIn) const

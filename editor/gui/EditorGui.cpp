@@ -7,6 +7,7 @@
 #include "editor/level/SceneSection.h"
 #include "editor/toys/Toy.h"
 #include "editor/toys/ToyManager.h"
+#include "platform/GuiPointer.h"
 
 using namespace irr;
 
@@ -80,9 +81,7 @@ bool EditorGui::pointerIsOverGui() const
 {
     if (!guiEnvironment || !device || !device->getCursorControl())
         return false;
-    gui::IGUIElement* root = guiEnvironment->getRootGUIElement();
-    gui::IGUIElement* under = root->getElementFromPoint(device->getCursorControl()->getPosition());
-    return under && under != root;
+    return tolvar::pointerOverGui(guiEnvironment, device->getCursorControl()->getPosition());
 }
 
 void EditorGui::showToy(Toy* toy)

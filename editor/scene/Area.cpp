@@ -1,7 +1,6 @@
 #include "editor/scene/Area.h"
 
 #include "editor/level/NumberFormat.h"
-#include "editor/scene/ItemPanel.h"
 #include "format/LevelLimits.h"
 #include "format/LevelNames.h"
 
@@ -37,36 +36,28 @@ void Area::createPanel(gui::IGUIElement* window)
 {
     if (panelShown)
         return;
-    sizeText = addLabel(window, L"Size (width, height)", core::recti(10, 240, 100, 260));
-    widthBox = addNumberBox(window, core::recti(10, 250, 50, 270), WidthBoxId);
-    heightBox = addNumberBox(window, core::recti(55, 250, 95, 270), HeightBoxId);
+    panel.create(window, L"Size (width, height)", WidthBoxId, HeightBoxId);
     panelShown = true;
 }
 
 void Area::refreshPanel()
 {
-    if (!panelShown)
-        return;
-    if (widthBox)
-        widthBox->setText(formatFixedW(width, 2).c_str());
-    if (heightBox)
-        heightBox->setText(formatFixedW(height, 2).c_str());
+    if (panelShown)
+        panel.show(width, height);
 }
 
 void Area::removePanel()
 {
-    removeControl(sizeText);
-    removeControl(widthBox);
-    removeControl(heightBox);
+    panel.remove();
     panelShown = false;
 }
 
 void Area::onGuiEvent(const SEvent& event)
 {
-    if (isTextChange(event, widthBox))
-        takeTypedDecimal(widthBox, 0.0f, tolvar::MaxLevelCoordinate, width);
-    else if (isTextChange(event, heightBox))
-        takeTypedDecimal(heightBox, 0.0f, tolvar::MaxLevelCoordinate, height);
+    if (isTextChange(event, panel.first))
+        takeTypedDecimal(panel.first, 0.0f, tolvar::MaxLevelCoordinate, width);
+    else if (isTextChange(event, panel.second))
+        takeTypedDecimal(panel.second, 0.0f, tolvar::MaxLevelCoordinate, height);
 }
 
 }  // namespace editor

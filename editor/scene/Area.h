@@ -1,5 +1,6 @@
 #pragma once
 // The region over which the game's camera may pan, centred on the origin.
+#include "editor/scene/ItemPanel.h"
 #include "editor/scene/SceneItem.h"
 
 namespace editor {
@@ -18,9 +19,7 @@ public:
     float height = 1.0f;
 
 private:
-    irr::gui::IGUIStaticText* sizeText = nullptr;
-    irr::gui::IGUIEditBox* widthBox = nullptr;
-    irr::gui::IGUIEditBox* heightBox = nullptr;
+    NumberPairPanel panel;
 };
 
 }  // namespace editor

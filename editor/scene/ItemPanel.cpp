@@ -1,6 +1,7 @@
 #include "editor/scene/ItemPanel.h"
 
 #include "editor/app/EditorGlobals.h"
+#include "editor/level/NumberFormat.h"
 #include "editor/level/TextBytes.h"
 #include "format/LevelLimits.h"
 #include "format/NumberText.h"
@@ -46,6 +47,28 @@ gui::IGUIEditBox* addNumberBox(gui::IGUIElement* window, const core::recti& at, 
     if (!guiEnvironment)
         return nullptr;
     return guiEnvironment->addEditBox(L"0", at, true, window, id);
+}
+
+void NumberPairPanel::create(gui::IGUIElement* window, const wchar_t* text, s32 firstId, s32 secondId)
+{
+    label = addLabel(window, text, core::recti(10, 240, 100, 260));
+    first = addNumberBox(window, core::recti(10, 250, 50, 270), firstId);
+    second = addNumberBox(window, core::recti(55, 250, 95, 270), secondId);
+}
+
+void NumberPairPanel::show(float firstValue, float secondValue)
+{
+    if (first)
+        first->setText(formatFixedW(firstValue, 2).c_str());
+    if (second)
+        second->setText(formatFixedW(secondValue, 2).c_str());
+}
+
+void NumberPairPanel::remove()
+{
+    removeControl(label);
+    removeControl(first);
+    removeControl(second);
 }
 
 bool isTextChange(const SEvent& event, const gui::IGUIElement* control)

@@ -22,6 +22,18 @@ void removeControl(Control*& control)
     control = nullptr;
 }
 
+// A label over two number boxes side by side: the area's size, the land's
+// position. Values are shown with two decimals.
+struct NumberPairPanel {
+    void create(irr::gui::IGUIElement* window, const wchar_t* text, irr::s32 firstId, irr::s32 secondId);
+    void show(float firstValue, float secondValue);
+    void remove();
+
+    irr::gui::IGUIStaticText* label = nullptr;
+    irr::gui::IGUIEditBox* first = nullptr;
+    irr::gui::IGUIEditBox* second = nullptr;
+};
+
 // Whether the event is a change of that control's text.
 bool isTextChange(const irr::SEvent& event, const irr::gui::IGUIElement* control);
 

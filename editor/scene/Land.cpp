@@ -2,7 +2,6 @@
 
 #include "editor/app/EditorGlobals.h"
 #include "editor/level/NumberFormat.h"
-#include "editor/scene/ItemPanel.h"
 #include "format/LevelLimits.h"
 #include "format/LevelNames.h"
 
@@ -62,36 +61,28 @@ void Land::createPanel(gui::IGUIElement* window)
 {
     if (panelShown)
         return;
-    positionText = addLabel(window, L"Position", core::recti(10, 240, 100, 260));
-    xBox = addNumberBox(window, core::recti(10, 250, 50, 270), XBoxId);
-    yBox = addNumberBox(window, core::recti(55, 250, 95, 270), YBoxId);
+    panel.create(window, L"Position", XBoxId, YBoxId);
     panelShown = true;
 }
 
 void Land::refreshPanel()
 {
-    if (!panelShown)
-        return;
-    if (xBox)
-        xBox->setText(formatFixedW(position.X, 2).c_str());
-    if (yBox)
-        yBox->setText(formatFixedW(position.Y, 2).c_str());
+    if (panelShown)
+        panel.show(position.X, position.Y);
 }
 
 void Land::removePanel()
 {
-    removeControl(positionText);
-    removeControl(xBox);
-    removeControl(yBox);
+    panel.remove();
     panelShown = false;
 }
 
 void Land::onGuiEvent(const SEvent& event)
 {
     // The globe follows each character the author types.
-    if (isTextChange(event, xBox) && takeTypedDecimal(xBox, -Limit, Limit, position.X))
+    if (isTextChange(event, panel.first) && takeTypedDecimal(panel.first, -Limit, Limit, position.X))
         placeNode();
-    else if (isTextChange(event, yBox) && takeTypedDecimal(yBox, -Limit, Limit, position.Y))
+    else if (isTextChange(event, panel.second) && takeTypedDecimal(panel.second, -Limit, Limit, position.Y))
         placeNode();
 }
 

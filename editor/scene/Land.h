@@ -2,6 +2,7 @@
 // A land globe: it lies at (x, y, 0), and its top is a floor at height y.
 // The only scene item the editor shows in its 3D view; a click on it never
 // selects a toy.
+#include "editor/scene/ItemPanel.h"
 #include "editor/scene/SceneItem.h"
 
 namespace editor {
@@ -25,9 +26,7 @@ public:
 private:
     void placeNode();
 
-    irr::gui::IGUIEditBox* xBox = nullptr;
-    irr::gui::IGUIEditBox* yBox = nullptr;
-    irr::gui::IGUIStaticText* positionText = nullptr;
+    NumberPairPanel panel;
 };
 
 }  // namespace editor

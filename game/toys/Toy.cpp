@@ -98,7 +98,13 @@ void Toy::update(u32)
             const btVector3 v = body->getLinearVelocity();
             const btVector3 w = body->getAngularVelocity();
             body->setLinearVelocity(btVector3(v.x(), v.y(), 0));
-            body->setAngularVelocity(btVector3(w.x(), w.y(), 0));
+            // A ball rolling in the plane turns about z: taking that spin
+            // stops it rolling, so toys that balls roll through keep it and
+            // lose the spin about x and y instead (which would roll it out).
+            if (keepBallsRolling)
+                body->setAngularVelocity(btVector3(0, 0, w.z()));
+            else
+                body->setAngularVelocity(btVector3(w.x(), w.y(), 0));
         }
     }
 }
@@ -197,6 +203,11 @@ void Toy::ballInside(Toy* ball)
         if (inside->id == ball->id)
             return;
     balls.push_back(ball);
+    // Bodies that follow the animation were left where they were when they
+    // went out of the world; the mesh has moved on since (a mill turns all
+    // the time).
+    if (!bodiesInWorld && followAnimation)
+        syncBodiesToNode();
     addBodiesToWorld();
     onBallEnter(ball);
 }

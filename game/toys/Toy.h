@@ -110,6 +110,9 @@ public:
     irr::s32 contactReported = 0;
     irr::s32 busy = 0;
     irr::s32 keepBallsInPlane = 0;
+    // With keepBallsInPlane: the balls keep rolling in the plane (their spin
+    // about z) and lose their spin about x and y instead.
+    irr::s32 keepBallsRolling = 0;
     std::vector<Toy*> balls;
     irr::s32 pickFlags = 0;
     Toy* linked = nullptr;

@@ -10,11 +10,13 @@
 #include "toys/Detector.h"
 #include "toys/Distributor.h"
 #include "toys/Doper.h"
+#include "toys/Flippers.h"
 #include "toys/Funnel.h"
 #include "toys/Join.h"
 #include "toys/Pinpoint.h"
 #include "toys/Mag.h"
 #include "toys/Painter.h"
+#include "toys/SignalMachines.h"
 #include "toys/Switch.h"
 #include "toys/Teleport.h"
 #include "toys/TeleportGate.h"
@@ -62,6 +64,12 @@ Toy* makeToy(const tolvar::LevelToy& entry, const ToyContext& context)
     case ToyCollector: return build<Collector>(entry, context);
     case ToyTrack: return build<Track>(entry, context);
     case ToyJoin: return build<Join>(entry, context);
+    case ToySeparator: return build<Separator>(entry, context);
+    case ToyTrap: return build<Trap>(entry, context);
+    case ToyTroy: return build<Troy>(entry, context);
+    case ToyBlocker: return build<Blocker>(entry, context);
+    case ToyRounder: return build<Rounder>(entry, context);
+    case ToyMill: return build<Mill>(entry, context);
     case ToyTeleport: return build<Teleport>(entry, context);
     case ToyTeleportGate: return build<TeleportGate>(entry, context);
     case ToyDoper: return build<Doper>(entry, context);

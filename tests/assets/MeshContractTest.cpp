@@ -112,6 +112,21 @@ TEST_P(MeshContractTest, MeshGivesTheGameWhatItNeeds)
                 << row.path << " buffer " << b << ": pose at frame " << first << " " << meshtest::describe(a)
                 << " differs from frame " << second << " " << meshtest::describe(c);
         }
+
+    for (const auto& [first, second] : row.quarterTurnPoses)
+        for (u32 b = 0; b < row.buffers; ++b) {
+            core::matrix4 a = meshtest::bufferMatrix(mesh, first, b);
+            core::matrix4 c = meshtest::bufferMatrix(mesh, second, b);
+            bool matched = false;
+            for (int quarter = 0; quarter < 4 && !matched; ++quarter) {
+                core::matrix4 turn;
+                turn.setRotationDegrees(core::vector3df(0, 0, 90.f * quarter));
+                matched = meshtest::matricesEqual(a, c * turn, 1e-5f);
+            }
+            EXPECT_TRUE(matched) << row.path << " buffer " << b << ": pose at frame " << first << " "
+                                 << meshtest::describe(a) << " is not a quarter turn of frame " << second << " "
+                                 << meshtest::describe(c);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedMeshes, MeshContractTest, ::testing::ValuesIn(meshContracts()),

@@ -106,6 +106,37 @@ const std::vector<MeshContract>& meshContracts()
         // reaches the beam's ends, 6 either side along it.
         {"Data/Mesh/detector.x",      3, 0, true, aabbox3df(-0.76f, -6, -0.76f, 0.76f, 6, 0.76f), 0.01f},
         {"Data/Mesh/detector_vert.x", 3, 0, true, aabbox3df(-6, -0.76f, -0.76f, 6, 0.76f, 0.76f), 0.01f},
+        // Moving machines: static buffers first, the moving part last; rest
+        // poses and the ends of each played loop held by samePoses. Boxes at
+        // frame 0 (pose A, closed, at rest).
+        {"Data/Mesh/separator.x",     4, 61, true, aabbox3df(-6.44f, -5, -1.6f, 6.44f, 3.5f, 1.6f), 0.01f, 0, {{0, 60}}},
+        {"Data/Mesh/separator_add.x", 1, 61, true, aabbox3df(-1.331f, 1.772f, 1, 0.037f, 2.533f, 1.28f), 0.01f, 0, {{0, 60}}},
+        {"Data/Mesh/sepblock.x",      3, 61, true, aabbox3df(-3.6f, -6, -1.6f, 3.6f, 2.5f, 1.6f), 0.01f, 0, {{0, 60}}},
+        {"Data/Mesh/sepblock_add.x",  1, 61, true, aabbox3df(1.85f, 1.25f, 1, 3.4f, 1.95f, 1.3f), 0.01f, 0, {{0, 60}}},
+        {"Data/Mesh/Trap.x",          4, 51, true, aabbox3df(-8.54f, -6.2f, -1.62f, 6.037f, 2.338f, 1.62f), 0.01f, 0, {{0, 50}}},
+        {"Data/Mesh/Trap_add.x",      1, 51, true, aabbox3df(-2.847f, -0.66f, -1.92f, -1.096f, 0.035f, -1.62f), 0.01f, 0, {{0, 50}}},
+        {"Data/Mesh/trap_mirror.X",   4, 51, true, aabbox3df(-6.037f, -6.2f, -1.62f, 8.54f, 2.338f, 1.62f), 0.01f, 0, {{0, 50}}},
+        {"Data/Mesh/trap_mirror_add.X", 1, 51, true, aabbox3df(1.096f, -0.66f, -1.92f, 2.847f, 0.035f, -1.62f), 0.01f, 0, {{0, 50}}},
+        {"Data/Mesh/troy.X",          4, 61, true, aabbox3df(-8.44f, -5, -1.6f, 8.44f, 3.5f, 1.9f), 0.01f, 0, {{0, 60}}},
+        {"Data/Mesh/troy_mirror.X",   4, 61, true, aabbox3df(-8.44f, -5, -1.6f, 8.44f, 3.5f, 1.9f), 0.01f, 0, {{0, 60}}},
+        {"Data/Mesh/troy_add.x",      1, 61, true, aabbox3df(-0.7f, -0.756f, -2.26f, 0.7f, 0.456f, -1.91f), 0.01f, 0, {{0, 60}}},
+        {"Data/Mesh/blocker.X",       4, 101, true, aabbox3df(-5.314f, -3.6f, -1.62f, 5.059f, 4.2f, 1.95f), 0.01f, 0, {{0, 100}}},
+        {"Data/Mesh/blocker_add.x",   1, 101, true, aabbox3df(-1, 3.6f, 1.5f, 1.2f, 4.2f, 1.65f), 0.01f, 0, {{0, 100}}},
+        {"Data/Mesh/blocker_mirror.X", 4, 101, true, aabbox3df(-5.059f, -3.6f, -1.62f, 5.314f, 4.2f, 1.95f), 0.01f, 0, {{0, 100}}},
+        {"Data/Mesh/blocker_mirror_add.x", 1, 101, true, aabbox3df(-1.2f, 3.6f, 1.5f, 1, 4.2f, 1.65f), 0.01f, 0, {{0, 100}}},
+        // Rounder: each step is a quarter turn of a rotor that maps onto itself.
+        {"Data/Mesh/rounder.X",       3, 201, true, aabbox3df(-4.6f, -6.5f, -1.6f, 4.6f, 4.35f, 1.6f), 0.01f, 0, {{0, 200}}, {}, {}, {{0, 100}}},
+        {"Data/Mesh/rounder_add.x",   1, 201, true, aabbox3df(-1.1f, -1.1f, -1.6f, 1.1f, 1.1f, -1.32f), 0.01f, 0, {{0, 200}}, {}, {}, {{0, 100}}},
+        // Mills loop their whole animation: the last frame is the first (up), or
+        // half a turn on, which maps the eight-bladed wheel onto itself (skew).
+        {"Data/Mesh/millup.x",        3, 201, true, aabbox3df(-10.943f, -7.75f, -1.3f, 10.192f, 7.75f, 1.9f), 0.01f, 0, {{0, 200}}},
+        {"Data/Mesh/millup_add.x",    1, 201, true, aabbox3df(-1.3f, -1.206f, -1.6f, 1.3f, 1.206f, -1.32f), 0.01f, 0, {{0, 200}}},
+        {"Data/Mesh/millup_mirror.x", 3, 201, true, aabbox3df(-10.192f, -7.75f, -1.3f, 10.943f, 7.75f, 1.9f), 0.01f, 0, {{0, 200}}},
+        {"Data/Mesh/millup_mirror_add.x", 1, 201, true, aabbox3df(-1.3f, -1.206f, -1.6f, 1.3f, 1.206f, -1.32f), 0.01f, 0, {{0, 200}}},
+        {"Data/Mesh/Mill.x",          3, 101, true, aabbox3df(-10.943f, -7.75f, -1.3f, 10.192f, 7.75f, 1.9f), 0.01f, 0, {}, {}, {}, {{0, 100}}},
+        {"Data/Mesh/Mill_add.x",      1, 101, true, aabbox3df(-1.3f, -1.206f, -1.6f, 1.3f, 1.206f, -1.32f), 0.01f, 0, {}, {}, {}, {{0, 100}}},
+        {"Data/Mesh/Mill_mirror.x",   3, 101, true, aabbox3df(-10.192f, -7.75f, -1.3f, 10.943f, 7.75f, 1.9f), 0.01f, 0, {}, {}, {}, {{0, 100}}},
+        {"Data/Mesh/Mill_mirror_add.x", 1, 101, true, aabbox3df(-1.3f, -1.206f, -1.6f, 1.3f, 1.206f, -1.32f), 0.01f, 0, {}, {}, {}, {{0, 100}}},
     };
     return table;
 }

@@ -30,6 +30,9 @@ struct MeshContract {
     std::vector<std::pair<int, int>> samePoses = {};
     std::vector<FreeSpot> freeSpots = {};
     std::vector<FreeSpot> heldSpots = {};
+    // Frame pairs whose poses differ only by whole quarter turns about the
+    // part's own z axis: a four-fold rotor that maps onto itself.
+    std::vector<std::pair<int, int>> quarterTurnPoses = {};
 };
 
 const std::vector<MeshContract>& meshContracts();

@@ -200,3 +200,22 @@ TEST_F(FileDialogDisplay, TheOpenDialogRefusesAMissingFileAndOpensAnExistingOne)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileDialogDisplay, TheImageDialogShowsOnlyPicturesAndOpensThePickedOne)
+{
+    folder.write("sky.png", "png");
+    folder.write("notes.txt", "text");
+    FileDialogRequest images{L"Load image", {{L"Image File(*.png)", "*.png"}}, "", folder.path};
+    dialog->openFile(images, record());
+    pump(200);
+    EXPECT_GE(listLineOf(gui, L"sky.png"), 0);
+    EXPECT_LT(listLineOf(gui, L"notes.txt"), 0);
+    clickAt(listLineCentre(gui, listLineOf(gui, L"sky.png")));
+    keepPicture("file-dialog-image.png");
+    clickAt(centreOf(gui, FileDialogConfirmId));
+    EXPECT_EQ(chosen, std::vector<std::string>{folder.file("sky.png")});
+}
+
+}  // namespace

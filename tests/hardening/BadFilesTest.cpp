@@ -172,3 +172,22 @@ TEST(ReadOnlySavegame, IsNeverWrittenAndSaysSoOnce)
 }
 
 }  // namespace
+
+namespace {
+
+// The engine's XML reader runs past its buffer on an unquoted attribute;
+// the skin tree never hands it the text.
+TEST(SkinFile, AnUnquotedAttributeIsRefusedWithoutReadingPastTheFile)
+{
+    TempFolder folder;
+    ::mkdir(folder.file("skin").c_str(), 0755);
+    folder.write("skin/skin.xml", "<Skin><Button><Color r=\"255\" a=collector   </Pressed>\n</Button></Skin>");
+    irr::IrrlichtDevice* device = irr::createDevice(irr::video::EDT_NULL);
+    {
+        CXMLNodeTree tree(device->getFileSystem());
+        EXPECT_FALSE(tree.loadFile(folder.file("skin").c_str()));
+    }
+    device->drop();
+}
+
+}  // namespace

@@ -65,4 +65,37 @@ TEST(SubtoyLoading, NestedSubtoysAreMadePlacedAndLinkedToTheirHolder)
     EXPECT_EQ(core::vector3df(-2, -6, 0), beam->lineEnd);
 }
 
+// Through the reader, as a level file gives them: each holder's subtoys in
+// document order, right before the holder (a destroyer) or right after it
+// (a mag), each attached to its own holder.
+TEST(SubtoyLoading, ALevelFilesSubtoysStandBesideTheirHolderInTheToyList)
+{
+    ToyWorld world;
+    tolvar::LevelDescription level;
+    ASSERT_TRUE(tolvar::readLevelText("<level><toys>"
+                                      "<destroyer x=\"0\" y=\"0\" z=\"0\" orientation=\"left\">"
+                                      "<clock x=\"6\" y=\"6\" z=\"0\" duration=\"2.5\"/>"
+                                      "<switch x=\"-6\" y=\"6\" z=\"0\"/></destroyer>"
+                                      "<mag x=\"20\" y=\"0\" z=\"0\">"
+                                      "<detector x=\"20\" y=\"-9\" z=\"0\" orientation=\"horizontal\"/></mag>"
+                                      "</toys></level>",
+                                      level, tolvar::quietLog()));
+    ASSERT_EQ(0, level.skipped);
+    ASSERT_TRUE(levelManager->loadToys(level.toys));
+    const std::vector<Toy*>& toys = world.toys().toys;
+    ASSERT_EQ(5u, toys.size()) << "every toy and subtoy made";
+    const s32 order[] = {ToyClock, ToySwitch, ToyDestroyer, ToyMag, ToyDetector};
+    for (size_t i = 0; i < toys.size(); ++i)
+        EXPECT_EQ(order[i], toys[i]->type) << "place " << i;
+    EXPECT_EQ(toys[2], toys[0]->linked);
+    EXPECT_EQ(toys[2], toys[1]->linked);
+    EXPECT_EQ(toys[1], toys[2]->linked) << "the destroyer's last subtoy is its link";
+    EXPECT_EQ(1, toys[2]->signalControlled);
+    EXPECT_EQ(toys[4], toys[3]->linked);
+    EXPECT_EQ(toys[3], toys[4]->linked);
+    EXPECT_EQ(1, toys[3]->signalControlled);
+    EXPECT_FLOAT_EQ(40.f, toys[0]->node->getAnimationSpeed());
+    EXPECT_NE(nullptr, static_cast<Detector*>(toys[4])->beam);
+}
+
 }  // namespace

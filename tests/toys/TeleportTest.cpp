@@ -5,7 +5,9 @@
 #include "LevelToys.h"
 #include "ToyWorld.h"
 #include "Types.h"
+#include "app/Globals.h"
 #include "extensions/CBoltSceneNode.h"
+#include "extensions/CParticleSystem.h"
 #include "toys/Ball.h"
 #include "toys/Teleport.h"
 #include "toys/TeleportGate.h"
@@ -48,6 +50,15 @@ core::vector3df ballVelocity(const Ball* ball)
     return core::vector3df(v.x(), v.y(), v.z());
 }
 
+// A particle burst of the game's own engine standing at the point.
+bool flashAt(const core::vector3df& point)
+{
+    for (scene::ISceneNode* child : sceneManager->getRootSceneNode()->getChildren())
+        if (dynamic_cast<scene::CParticleSystem*>(child) && near(child->getPosition(), point))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 TEST_F(TeleportTest, TheLoaderPairsTheGateWithItsExitWithoutSignals)
@@ -87,6 +98,7 @@ TEST_P(TeleportTest, ABallAppearsAtRestOnTheExitAndASecondPassesUntaken)
             EXPECT_NEAR(0.f, ballVelocity(first).getLength(), 0.01f) << "shows at rest on the exit";
             EXPECT_EQ(BallActive, first->state);
             EXPECT_EQ(1, first->bodiesInWorld);
+            EXPECT_TRUE(flashAt(GateAt)) << "the teleport flash shows where the ball vanished";
         }
     }
     ASSERT_NE(0u, deliveredAt) << "the ball never reached the exit";

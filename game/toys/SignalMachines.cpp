@@ -1,0 +1,184 @@
+#include "SignalMachines.h"
+
+#include "level/LevelFile.h"
+#include "sound/SoundManager.h"
+#include "Types.h"
+
+using namespace irr;
+
+namespace {
+
+// A blocker's and a rounder's one cycle at the mesh's own speed.
+const s32 CycleFrames = 100;
+const f32 RounderDecorationSpeed = 15.f;
+
+struct MillMeshes {
+    const c8* main;
+    const c8* add;
+};
+
+// By kind (up, skew), then left and mirrored.
+const MillMeshes MillTable[2][2] = {
+    {{"Data/Mesh/millup.x", "Data/Mesh/millup_add.x"}, {"Data/Mesh/millup_mirror.x", "Data/Mesh/millup_mirror_add.x"}},
+    {{"Data/Mesh/Mill.x", "Data/Mesh/Mill_add.x"}, {"Data/Mesh/Mill_mirror.x", "Data/Mesh/Mill_mirror_add.x"}},
+};
+// The last frame of one turn, by kind.
+const s32 MillLastFrame[2] = {200, 100};
+
+}  // namespace
+
+SignalledCycle::SignalledCycle(const ToyContext& context)
+    : Toy(context)
+{
+    followAnimation = 0;
+}
+
+bool SignalledCycle::build(const c8* mainMesh, const c8* addMesh, const c8* soundPath)
+{
+    if (!createNodes(mainMesh, addMesh, 0))
+        return false;
+    node->setLoopMode(false);
+    node->setFrameLoop(0, 0);
+    createBodiesFromMesh();
+    attachAddNode();
+    node->setAnimationEndCallback(this);
+    if (!context.sound || !context.sound->loadSound(soundPath, sound))
+        sound = -1;
+    return true;
+}
+
+void SignalledCycle::startCycle(s32 firstFrame, s32 lastFrame, bool withAddNode)
+{
+    startOneShot(firstFrame, lastFrame, withAddNode);
+    busy = 1;
+    followAnimation = 1;
+    syncBodiesToNode();
+    if (sound != -1 && context.sound)
+        context.sound->playSound(sound);
+}
+
+void SignalledCycle::OnAnimationEnd(scene::IAnimatedMeshSceneNode*)
+{
+    if (!finishOneShot())
+        return;
+    busy = 0;
+    followAnimation = 0;
+    syncBodiesToNode();
+}
+
+Blocker::Blocker(const ToyContext& context)
+    : SignalledCycle(context)
+{
+    type = ToyBlocker;
+}
+
+bool Blocker::create(s32 orientation_)
+{
+    const bool left = orientation_ == OrientLeft;
+    if (!build(left ? "Data/Mesh/blocker.X" : "Data/Mesh/blocker_mirror.X",
+               left ? "Data/Mesh/blocker_add.x" : "Data/Mesh/blocker_mirror_add.x", "Data/Sound/machine_one.ogg"))
+        return false;
+    addNode->setLoopMode(false);
+    addNode->setFrameLoop(0, 0);
+    orientation = orientation_;
+    return true;
+}
+
+bool Blocker::createFromLevel(const tolvar::LevelToy& entry) { return create(entry.orientation); }
+
+void Blocker::onSignal(const c8*, s32 code)
+{
+    if (acceptsSignal(code))
+        startCycle(0, CycleFrames, true);
+}
+
+Rounder::Rounder(const ToyContext& context)
+    : SignalledCycle(context)
+{
+    type = ToyRounder;
+    keepBallsInPlane = 1;
+    keepBallsRolling = 1;
+}
+
+bool Rounder::create()
+{
+    if (!build("Data/Mesh/rounder.X", "Data/Mesh/rounder_add.x", "Data/Sound/machine_four.ogg"))
+        return false;
+    addNode->setAnimationSpeed(RounderDecorationSpeed);
+    return true;
+}
+
+bool Rounder::createFromLevel(const tolvar::LevelToy&) { return create(); }
+
+void Rounder::afterPlacement(const tolvar::LevelToy& entry) { setDirection(entry.orientation); }
+
+void Rounder::setDirection(s32 direction)
+{
+    orientation = direction;
+    if (direction == 0)
+        addNode->setFrameLoop(CycleFrames, 2 * CycleFrames);
+    else
+        addNode->setFrameLoop(0, CycleFrames);
+}
+
+void Rounder::onSignal(const c8*, s32 code)
+{
+    if (!acceptsSignal(code))
+        return;
+    // Every step plays the same quarter turn again; the rotor maps onto
+    // itself, so it starts where the last step ended.
+    if (orientation == 0)
+        startCycle(CycleFrames, 2 * CycleFrames, false);
+    else
+        startCycle(0, CycleFrames, false);
+}
+
+Mill::Mill(const ToyContext& context)
+    : Toy(context)
+{
+    type = ToyMill;
+    followAnimation = 1;
+    keepBallsInPlane = 1;
+    keepBallsRolling = 1;
+}
+
+bool Mill::create(s32 kind_, s32 orientation_)
+{
+    if (kind_ != 0 && kind_ != 1)
+        return false;
+    kind = kind_;
+    const MillMeshes& meshes = MillTable[kind][orientation_ == OrientLeft ? 0 : 1];
+    if (!createNodes(meshes.main, meshes.add, 0))
+        return false;
+    orientation = orientation_;
+    // No loop is set: both nodes turn through their whole animation, from now on.
+    createBodiesFromMesh();
+    attachAddNode();
+    return true;
+}
+
+bool Mill::createFromLevel(const tolvar::LevelToy& entry) { return create(entry.kind, entry.orientation); }
+
+void Mill::onSignal(const c8*, s32 code)
+{
+    if (code != 0 || signalControlled != 1)
+        return;
+    const f32 frame = node->getFrameNr();
+    if (running) {
+        // Frozen on the whole frame the bodies are on, the add node with it.
+        const s32 n = static_cast<s32>(frame);
+        for (scene::IAnimatedMeshSceneNode* each : {node, addNode}) {
+            each->setFrameLoop(n, n);
+            each->setLoopMode(false);
+        }
+        running = 0;
+    } else {
+        for (scene::IAnimatedMeshSceneNode* each : {node, addNode}) {
+            each->setFrameLoop(0, MillLastFrame[kind]);
+            each->setLoopMode(true);
+            each->setCurrentFrame(frame);
+        }
+        running = 1;
+    }
+    syncBodiesToNode();
+}
