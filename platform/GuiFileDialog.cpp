@@ -282,13 +282,31 @@ private:
 
     void leaveGui()
     {
-        // The engine would keep sending keys to a control that is gone.
+        // The engine would keep sending keys and clicks to a control that is
+        // gone. The dialog's modal screen keeps the focus among its children
+        // as long as the window is in it, even once all is out of the GUI:
+        // the window leaves it first. What is taken apart stays alive until
+        // the panel is let go, as a control may still be on the call stack.
+        for (IGUIElement* child : Children)
+            keep(child);
         IGUIElement* focus = Environment->getFocus();
+        bool ours = false;
         for (IGUIElement* e = focus; e; e = e->getParent())
-            if (e == this)
-                Environment->removeFocus(focus);
+            ours = ours || e == this;
+        if (window) {
+            keep(window);
+            window->remove();
+        }
+        if (ours)
+            Environment->removeFocus(focus);
         if (Parent)
             remove();
+    }
+
+    void keep(IGUIElement* element)
+    {
+        element->grab();
+        kept.push_back(element);
     }
 
     GuiFileDialog* owner;
@@ -309,6 +327,14 @@ private:
     IGUIComboBox* typeBox = nullptr;
     IGUIButton* confirmButton = nullptr;
     IGUIButton* cancelButton = nullptr;
+    std::vector<IGUIElement*> kept;
+
+public:
+    ~Panel() override
+    {
+        for (IGUIElement* element : kept)
+            element->drop();
+    }
 };
 
 GuiFileDialog::GuiFileDialog(IGUIEnvironment* gui) : gui(gui) {}

@@ -10,7 +10,7 @@ ToyManager* toyManager = nullptr;
 CameraController* cameraController = nullptr;
 ToyDragger* toyDragger = nullptr;
 MessageSink* messages = nullptr;
-FileChooser* fileChooser = nullptr;
+tolvar::FileDialog* fileDialog = nullptr;
 irr::s32 nextToyId = 0;
 
 }  // namespace editor

@@ -8,6 +8,10 @@
 #include <irrlicht.h>
 #include "extensions/EngineHandles.h"
 
+namespace tolvar {
+class FileDialog;
+}
+
 namespace editor {
 
 // Of the game's configuration the editor uses only the video driver.
@@ -22,7 +26,6 @@ class ToyManager;
 class CameraController;
 class ToyDragger;
 class MessageSink;
-class FileChooser;
 
 extern Config* config;
 extern StateManager* stateManager;
@@ -33,8 +36,8 @@ extern CameraController* cameraController;
 extern ToyDragger* toyDragger;
 // Where the editor's message boxes and questions go (the GUI, or a test's recorder).
 extern MessageSink* messages;
-// How the author picks a level file (our dialog, or a test's fake).
-extern FileChooser* fileChooser;
+// How the author picks a level file (our dialogs, or a test's fake).
+extern tolvar::FileDialog* fileDialog;
 
 // Toy ids: from 0 at program start, never reset, so unique for the whole run.
 extern irr::s32 nextToyId;

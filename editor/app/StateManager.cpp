@@ -2,7 +2,6 @@
 
 #include "editor/app/EditorGlobals.h"
 #include "editor/gui/EditorGui.h"
-#include "editor/gui/FileChooser.h"
 #include "editor/level/LevelFile.h"
 #include "editor/level/LoadReport.h"
 #include "editor/level/SceneSection.h"
@@ -14,6 +13,7 @@
 #include "editor/view/CameraController.h"
 #include "editor/view/Lights.h"
 #include "editor/view/ToyDragger.h"
+#include "platform/FileChoice.h"
 #include "platform/GuiFileDialog.h"
 
 using namespace irr;
@@ -23,6 +23,17 @@ namespace editor {
 namespace {
 
 const video::SColor Background(255, 164, 164, 164);
+
+// What the open and save dialogs show: level files, ".xml" added to a
+// name typed without an extension.
+tolvar::FileDialogRequest levelFileRequest(const wchar_t* caption)
+{
+    tolvar::FileDialogRequest request;
+    request.caption = caption;
+    request.filters.push_back(tolvar::FileFilter{L"Level File(*.xml)", "*.xml"});
+    request.defaultExtension = "xml";
+    return request;
+}
 
 std::string fileStem(const std::string& path)
 {
@@ -53,8 +64,6 @@ StateManager::~StateManager()
     sceneItemManager = nullptr;
     delete toyDragger;
     toyDragger = nullptr;
-    delete fileChooser;
-    fileChooser = nullptr;
     delete fileDialog;
     fileDialog = nullptr;
     delete messages;
@@ -67,8 +76,6 @@ bool StateManager::init()
         messages = new GuiMessageSink();
     if (!fileDialog)
         fileDialog = new tolvar::GuiFileDialog(guiEnvironment);
-    if (!fileChooser)
-        fileChooser = createDialogFileChooser();
     editorGui = new EditorGui();
     editorGui->init();
     if (!sceneItemManager)
@@ -93,6 +100,10 @@ void StateManager::activeFrame()
         cameraController->update(frameDelta);
     if (!videoDriver)
         return;
+    // The window may be resized: keep the view undistorted.
+    const core::dimension2du size = videoDriver->getScreenSize();
+    if (cameraController && cameraController->node && size.Height > 0)
+        cameraController->node->setAspectRatio(static_cast<f32>(size.Width) / static_cast<f32>(size.Height));
     videoDriver->beginScene(true, true, Background);
     if (sceneManager)
         sceneManager->drawAll();
@@ -105,9 +116,6 @@ bool StateManager::OnEvent(const SEvent& event)
 {
     switch (event.EventType) {
     case EET_GUI_EVENT:
-        // An open file dialog takes its own events first.
-        if (fileChooser && fileChooser->onEvent(event))
-            break;
         if (editorGui)
             editorGui->onEvent(event);
         if (toyManager && toyManager->selected)
@@ -211,6 +219,15 @@ bool StateManager::saveLevel(const std::string& path)
     levelPath = path;
     savedText = text;
     setCaption();
+    if (toyManager) {
+        const std::vector<std::string> skipped = toyManager->toysTheGameSkips();
+        if (!skipped.empty()) {
+            std::wstring message = L"Saved. The game will leave out:";
+            for (const std::string& line : skipped)
+                message += L"\n" + widenText(line.c_str());
+            inform(message.c_str());
+        }
+    }
     return true;
 }
 
@@ -221,46 +238,30 @@ void StateManager::rememberSavedState() { savedText = levelText(); }
 void StateManager::setCaption()
 {
     if (device)
-        device->setWindowCaption((L"Tolvar Editor - " + displayText(fileStem(levelPath)) + L".xml").c_str());
+        device->setWindowCaption((L"Tolvar Editor - " + tolvar::displayText(fileStem(levelPath)) + L".xml").c_str());
 }
 
-void StateManager::requestNewLevel()
-{
-    if (hasUnsavedChanges()) {
-        pending = Pending::NewLevel;
-        if (messages)
-            messages->ask(L"Save changes?");
-        return;
-    }
-    carryOut(Pending::NewLevel);
-}
+void StateManager::requestNewLevel() { askThen(Pending::NewLevel); }
 
-void StateManager::requestOpenLevel()
-{
-    if (hasUnsavedChanges()) {
-        pending = Pending::OpenLevel;
-        if (messages)
-            messages->ask(L"Save changes?");
-        return;
-    }
-    carryOut(Pending::OpenLevel);
-}
+void StateManager::requestOpenLevel() { askThen(Pending::OpenLevel); }
 
-void StateManager::requestExit()
+void StateManager::requestExit() { askThen(Pending::Exit); }
+
+void StateManager::askThen(Pending command)
 {
-    if (hasUnsavedChanges()) {
-        pending = Pending::Exit;
-        if (messages)
-            messages->ask(L"Save changes?");
+    if (!hasUnsavedChanges()) {
+        carryOut(command);
         return;
     }
-    carryOut(Pending::Exit);
+    pending = command;
+    if (messages)
+        messages->ask(L"Save changes?");
 }
 
 void StateManager::requestSaveLevel()
 {
-    if (fileChooser)
-        fileChooser->chooseLevelToSave([](const std::string& path) {
+    if (fileDialog)
+        fileDialog->saveFile(levelFileRequest(L"Save level"), [](const std::string& path) {
             if (stateManager)
                 stateManager->saveLevel(path);
         });
@@ -278,10 +279,10 @@ void StateManager::onAnswer(Answer answer)
 
 void StateManager::saveThen(Pending next)
 {
-    if (!fileChooser)
+    if (!fileDialog)
         return;
     // A failed save says so and goes no further: the work is still unsaved.
-    fileChooser->chooseLevelToSave([next](const std::string& path) {
+    fileDialog->saveFile(levelFileRequest(L"Save level"), [next](const std::string& path) {
         if (stateManager && stateManager->saveLevel(path))
             stateManager->carryOut(next);
     });
@@ -297,8 +298,8 @@ void StateManager::carryOut(Pending command)
         rememberSavedState();
         break;
     case Pending::OpenLevel:
-        if (fileChooser)
-            fileChooser->chooseLevelToOpen([](const std::string& path) {
+        if (fileDialog)
+            fileDialog->openFile(levelFileRequest(L"Open level"), [](const std::string& path) {
                 if (stateManager)
                     stateManager->loadLevel(path);
             });

@@ -43,6 +43,8 @@ private:
     enum class Pending { None, NewLevel, OpenLevel, Exit };
 
     void onMouse(const irr::SEvent::SMouseInput& mouse);
+    // Carries the command out, or asks first when work would be lost.
+    void askThen(Pending command);
     void carryOut(Pending command);
     void saveThen(Pending next);
     void setCaption();

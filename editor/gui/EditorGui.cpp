@@ -79,7 +79,7 @@ void EditorGui::onEvent(const SEvent& event)
 
 bool EditorGui::pointerIsOverGui() const
 {
-    if (!guiEnvironment || !device || !device->getCursorControl())
+    if (!device || !device->getCursorControl())
         return false;
     return tolvar::pointerOverGui(guiEnvironment, device->getCursorControl()->getPosition());
 }

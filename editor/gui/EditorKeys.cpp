@@ -6,6 +6,7 @@
 #include "editor/toys/Toy.h"
 #include "editor/toys/ToyManager.h"
 #include "editor/view/CameraController.h"
+#include "platform/FileDialog.h"
 
 using namespace irr;
 
@@ -16,13 +17,21 @@ namespace {
 const f32 Step = 0.5f;
 const f32 ShiftStep = 2.5f;
 
-// While the author types in a box, these keys edit the text there.
-bool typingInEditBox()
+// While the author types in a box, these keys edit the text there; while
+// a dialog or a question waits for an answer, the level behind it rests.
+bool keysBelongToTheGui()
 {
+    if (fileDialog && fileDialog->isOpen())
+        return true;
     if (!guiEnvironment)
         return false;
     const gui::IGUIElement* focus = guiEnvironment->getFocus();
-    return focus && focus->getType() == gui::EGUIET_EDIT_BOX;
+    if (focus && focus->getType() == gui::EGUIET_EDIT_BOX)
+        return true;
+    for (const gui::IGUIElement* child : guiEnvironment->getRootGUIElement()->getChildren())
+        if (child->getType() == gui::EGUIET_MODAL_SCREEN)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -34,11 +43,11 @@ void EditorGui::onKey(const SEvent::SKeyInput& key)
     f32 dx = 0.f, dy = 0.f;
     switch (key.Key) {
     case KEY_SPACE:
-        if (!typingInEditBox() && cameraController)
+        if (!keysBelongToTheGui() && cameraController)
             cameraController->goHome();
         return;
     case KEY_DELETE:
-        if (!typingInEditBox())
+        if (!keysBelongToTheGui())
             deleteToyWithKey();
         return;
     case KEY_LEFT: dx = -1.f; break;
@@ -47,7 +56,7 @@ void EditorGui::onKey(const SEvent::SKeyInput& key)
     case KEY_DOWN: dy = -1.f; break;
     default: return;
     }
-    if (typingInEditBox() || !toyManager)
+    if (keysBelongToTheGui() || !toyManager)
         return;
     if (key.Shift) {
         toyManager->moveAll(dx * ShiftStep, dy * ShiftStep, 0.f);

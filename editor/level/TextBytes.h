@@ -9,8 +9,5 @@ namespace editor {
 std::string narrowText(const wchar_t* text);
 // One byte to one character.
 std::wstring widenText(const char* text);
-// Bytes that may be UTF-8 (a file name), as text to show; bytes that are
-// not UTF-8 show one byte to one character.
-std::wstring displayText(const std::string& bytes);
 
 }  // namespace editor

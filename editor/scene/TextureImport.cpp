@@ -12,7 +12,6 @@ namespace fs = std::filesystem;
 
 namespace editor {
 
-tolvar::FileDialog* fileDialog = nullptr;
 const char* const TextureFolder = "Data/Texture/";
 
 namespace {

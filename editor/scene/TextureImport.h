@@ -7,12 +7,10 @@
 // there.
 #include <functional>
 #include <string>
+#include "editor/app/EditorGlobals.h"
 #include "platform/FileDialog.h"
 
 namespace editor {
-
-// The editor's file dialogs (our own, drawn by the GUI, or a test's fake).
-extern tolvar::FileDialog* fileDialog;
 
 extern const char* const TextureFolder;   // "Data/Texture/"
 

@@ -81,6 +81,14 @@ void Collector::onGuiEvent(const SEvent& event)
     }
 }
 
+const char* Collector::whyTheGameSkips() const
+{
+    for (s32 slot : slots)
+        if (slot >= BallRed && slot <= BallWhite)
+            return nullptr;
+    return "none of its slots has a colour";
+}
+
 void Collector::save(TiXmlNode* parent) const
 {
     if (!parent)

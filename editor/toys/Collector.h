@@ -16,6 +16,7 @@ public:
     void refreshPanel() override;
     void onGuiEvent(const irr::SEvent& event) override;
     void save(TiXmlNode* parent) const override;
+    const char* whyTheGameSkips() const override;
 
     irr::s32 slots[SlotCount];
     irr::gui::IGUIComboBox* slotCombos[SlotCount] = {};

@@ -40,6 +40,9 @@ public:
     // Appends the toy's element to `parent`.
     virtual void save(TiXmlNode* parent) const = 0;
     const char* elementName() const { return fileKind.element; }
+    // Why the game would leave this toy out of the level, or null when it
+    // takes it: the author is told on saving.
+    virtual const char* whyTheGameSkips() const { return nullptr; }
     // Whether the toy writes its attached subtoys inside its element.
     bool writesSubtoys() const { return fileKind.mayHoldSubtoys(); }
 

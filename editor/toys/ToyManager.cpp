@@ -7,6 +7,7 @@
 #include "editor/level/NumberFormat.h"
 #include "editor/toys/Toy.h"
 #include "editor/toys/EditorToyKinds.h"
+#include "editor/toys/KeptToy.h"
 #include "editor/view/ToyDragger.h"
 
 using namespace irr;
@@ -42,12 +43,15 @@ ToyManager::~ToyManager() { clear(); }
 s32 ToyManager::createToy(const std::string& name, s32 parentId, const TiXmlElement* element, std::string* why)
 {
     const EditorToyKind* kind = findEditorToyKind(name);
-    if (!kind) {
+    const tolvar::ToyKind* fileKind = tolvar::findToyKind(name.c_str());
+    // A kind of the file this editor cannot edit yet is kept as it was read.
+    const bool keep = !kind && fileKind && !fileKind->isSubtoy() && element;
+    if (!kind && !keep) {
         if (why)
-            *why = tolvar::findToyKind(name.c_str()) ? "not in this editor yet" : "not a toy";
+            *why = fileKind ? "not in this editor yet" : "not a toy";
         return -1;
     }
-    Toy* toy = kind->make();
+    Toy* toy = keep ? new KeptToy(*fileKind, *element) : kind->make();
     if (!toy->create(element, why)) {
         delete toy;
         return -1;
@@ -89,6 +93,8 @@ void ToyManager::fillToyList(gui::IGUIListBox* list) const
         if (toy->isSubtoy)
             line += toy->parent ? L"(" + std::to_wstring(toy->parent->id) + L") " : L"(none) ";
         line += widenText(toy->elementName());
+        if (toy->type < 0)
+            line += L" (kept as read)";
         list->addItem(line.c_str());
     }
 }
@@ -211,6 +217,9 @@ void ToyManager::loadToys(const TiXmlElement* section, LoadReport& report)
             report.add(shownName(e->Value()) + ": " + why);
             continue;
         }
+        // A kept toy keeps what it holds as it was read.
+        if (!findEditorToyKind(name))
+            continue;
         loadNested(*e, id, *findById(id), report);
     }
 }
@@ -233,6 +242,15 @@ void ToyManager::moveAll(f32 dx, f32 dy, f32 dz)
 {
     for (Toy* toy : toys)
         toy->setPosition(toy->position + core::vector3df(dx, dy, dz));
+}
+
+std::vector<std::string> ToyManager::toysTheGameSkips() const
+{
+    std::vector<std::string> lines;
+    for (const Toy* toy : toys)
+        if (const char* why = toy->whyTheGameSkips())
+            lines.push_back(std::to_string(toy->id) + " " + toy->elementName() + ": " + why);
+    return lines;
 }
 
 void ToyManager::saveToys(TiXmlElement* section) const

@@ -45,6 +45,8 @@ public:
     void moveAll(irr::f32 dx, irr::f32 dy, irr::f32 dz);
     // Every toy that is not a subtoy; subtoys are written by their parents.
     void saveToys(TiXmlElement* toys) const;
+    // The toys the game would leave out of the saved level, one line each.
+    std::vector<std::string> toysTheGameSkips() const;
 
     std::vector<Toy*> toys;     // creation order: a subtoy after its parent
     Toy* selected = nullptr;

@@ -1,6 +1,7 @@
 #include "editor/view/CameraController.h"
 
 #include "editor/app/EditorGlobals.h"
+#include "extensions/CameraGlide.h"
 
 using namespace irr;
 
@@ -11,13 +12,7 @@ namespace {
 const core::vector3df StartPosition(0, 15, -100);
 const core::vector3df StartTarget(0, 0, 0);
 const f32 GlidePerMs = 0.005f;
-const f32 AtRest = 0.000001f;
 const f32 WheelStep = 5.f;
-
-bool near(const core::vector3df& a, const core::vector3df& b)
-{
-    return core::abs_(a.X - b.X) <= AtRest && core::abs_(a.Y - b.Y) <= AtRest && core::abs_(a.Z - b.Z) <= AtRest;
-}
 
 }  // namespace
 
@@ -66,21 +61,11 @@ bool CameraController::createCamera()
 
 void CameraController::update(u32 elapsedMs)
 {
-    // Clamped at 1: a long frame (the window was in the background) lands
-    // the camera on its destination instead of throwing it past.
-    f32 k = static_cast<f32>(elapsedMs) * GlidePerMs;
-    if (k > 1.f)
-        k = 1.f;
-    if (!near(position, destinationPosition)) {
-        position += (destinationPosition - position) * k;
-        if (node)
-            node->setPosition(position);
-    }
-    if (!near(target, destinationTarget)) {
-        target += (destinationTarget - target) * k;
-        if (node)
-            node->setTarget(target);
-    }
+    const f32 k = tolvar::glideShare(elapsedMs, GlidePerMs);
+    if (tolvar::glideStep(position, destinationPosition, k) && node)
+        node->setPosition(position);
+    if (tolvar::glideStep(target, destinationTarget, k) && node)
+        node->setTarget(target);
 }
 
 void CameraController::goHome()

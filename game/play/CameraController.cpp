@@ -1,6 +1,7 @@
 #include "play/CameraController.h"
 
 #include "app/Globals.h"
+#include "extensions/CameraGlide.h"
 
 using namespace irr;
 
@@ -15,11 +16,6 @@ const f32 ZoomInLimitZ = 80.f;
 const f32 ZoomOutLimitZ = 0.f;
 // The position follows a pan by less than the target, so the view turns a little.
 const f32 PanPositionShare = 0.7f;
-
-bool near(const core::vector3df& a, const core::vector3df& b)
-{
-    return core::equals(a.X, b.X, 1e-6f) && core::equals(a.Y, b.Y, 1e-6f) && core::equals(a.Z, b.Z, 1e-6f);
-}
 
 }  // namespace
 
@@ -49,21 +45,11 @@ void CameraController::reset()
 
 void CameraController::update(u32 deltaMs)
 {
-    // Clamped at 1: a long frame (a level load, a stall) lands the camera on
-    // its destination instead of throwing it past.
-    f32 k = static_cast<f32>(deltaMs) * GlidePerMs;
-    if (k > 1.f)
-        k = 1.f;
-    if (!near(position, destinationPosition)) {
-        position += (destinationPosition - position) * k;
-        if (node)
-            node->setPosition(position);
-    }
-    if (!near(target, destinationTarget)) {
-        target += (destinationTarget - target) * k;
-        if (node)
-            node->setTarget(target);
-    }
+    const f32 k = tolvar::glideShare(deltaMs, GlidePerMs);
+    if (tolvar::glideStep(position, destinationPosition, k) && node)
+        node->setPosition(position);
+    if (tolvar::glideStep(target, destinationTarget, k) && node)
+        node->setTarget(target);
 }
 
 void CameraController::zoom(f32 wheel)

@@ -18,6 +18,7 @@
 #include "editor/toys/ToyManager.h"
 #include "editor/view/CameraController.h"
 #include "editor/view/ToyDragger.h"
+#include "platform/GuiFileDialog.h"
 
 using namespace irr;
 
@@ -77,6 +78,13 @@ TEST_F(EditorGui, DeleteAndArrowsEditTheTextWhileAnEditBoxHasTheFocus)
     EXPECT_STREQ(funnel->xEdit->getText(), L".00");
     EXPECT_EQ(funnel->position, core::vector3df(0, 2, 0));
 
+    // Nor while a question waits for its answer.
+    guiEnvironment->setFocus(nullptr);
+    gui::IGUIElement* question = guiEnvironment->addMessageBox(L"Tolvar Editor", L"Save changes?", true);
+    session.key(KEY_DELETE);
+    EXPECT_EQ(session.toyCount(), 4);
+    question->getParent()->remove();
+
     guiEnvironment->setFocus(nullptr);
     session.key(KEY_RIGHT);
     EXPECT_EQ(funnel->position, core::vector3df(0.5f, 2, 0));
@@ -127,6 +135,13 @@ TEST_F(EditorGui, CollectorSlotsOfferWhiteAndTheDistributorEveryCountTheGameAcce
     EXPECT_EQ(collector->slots[3], 5);
     EXPECT_EQ(collector->slots[1], 6);
 
+    // A collector without a colour would be left out by the game: saving says so.
+    for (gui::IGUIComboBox* combo : collector->slotCombos)
+        choose(combo, 6);
+    ASSERT_TRUE(editor::stateManager->saveLevel(scratch.file("saved.xml")));
+    ASSERT_EQ(session.informations().size(), 1u);
+    EXPECT_NE(session.informations()[0].find(L"collector: none of its slots has a colour"), std::wstring::npos);
+
     auto* distributor = static_cast<editor::Distributor*>(showProperties(3));
     ASSERT_EQ(distributor->ballCountCombo->getItemCount(), 101u);
     EXPECT_STREQ(distributor->ballCountCombo->getItem(1), L"1");
@@ -144,9 +159,11 @@ TEST_F(EditorGui, NewOpenAndExitAskBeforeUnsavedWorkGoes)
             SCOPED_TRACE(testing::Message() << "command " << command << ", answer " << static_cast<int>(answer));
             ASSERT_TRUE(editor::stateManager->loadLevel(scratch.file("level.xml")));
             session.recorder->questions.clear();
-            session.chooser->asked.clear();
-            session.chooser->path = scratch.file("saved.xml");
-            std::remove(session.chooser->path.c_str());
+            session.dialog->opened.clear();
+            session.dialog->saved.clear();
+            const std::string savedPath = scratch.file("saved.xml");
+            session.dialog->paths = {savedPath, savedPath};
+            std::remove(savedPath.c_str());
             session.toy(0)->setPosition(core::vector3df(5, 5, 0));
             ASSERT_TRUE(editor::stateManager->hasUnsavedChanges());
 
@@ -156,16 +173,19 @@ TEST_F(EditorGui, NewOpenAndExitAskBeforeUnsavedWorkGoes)
             editor::stateManager->onAnswer(answer);
 
             const bool saved = answer == editor::Answer::Yes;
-            EXPECT_EQ(access(session.chooser->path.c_str(), R_OK) == 0, saved);
+            EXPECT_EQ(access(savedPath.c_str(), R_OK) == 0, saved);
+            EXPECT_EQ(session.dialog->saved.size(), saved ? 1u : 0u);
             if (answer == editor::Answer::Cancel) {
                 EXPECT_EQ(session.toyCount(), 4);
-                EXPECT_TRUE(session.chooser->asked.empty());
+                EXPECT_TRUE(session.dialog->opened.empty());
                 continue;
             }
             if (command == New) {
                 EXPECT_EQ(session.toyCount(), 0);
             } else if (command == Open) {
-                EXPECT_EQ(session.chooser->asked.back(), "open");
+                ASSERT_EQ(session.dialog->opened.size(), 1u);
+                EXPECT_EQ(session.dialog->opened[0].defaultExtension, "xml");
+                EXPECT_EQ(session.dialog->opened[0].filters.at(0).pattern, "*.xml");
             }
         }
     }
@@ -177,7 +197,7 @@ TEST_F(EditorGui, NoQuestionWhileTheLevelIsAsOpenedOrSaved)
     EXPECT_TRUE(session.recorder->questions.empty());
     EXPECT_EQ(session.toyCount(), 0);
     editor::toyManager->createToy("funnel", -1, nullptr);
-    session.chooser->path = scratch.file("new.xml");
+    session.dialog->paths = {scratch.file("new.xml")};
     session.menu(editor::SaveLevelId);
     session.menu(editor::NewLevelId);
     EXPECT_TRUE(session.recorder->questions.empty());
@@ -319,6 +339,36 @@ TEST_F(MissingMeshes, AToyWhoseRebuildFailedHasNoNodeAndStillMovesAndSaves)
     EXPECT_EQ(track->node->getPosition(), track->position);
     EXPECT_EQ(track->node->getID(), track->id);
     EXPECT_EQ(track->node->isDebugDataVisible(), scene::EDS_BBOX);
+}
+
+}  // namespace
+
+namespace {
+
+// With the real dialogs: once one has closed, the rest of the GUI takes the
+// focus again (a modal dialog could keep it from beyond the grave).
+TEST(RealFileDialog, AfterTheOpenDialogHasClosedTheRestOfTheGuiTakesTheFocus)
+{
+    EditorSession session;
+    ScratchFolder scratch;
+    writeFile(scratch.file("a.xml"), "<level><toys><funnel/><join/></toys></level>");
+    delete editor::fileDialog;
+    session.dialog = nullptr;
+    editor::fileDialog = new tolvar::GuiFileDialog(guiEnvironment);
+
+    session.menu(editor::OpenLevelId);
+    auto* name = static_cast<gui::IGUIEditBox*>(session.element(tolvar::FileDialogNameBoxId));
+    ASSERT_NE(name, nullptr);
+    name->setText(std::wstring(scratch.path.begin(), scratch.path.end()).append(L"/a.xml").c_str());
+    ASSERT_EQ(guiEnvironment->getFocus(), name);
+    session.key(KEY_RETURN, false, L'\r');
+    EXPECT_EQ(session.toyCount(), 2);
+    EXPECT_FALSE(editor::fileDialog->isOpen());
+    EXPECT_EQ(guiEnvironment->getFocus(), nullptr);
+
+    session.menu(editor::LevelPropertiesId);
+    ASSERT_NE(editor::editorGui->levelPropertyWindow, nullptr);
+    EXPECT_TRUE(guiEnvironment->setFocus(editor::editorGui->levelPropertyWindow));
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ EditorSession::EditorSession()
     startSteppedDevice(1024, 768);
     tolvar::mountDataFolder(device->getFileSystem());
     recorder = new editor::RecordingMessageSink();
-    chooser = new FakeFileChooser();
+    dialog = new FakeFileDialog();
     editor::messages = recorder;
-    editor::fileChooser = chooser;
+    editor::fileDialog = dialog;
     editor::config = new editor::Config();
     editor::stateManager = new editor::StateManager();
     editor::stateManager->init();
@@ -30,7 +30,7 @@ EditorSession::EditorSession()
 EditorSession::~EditorSession()
 {
     device->setEventReceiver(nullptr);
-    delete editor::stateManager;   // also the recorder and the chooser
+    delete editor::stateManager;   // also the recorder and the dialog
     editor::stateManager = nullptr;
     delete editor::config;
     editor::config = nullptr;

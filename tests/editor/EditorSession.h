@@ -1,35 +1,17 @@
 #pragma once
 // The editor's parts on a headless device (the null driver), with its
-// messages recorded and its file dialog replaced by a fake that answers
-// with a path set by the test. Meshes are found without regard to letter
+// messages recorded and its file dialogs replaced by a fake that answers
+// with the paths the test queues. Meshes are found without regard to letter
 // case, as in the program.
 #include <string>
 #include <vector>
 #include <irrlicht.h>
 #include "editor/app/Messages.h"
-#include "editor/gui/FileChooser.h"
+#include "common/FakeFileDialog.h"
 
 namespace editor {
 class Toy;
 }
-
-// Answers every request with `path` at once; an empty path is a cancel.
-class FakeFileChooser : public editor::FileChooser {
-public:
-    void chooseLevelToOpen(editor::PathChosen chosen) override { answer(chosen, "open"); }
-    void chooseLevelToSave(editor::PathChosen chosen) override { answer(chosen, "save"); }
-
-    std::string path;
-    std::vector<std::string> asked;   // "open" or "save", in order
-
-private:
-    void answer(editor::PathChosen& chosen, const char* what)
-    {
-        asked.push_back(what);
-        if (!path.empty())
-            chosen(path);
-    }
-};
 
 class EditorSession {
 public:
@@ -56,7 +38,7 @@ public:
     std::vector<std::wstring> informations() const;
 
     editor::RecordingMessageSink* recorder = nullptr;
-    FakeFileChooser* chooser = nullptr;
+    FakeFileDialog* dialog = nullptr;
 };
 
 std::string readFile(const std::string& path);

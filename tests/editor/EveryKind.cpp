@@ -23,6 +23,10 @@ std::string everyKindLevel()
     for (int colour = 0; colour < 7; ++colour)
         toys += "<distributor" + at(n++) + " ball=\"" + std::to_string(colour * 16) + "\" type=\"" +
                 tolvar::ColourWords.words[colour].word + "\"/>\n";
+    // Kinds this editor keeps as read, one holding a subtoy.
+    const std::string magAt = at(n++);
+    toys += "<mag" + magAt + "><detector" + magAt + " orientation=\"horizontal\"/></mag>\n";
+    toys += "<painter" + at(n++) + " type=\"white\"/>\n";
     for (int first = 0; first < 7; ++first) {
         toys += "<collector" + at(n++);
         for (int slot = 0; slot < 5; ++slot)

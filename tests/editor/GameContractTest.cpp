@@ -133,7 +133,7 @@ TEST_F(GameContract, EveryKindTheEditorWritesIsReadByTheGameAsTheEditorMeantIt)
     writeFile(scratch.file("every.xml"), everyKindLevel());
     tolvar::LevelDescription original, copy;
     readBoth(scratch.file("every.xml"), original, copy);
-    EXPECT_EQ(original.toys.size(), 47u);
+    EXPECT_EQ(original.toys.size(), 49u);
     expectSameLevel(original, copy);
 }
 

@@ -65,7 +65,7 @@ TEST_F(LevelFormat, EveryKindOrientationColourAndSceneItemSurvivesSaveOpenSaveBy
     ASSERT_TRUE(openText(everyKindLevel()));
     EXPECT_TRUE(editorSession.errors().empty()) << "the level holds only what the editor makes";
     const int made = editorSession.toyCount();
-    EXPECT_EQ(made, 1 + 20 + 12 + 7 + 7);
+    EXPECT_EQ(made, 1 + 20 + 12 + 7 + 2 + 7);
 
     ASSERT_TRUE(save(scratch.file("first.xml")));
     ASSERT_TRUE(open(scratch.file("first.xml")));
@@ -122,8 +122,8 @@ TEST_F(LevelFormat, UnknownNamesAndUnusableValuesAreReportedInOneMessageAndTheRe
                          "<clock duration=\"5\"/><mill/>"
                          "<track type=\"TrackLong\" orientation=\"Right\"><switch/></track>"
                          "</toys></level>"));
-    // One funnel, the full distributor and the track.
-    EXPECT_EQ(editorSession.toyCount(), 3);
+    // One funnel, the full distributor, the mill kept as read and the track.
+    EXPECT_EQ(editorSession.toyCount(), 4);
     const std::vector<std::wstring> errors = editorSession.errors();
     ASSERT_EQ(errors.size(), 1u) << "one message for the whole file";
     const std::wstring& message = errors[0];
@@ -133,12 +133,31 @@ TEST_F(LevelFormat, UnknownNamesAndUnusableValuesAreReportedInOneMessageAndTheRe
     EXPECT_NE(message.find(L"distributor: ball must be a count from 0 to 100"), std::wstring::npos) << message;
     EXPECT_NE(message.find(L"clock: a subtoy outside any toy"), std::wstring::npos) << message;
     EXPECT_NE(message.find(L"switch inside track"), std::wstring::npos) << message;
-    EXPECT_NE(message.find(L"mill: not in this editor yet"), std::wstring::npos) << message;
+    EXPECT_EQ(message.find(L"mill"), std::wstring::npos) << message;
 
     // Words in other letter case are unknown words: the defaults.
-    auto* track = static_cast<editor::ShapedToy*>(editorSession.toy(2));
+    auto* track = static_cast<editor::ShapedToy*>(editorSession.toy(3));
     EXPECT_EQ(track->kind, 0);
     EXPECT_EQ(track->orientation, 0);
+}
+
+TEST_F(LevelFormat, AKindTheEditorCannotEditYetIsKeptAndMovesWithItsSubtoys)
+{
+    ASSERT_TRUE(openText("<level><toys><mag x=\"1\" y=\"2\" z=\"0\"><!-- held -->"
+                         "<detector x=\"1\" y=\"5.5\" z=\"0\" orientation=\"horizontal\"/></mag>"
+                         "<painter x=\"-3\" type=\"green\"/></toys></level>"));
+    EXPECT_TRUE(editorSession.errors().empty());
+    ASSERT_EQ(editorSession.toyCount(), 2);
+    ASSERT_TRUE(save(scratch.file("same.xml")));
+    EXPECT_NE(readFile(scratch.file("same.xml")).find("<detector x=\"1\" y=\"5.5\" z=\"0\" orientation=\"horizontal\" />"),
+              std::string::npos) << "unmoved, what it holds is written as it was read";
+
+    editor::toyManager->moveAll(2.5f, -1.f, 0.f);
+    const std::string moved = editor::levelText();
+    EXPECT_NE(moved.find("<mag x=\"3.50\" y=\"1.00\" z=\"0.00\">"), std::string::npos) << moved;
+    EXPECT_NE(moved.find("<detector x=\"3.50\" y=\"4.50\" z=\"0\" orientation=\"horizontal\" />"),
+              std::string::npos) << moved;
+    EXPECT_NE(moved.find("<painter x=\"-0.50\" y=\"-1.00\" z=\"0.00\" type=\"green\" />"), std::string::npos) << moved;
 }
 
 TEST_F(LevelFormat, SectionsInAnyOrderAndNumberAllLoadAndSaveAsOneSceneThenOneToys)
