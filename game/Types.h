@@ -4,6 +4,10 @@
 // file's, so they live with its kinds table.
 #include "format/ToyKinds.h"
 
+// Below this height a rolling ball is lost; it is also the floor of a level
+// until its land raises it.
+constexpr float LowestFloorY = -60.f;
+
 enum LevelState { LevelNone = 0, LevelPlaying = 1, LevelFinished = 2, LevelPaused = 3 };
 
 enum StateCommand { CmdStartLevel = 0, CmdDestroyLevel = 1, CmdFinishLevel = 2, CmdPause = 3, CmdResume = 4 };

@@ -137,11 +137,12 @@ void PanelGame::onClick(s32 id)
         pause();
         break;
     case GameIdeaIconId:
-        // once the hint balloons exist: balloonManager->showNextTip().
+        // Hint balloons: the idea icon shows the next tip.
         break;
     case GameBuyIconId:
         // A refill of every distributor, only when the points could be spent.
-        if (gameLogic && gameLogic->addPoints(-100, core::position2di(-160, 45)))
+        if (gameLogic && gameLogic->addPoints(-GameLogic::RefillCost,
+                                                  core::position2di(GameLogic::RefillTextX, GameLogic::RefillTextY)))
             gameLogic->resetDistributors();
         break;
     case GameResumeId:

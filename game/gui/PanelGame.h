@@ -3,6 +3,7 @@
 // tip and buying a refill, and the player's points; and the pause menu
 // with resume, restart, leave the level and quit.
 #include "PanelInterface.h"
+#include "Types.h"
 #include "QuitWindow.h"
 
 struct TextItem;
@@ -15,7 +16,7 @@ const irr::u32 PointsColour = 0xFF28B849;
 
 class PanelGame final : public PanelInterface {
 public:
-    PanelGame() : PanelInterface(6), quitWindow(GameQuitYesId, GameQuitNoId) {}
+    PanelGame() : PanelInterface(PanelGameId), quitWindow(GameQuitYesId, GameQuitNoId) {}
 
     void show();
     void showPauseMenu();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PanelInterface.h"
+#include "Types.h"
 
 struct TextItem;
 
@@ -11,7 +12,7 @@ enum LevelChoiceId { LevelBackId = 1203, LevelMoreId = 1204 };
 
 class PanelLevel final : public PanelInterface {
 public:
-    PanelLevel() : PanelInterface(4) {}
+    PanelLevel() : PanelInterface(PanelLevelChoiceId) {}
 
     void show();
     void hide() override;

@@ -3,6 +3,7 @@
 // level failed or game complete, with its sound. After three seconds a
 // click or a key ends the level and goes back to where it was chosen.
 #include "PanelInterface.h"
+#include "Types.h"
 
 enum ResultMode { ResultWon = 0, ResultFailed = 1, ResultGameComplete = 2 };
 
@@ -11,7 +12,7 @@ const irr::u32 ResultInputDelayMs = 3000;
 class PanelLevelComplete final : public PanelInterface {
 public:
     // Keeps 7 for all three results.
-    PanelLevelComplete() : PanelInterface(7) {}
+    PanelLevelComplete() : PanelInterface(PanelLevelCompleteId) {}
 
     void show(irr::s32 mode);
     void hide() override;

@@ -2,10 +2,11 @@
 // The first screen: the big logo, until ten seconds have passed or the
 // player clicks or presses a key.
 #include "PanelInterface.h"
+#include "Types.h"
 
 class PanelLogo final : public PanelInterface {
 public:
-    PanelLogo() : PanelInterface(1) {}
+    PanelLogo() : PanelInterface(PanelLogoId) {}
 
     void show();
     void hide() override;

@@ -2,6 +2,7 @@
 // The main menu: start (the level choice), help, and exit with its quit
 // question.
 #include "PanelInterface.h"
+#include "Types.h"
 #include "QuitWindow.h"
 
 enum MainMenuId { MenuStartId = 1501, MenuHelpId = 1503, MenuExitId = 1504, MenuQuitYesId = 1505,
@@ -9,7 +10,7 @@ enum MainMenuId { MenuStartId = 1501, MenuHelpId = 1503, MenuExitId = 1504, Menu
 
 class PanelMenuMain final : public PanelInterface {
 public:
-    PanelMenuMain() : PanelInterface(2), quitWindow(MenuQuitYesId, MenuQuitNoId) {}
+    PanelMenuMain() : PanelInterface(PanelMainMenuId), quitWindow(MenuQuitYesId, MenuQuitNoId) {}
 
     void show();
     void hide() override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PanelInterface.h"
+#include "Types.h"
 
 struct TextItem;
 
@@ -11,7 +12,7 @@ enum UserLevelId { UserLevelBackId = 1203 };
 
 class PanelUserLevel final : public PanelInterface {
 public:
-    PanelUserLevel() : PanelInterface(5) {}
+    PanelUserLevel() : PanelInterface(PanelUserLevelsId) {}
 
     void show();
     void hide() override;

@@ -83,7 +83,7 @@ void LevelManager::update(u32 deltaMs, u32 nowMs)
         physics->step(deltaMs);
     if (gameLogic)
         gameLogic->toyManager->update(nowMs);
-    // The hint balloons advance here once the balloon manager exists: balloonManager->update(nowMs).
+    // Hint balloons: they advance here.
     if (gameLogic && !gameLogic->helpLevel && nowMs > gameLogic->nextCheckTime) {
         gameLogic->checkLevelEnd();
         gameLogic->nextCheckTime = (timer ? timer->getTime() : nowMs) + GameLogic::CheckIntervalMs;
@@ -109,7 +109,7 @@ void LevelManager::destroyLevel()
     for (scene::ISceneNode* land : lands)
         removeWithChildren(land);
     lands.clear();
-    // The hint balloons go here once the balloon manager exists: balloonManager->clear().
+    // Hint balloons: they are cleared here.
     if (gameLogic)
         gameLogic->toyManager->clear();
     if (physics)

@@ -22,14 +22,12 @@ public:
     void onRightMouseDown();
     void addOrbitingLight(const irr::core::vector3df& centre, irr::f32 radius);
 
-    // Level loading (LevelLoader.cpp), from the description the level file
-    // reader makes. False when the file could not be read; nothing is built then.
+    // Level loading (LevelManagerLoading.cpp), from the description the level
+    // file reader makes. False when the file could not be read; nothing is built then.
     bool loadLevel(const irr::c8* path);
     void loadScene(const std::vector<tolvar::LevelSceneItem>& scene);
     bool loadToys(const std::vector<tolvar::LevelToy>& toys);
     bool loadSubtoys(const tolvar::LevelToy& element, Toy* parent);
-    irr::s32 parseColor(const irr::c8* word);
-    irr::s32 parseOrientation(const irr::c8* word);
 
     irr::scene::ISceneNode* skyDome = nullptr;
     irr::f32 skyYaw = 0.f;

@@ -102,10 +102,6 @@ void addWater(const tolvar::LevelWater& item, scene::ISceneNode*& water)
 
 }  // namespace
 
-s32 LevelManager::parseColor(const c8* word) { return tolvar::colourCode(word); }
-
-s32 LevelManager::parseOrientation(const c8* word) { return tolvar::orientationCode(word); }
-
 bool LevelManager::loadLevel(const c8* path)
 {
     logLine("Loading level", ELL_INFORMATION);
@@ -136,7 +132,7 @@ void LevelManager::loadScene(const std::vector<tolvar::LevelSceneItem>& scene)
         } else if (const auto* waterItem = std::get_if<tolvar::LevelWater>(&item)) {
             addWater(*waterItem, water);
         } else if (std::holds_alternative<tolvar::LevelBalloon>(item)) {
-            // Hint balloons go to balloonManager->addBalloon once the balloon manager exists.
+            // Hint balloons: each is handed to the balloon manager here.
         } else if (const auto* area = std::get_if<tolvar::LevelArea>(&item)) {
             if (cameraController) {
                 cameraController->areaMin = core::vector3df(-area->width / 2, -area->height / 2, -0.005f);

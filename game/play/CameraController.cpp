@@ -11,6 +11,9 @@ namespace {
 
 const f32 GlidePerMs = 0.005f;
 const f32 ZoomStep = 5.f;
+// The wheel moves the view target along z between these.
+const f32 ZoomInLimitZ = 80.f;
+const f32 ZoomOutLimitZ = 0.f;
 // The position follows a pan by less than the target, so the view turns a little.
 const f32 PanPositionShare = 0.7f;
 
@@ -51,9 +54,9 @@ void CameraController::update(u32 deltaMs)
 
 void CameraController::zoom(f32 wheel)
 {
-    if (wheel > 0.f && destinationTarget.Z > 80.f)
+    if (wheel > 0.f && destinationTarget.Z > ZoomInLimitZ)
         return;
-    if (wheel < 0.f && destinationTarget.Z < 0.f)
+    if (wheel < 0.f && destinationTarget.Z < ZoomOutLimitZ)
         return;
     destinationPosition.Z += ZoomStep * wheel;
     destinationTarget.Z += ZoomStep * wheel;

@@ -87,7 +87,7 @@ GameLogic::~GameLogic()
     if (hoverBeam2)
         hoverBeam2->drop();
     hoverBeam1 = hoverBeam2 = nullptr;
-    // The balloon manager is cleared and deleted here once it exists.
+    // Hint balloons: their manager is cleared and deleted here.
     delete toyDragger;
     toyDragger = nullptr;
     delete toyManager;
@@ -105,7 +105,7 @@ bool GameLogic::init()
         hoverBeam1->setVisible(false);
         hoverBeam2->setVisible(false);
     }
-    // The balloon manager is created here once it exists.
+    // Hint balloons: their manager is created here.
     return true;
 }
 

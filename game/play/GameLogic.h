@@ -5,6 +5,7 @@
 // or lost. It owns the toy manager and the dragger and serves every level.
 #include <irrlicht.h>
 #include "toys/ToyContext.h"
+#include "Types.h"
 
 class Ball;
 class Distributor;
@@ -18,6 +19,11 @@ public:
     static const irr::u32 CheckIntervalMs = 4000;
     static const irr::s32 PickMaskPress = 3;    // draggable or clickable
     static const irr::s32 PickMaskHover = 4;    // linked
+    // A refill of every distributor costs this many points, which rise from
+    // this point of the screen (x below 0: from its right edge).
+    static const irr::s32 RefillCost = 100;
+    static const irr::s32 RefillTextX = -160;
+    static const irr::s32 RefillTextY = 45;
 
     GameLogic() = default;
     ~GameLogic();
@@ -47,7 +53,7 @@ public:
     irr::scene::CBeamNode* hoverBeam1 = nullptr;
     irr::scene::CBeamNode* hoverBeam2 = nullptr;
     // Below floorY + 2 a ball no longer counts as alive. Nothing lowers it.
-    irr::f32 floorY = -60.f;
+    irr::f32 floorY = LowestFloorY;
     irr::u32 nextCheckTime = 0;
     irr::s32 helpLevel = 0;
     // 0 while the running level's file could not be loaded: such a level

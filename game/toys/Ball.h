@@ -47,7 +47,7 @@ public:
     irr::core::vector3df flightTarget;
 
     // Below this height a rolling ball is lost.
-    static constexpr irr::f32 LostBelowY = -60.f;
+    static constexpr irr::f32 LostBelowY = LowestFloorY;
 
 private:
     bool phaseEnded(irr::u32 now) const { return now - stateStart > stateDuration; }

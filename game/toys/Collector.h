@@ -1,6 +1,7 @@
 #pragma once
 // The goal: up to five coloured slots filled in order.
 #include "Toy.h"
+#include "Types.h"
 
 class Collector final : public Toy {
 public:
@@ -15,7 +16,7 @@ public:
     void onBallLeave(Toy*) override {}
     void onFirstContact() override {}
 
-    irr::s32 slots[5] = {6, 6, 6, 6, 6};
+    irr::s32 slots[5] = {BallNoColor, BallNoColor, BallNoColor, BallNoColor, BallNoColor};
     irr::s32 nextSlot = 0;
     irr::s32 slotCount = 0;
     irr::s32 sound = -1;

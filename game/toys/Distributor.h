@@ -3,6 +3,7 @@
 // lowest one to the player.
 #include <vector>
 #include "Toy.h"
+#include "Types.h"
 
 class Ball;
 
@@ -26,7 +27,7 @@ public:
     void onBallLeave(Toy*) override;
     void onFirstContact() override {}
 
-    irr::s32 ballColor = 6;
+    irr::s32 ballColor = BallNoColor;
     std::vector<Ball*> column;   // bottom first; entry 0 is offered; balls owned by the toy manager
     irr::s32 ballCount = 0;
     irr::s32 initialBallCount = 0;
