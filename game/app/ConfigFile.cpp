@@ -154,6 +154,13 @@ int saveConfig(const std::string& path, const Config& cfg)
     }
     TiXmlPrinter printer;
     doc.Accept(&printer);
+    // Odd bytes kept from the file can print into text that no longer
+    // parses; writing it would cost the player the game's next start, so
+    // the old file stays as it is.
+    TiXmlDocument check;
+    std::string why;
+    if (!tolvar::parseXmlText(printer.Str(), check, why) || !check.FirstChildElement("configuration"))
+        return 0;
     return tolvar::writeFileAtomically(path, printer.Str()) ? 1 : 0;
 }
 
