@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -311,6 +312,53 @@ TEST_F(GuiDisplayTest, TheHelpScreenPlaysADemonstrationWithItsBalloonBehindTheMe
     settle();
     EXPECT_EQ(PanelMainMenuId, activeId());
     EXPECT_TRUE(balloonManager->balloons.empty());
+}
+
+// The first catalogue levels teach the game through tutorial balloons: each
+// one, at its time, lies whole on the screen of the home view.
+TEST_F(GuiDisplayTest, TheFirstLevelsShowTheirTutorialBalloonsInTheHomeView)
+{
+    int shown = 0;
+    for (s32 level = 0; level < 4; ++level) {
+        userProgress->currentLevel = level;
+        userProgress->mode = 0;
+        guiManager->setPanel(PanelGameId);
+        settle();
+        ASSERT_EQ(PanelGameId, activeId());
+        hover(core::position2di(W - 40, H - 40));
+        std::vector<std::pair<u32, s32>> tutorials;  // start, id
+        for (const HintBalloon* b : balloonManager->balloons)
+            if (b->kind == BalloonKindTutorial)
+                tutorials.push_back({b->start, b->id});
+        std::sort(tutorials.begin(), tutorials.end());
+        int n = 0;
+        for (const auto& [start, id] : tutorials) {
+            // The balloon before ends on the first frame, this one comes on the next.
+            timer->setTime(start + 20);
+            frame();
+            frame();
+            const HintBalloon* b = nullptr;
+            for (const HintBalloon* candidate : balloonManager->balloons)
+                if (candidate->id == id)
+                    b = candidate;
+            const std::string name = "teach_" + std::to_string(level + 1) + "_" + std::to_string(++n) + ".png";
+            SCOPED_TRACE(name);
+            ASSERT_NE(nullptr, b);
+            ASSERT_TRUE(b->shown);
+            const core::recti picture = b->imageElement->getAbsolutePosition();
+            EXPECT_TRUE(picture.UpperLeftCorner.X >= 0 && picture.UpperLeftCorner.Y >= 0 &&
+                        picture.LowerRightCorner.X <= static_cast<s32>(W) &&
+                        picture.LowerRightCorner.Y <= static_cast<s32>(H))
+                << "the balloon runs off the screen";
+            keep(frame(), name.c_str());
+            ++shown;
+        }
+        guiManager->setPanel(PanelLevelChoiceId);
+        if (levelManager)
+            levelManager->destroyLevel();
+        settle();
+    }
+    EXPECT_GT(shown, 0) << "no tutorial balloon in the first levels";
 }
 
 }  // namespace
