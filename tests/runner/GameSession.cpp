@@ -183,7 +183,7 @@ bool GameSession::savePicture(const std::string& path, bool withGui) const
     videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
     sceneManager->drawAll();
     if (withGui)
-        guiEnvironment->drawAll();
+        guiManager->draw();
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.Width, size.Height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -389,7 +389,8 @@ Outcome GameSession::demonstrate(const std::string& levelFile, const Script& scr
     if (!loaded)
         outcome.error = "the level could not be loaded";
     if (!picturePath.empty()) {
-        runFor(2000);
+        // Once the level's first balloons are up.
+        runFor(4000);
         takePicture(outcome, true);
     }
     playActions(script, outcome);
