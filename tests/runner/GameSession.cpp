@@ -370,15 +370,12 @@ Outcome GameSession::demonstrate(const std::string& levelFile, const Script& scr
     Outcome outcome;
     frameMs = frame ? frame : 1;
     burstBalls.clear();
-    // Behind the help screen, with its menu sky and list. Until the game has
-    // that screen the request is ignored, and the screen shown before (the
-    // logo turns into the main menu at a click) must not take the clicks.
+    // Behind the help screen, with its menu sky, logo and list, as a player
+    // sees it; its list would start the same file the same way.
     guiManager->setPanel(PanelHelpId);
     waitForPanel();
-    if (guiManager->activePanel && guiManager->activePanel->id != PanelHelpId) {
-        guiManager->activePanel->hide();
-        guiManager->activePanel = nullptr;
-    }
+    if (!guiManager->activePanel || guiManager->activePanel->id != PanelHelpId)
+        outcome.error = "the help screen did not come up";
     placeCameraHome();
     const s32 pointsBefore = userProgress->points();
     // As the help screen starts the toy chosen in its list.
