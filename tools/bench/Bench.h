@@ -24,5 +24,7 @@ void toyScaling(const Options& options);
 
 // In a real OpenGL window (an X display is needed).
 void displayFps(const Options& options);
+// The game program itself with its window in the background.
+void inactiveCpu(const Options& options);
 
 }  // namespace bench

@@ -3,8 +3,10 @@
 //   bench [--quick]             the headless parts: start-up and loading,
 //                               memory over load cycles, the catalogue's
 //                               solutions, balls and toys against time
-//   bench --display [--quick]   frames per second in an OpenGL window
+//   bench --display [--quick]   frames per second in an OpenGL window, and
+//                               the game's processor use in the background
 //                               (needs an X display, see tests/with-xvfb.sh)
+//   bench --background          only the game's processor use in the background
 //
 // --quick is the short form CI runs so the program keeps working. Run from
 // the game's folder (the repository root). Nothing here judges a figure.
@@ -33,8 +35,13 @@ int main(int argc, char** argv)
     options.quick = hasFlag(argc, argv, "--quick");
     options.scratch = scratch.path.empty() ? "/tmp" : scratch.path;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (hasFlag(argc, argv, "--background")) {
+        bench::inactiveCpu(options);
+        return 0;
+    }
     if (hasFlag(argc, argv, "--display")) {
         bench::displayFps(options);
+        bench::inactiveCpu(options);
         return 0;
     }
     runner::GameSession session(options.scratch);
