@@ -5,6 +5,7 @@
 #include "extensions/CWaterShader.h"
 #include "extensions/OrbitingLight.h"
 #include "play/GameLogic.h"
+#include "gui/BalloonManager.h"
 #include "app/Globals.h"
 #include "play/Physics.h"
 #include "Types.h"
@@ -78,7 +79,8 @@ void LevelManager::update(u32 deltaMs, u32 nowMs)
         physics->step(deltaMs);
     if (gameLogic)
         gameLogic->toyManager->update(nowMs);
-    // Hint balloons: they advance here.
+    if (balloonManager)
+        balloonManager->update(nowMs);
     if (gameLogic && !gameLogic->helpLevel && nowMs > gameLogic->nextCheckTime) {
         gameLogic->checkLevelEnd();
         gameLogic->nextCheckTime = (timer ? timer->getTime() : nowMs) + GameLogic::CheckIntervalMs;
@@ -104,7 +106,8 @@ void LevelManager::destroyLevel()
     for (scene::ISceneNode* land : lands)
         removeWithChildren(land);
     lands.clear();
-    // Hint balloons: they are cleared here.
+    if (balloonManager)
+        balloonManager->clear();
     if (gameLogic)
         gameLogic->toyManager->clear();
     if (physics)

@@ -17,6 +17,7 @@
 #include "toys/Ball.h"
 #include "toys/Collector.h"
 #include "toys/Distributor.h"
+#include "toys/Flippers.h"
 #include "toys/Funnel.h"
 #include "toys/Mag.h"
 #include "toys/Switch.h"
@@ -43,6 +44,9 @@ struct Route {
     // like funnels); each click waits until its toy has come to rest.
     std::vector<int> clicks = {};
     int partner = 0;     // a doper's pair: the collector of the second ball, dropped into the same funnel
+    // The flippers without a subtoy turned once before the drop, as the ball
+    // before this one turns them on its way out.
+    bool flipped = false;
 };
 
 const Route Routes[] = {
@@ -55,6 +59,10 @@ const Route Routes[] = {
     {"Data/Levels/level_06.xml", 1, 1}, {"Data/Levels/level_06.xml", 2, 2}, {"Data/Levels/level_06.xml", 3, 2},
     {"Data/Levels/level_06.xml", 4, 3},
     // The painter sprays from the start: a red ball comes out green.
+    // The separator sends the first ball left and the next one right.
+    {"Data/Levels/level_07.xml", 1, 1}, {"Data/Levels/level_07.xml", 1, 2, 1, -1, false, {}, 0, true},
+    // Round the wheel, or down the straight road.
+    {"Data/Levels/level_08.xml", 1, 1}, {"Data/Levels/level_08.xml", 2, 1},
     {"Data/Levels/level_09.xml", 1, 1, 1, BallRed},
     // Both ways hold the ball in a mag until its clock lets it go.
     {"Data/Levels/level_10.xml", 1, 1, 1, -1, true}, {"Data/Levels/level_10.xml", 2, 1, 1, -1, true},
@@ -76,6 +84,17 @@ bool collected(const Ball* ball) { return ball->state == BallCollected; }
 
 // Out of play but waiting in a mag that the test will signal.
 bool held(const Ball* ball, const Route& route) { return route.viaMag && ball->state == BallFlyingToRest; }
+
+// Turns every flipper that balls turn (one without a subtoy), as a ball
+// leaving it does, and lets it come to rest.
+void flipAsTheBallBefore(LevelScene& level, u32 frameMs)
+{
+    for (Toy* toy : gameLogic->toyManager->toys)
+        if ((toy->type == ToySeparator || toy->type == ToyTrap || toy->type == ToyTroy) && !toy->signalControlled)
+            static_cast<Flipper*>(toy)->flip();
+    for (u32 t = 0; t < 3000; t += frameMs)
+        level.frame(frameMs);
+}
 
 // Signals, as its subtoy would, a mag that holds the ball at rest.
 void releaseFromMags(const Ball* ball)
@@ -103,6 +122,8 @@ TEST(LevelRoutes, EachFunnelDeliversToItsCollector)
             ASSERT_LE(route.collector, static_cast<int>(level.collectors.size()));
             Funnel* funnel = level.funnels[route.funnel - 1];
             Collector* target = level.collectors[route.collector - 1];
+            if (route.flipped)
+                flipAsTheBallBefore(level, frameMs);
             for (int n : route.clicks) {
                 ASSERT_LE(n, static_cast<int>(level.switches.size()));
                 level.click(level.switches[n - 1], frameMs);
