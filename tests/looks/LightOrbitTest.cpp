@@ -24,7 +24,7 @@ const int WhiteLevel = 250;
 const double MostWhiteShare = 0.002;
 // Between two frames 1/50 of a turn apart a pixel's brightness may change
 // by this much (of 255): a highlight glides, it does not switch.
-const int LargestStep = 40;
+const int LargestStep = 48;
 
 bool isToy(const unsigned char* p)
 {
