@@ -50,7 +50,7 @@ s32 ToyManager::createToy(const std::string& name, s32 parentId, const TiXmlElem
     // A subtoy is saved only inside a holder: anywhere else it would be
     // shown and then lost on saving.
     Toy* parent = kind->subtoy() ? findById(parentId) : nullptr;
-    if (kind->subtoy() && (!parent || parent->isSubtoy || !parent->writesSubtoys())) {
+    if (kind->subtoy() && (!parent || !parent->writesSubtoys())) {
         if (why)
             *why = "a subtoy belongs inside a toy that holds subtoys";
         return -1;
@@ -78,9 +78,9 @@ void ToyManager::fillImportList(gui::IGUIListBox* list, s32 mode, const Toy* hol
     if (!list)
         return;
     list->clear();
-    for (int i = 0; i < EditorToyKindCount; ++i) {
-        const EditorToyKind& kind = EditorToyKinds[i];
-        const bool listed = mode == 0 ? !kind.subtoy() : mode == 1 && kind.subtoy() && (!holder || holder->offersSubtoy(kind));
+    for (const EditorToyKind& kind : EditorToyKinds) {
+        const bool listed = mode == 0 ? !kind.subtoy()
+                                      : mode == 1 && kind.subtoy() && (!holder || holder->offersSubtoy(kind));
         if (listed)
             list->addItem(widenText(kind.element()).c_str());
     }

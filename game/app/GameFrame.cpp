@@ -1,5 +1,6 @@
 #include "app/GameFrame.h"
 
+#include "app/FrameCosts.h"
 #include "app/Globals.h"
 #include "level/LevelManager.h"
 #include "app/StateManager.h"
@@ -10,6 +11,7 @@ using namespace irr;
 
 void updateFrame(u32 nowMs, u32 deltaMs)
 {
+    const double start = steadySeconds();
     if (stateManager) {
         stateManager->frameDelta = deltaMs;
         stateManager->lastTime = nowMs;
@@ -18,6 +20,8 @@ void updateFrame(u32 nowMs, u32 deltaMs)
         levelManager->update(deltaMs, nowMs);
     if (guiManager)
         guiManager->update(nowMs, deltaMs);
+    frameCosts.updateSeconds += steadySeconds() - start;
+    ++frameCosts.frames;
 }
 
 void updateFrame()
@@ -28,6 +32,7 @@ void updateFrame()
 
 void drawFrame()
 {
+    const double start = steadySeconds();
     if (effectHandler)
         effectHandler->renderFrame();
     else
@@ -36,6 +41,7 @@ void drawFrame()
     videoDriver->setMaterial(videoDriver->getMaterial2D());
     if (guiManager)
         guiManager->draw();
+    frameCosts.drawSeconds += steadySeconds() - start;
 }
 
 void runFrame(u32 nowMs, u32 deltaMs)

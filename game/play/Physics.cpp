@@ -1,6 +1,7 @@
 #include "play/Physics.h"
 
 #include <cmath>
+#include "app/FrameCosts.h"
 #include "app/Globals.h"
 #include "Types.h"
 #include "toys/Toy.h"
@@ -67,10 +68,12 @@ void Physics::clearBodies()
 
 int Physics::step(irr::u32 deltaMs)
 {
+    const double start = steadySeconds();
     const int due = world->stepSimulation(static_cast<irr::f32>(deltaMs) * PhysicsSecondsPerMs, maxSubSteps,
                                           fixedTimeStep);
     world->updateAabbs();
     reportContacts();
+    frameCosts.physicsSeconds += steadySeconds() - start;
     return due < maxSubSteps ? due : maxSubSteps;
 }
 

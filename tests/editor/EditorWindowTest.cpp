@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <irrlicht.h>
@@ -57,17 +58,6 @@ WindowPoint startViewPoint(const core::vector3df& p)
     return WindowPoint{at.X, at.Y};
 }
 
-std::string run(const std::string& command, int& code)
-{
-    std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    char buffer[512];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    code = pipe ? pclose(pipe) : -1;
-    return output;
-}
-
 class EditorWindow : public ::testing::Test {
 protected:
     void click(WindowPoint p)
@@ -90,6 +80,36 @@ protected:
         xdotool("type --delay 20 '" + path + "'");
         pressKey("Return");
         sleepMs(500);
+    }
+
+    // Presses the left button on a point of the view and moves right by `pixels`.
+    void dragRight(WindowPoint from, int pixels)
+    {
+        focusWindow(window);
+        xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(from.x) + " " +
+                std::to_string(from.y));
+        sleepMs(200);
+        xdotool("mousedown 1");
+        for (int step = 1; step <= 4; ++step) {
+            sleepMs(100);
+            xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(from.x + step * pixels / 4) +
+                    " " + std::to_string(from.y));
+        }
+        sleepMs(200);
+        xdotool("mouseup 1");
+        sleepMs(300);
+    }
+
+    // Saves under `name` through the dialog and closes the window (nothing
+    // is unsaved then, so it ends at once); what the file holds.
+    std::string saveAndClose(const std::string& name)
+    {
+        menu(FileMenu, SaveItem);
+        typeIntoDialog(name);
+        EXPECT_TRUE(captionBecomes("Tolvar Editor - " + name)) << editorProcess.errorOutput();
+        requestWindowClose(window);
+        EXPECT_EQ(editorProcess.waitForExit(WaitSeconds), 0) << editorProcess.errorOutput();
+        return readTextFile(folder.file(name));
     }
 
     bool captionBecomes(const std::string& caption)
@@ -132,20 +152,7 @@ TEST_F(EditorWindow, AnAuthorOpensALevelDragsAToySavesItAndTheGamePlaysIt)
     keep("editor_2_level_with_toy_list.png");
 
     // The blue distributor, second toy of the level, a few units to the right.
-    const WindowPoint from = startViewPoint(core::vector3df(-5, 30, 0));
-    const WindowPoint to = {from.x + 40, from.y};
-    focusWindow(window);
-    xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(from.x) + " " + std::to_string(from.y));
-    sleepMs(200);
-    xdotool("mousedown 1");
-    for (int step = 1; step <= 4; ++step) {
-        sleepMs(100);
-        xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(from.x + step * 10) + " " +
-                std::to_string(to.y));
-    }
-    sleepMs(200);
-    xdotool("mouseup 1");
-    sleepMs(300);
+    dragRight(startViewPoint(core::vector3df(-5, 30, 0)), 40);
     keep("editor_3_dragged_with_properties.png");
 
     // New would throw the drag away: the editor asks, Escape cancels.
@@ -154,35 +161,21 @@ TEST_F(EditorWindow, AnAuthorOpensALevelDragsAToySavesItAndTheGamePlaysIt)
     pressKey("Escape");
     sleepMs(300);
 
-    menu(FileMenu, SaveItem);
-    typeIntoDialog("moved.xml");
-    ASSERT_TRUE(captionBecomes("Tolvar Editor - moved.xml")) << editorProcess.errorOutput();
-
-    // Nothing unsaved: the close box ends the editor at once.
-    requestWindowClose(window);
-    EXPECT_EQ(editorProcess.waitForExit(WaitSeconds), 0) << editorProcess.errorOutput();
-
-    const std::string saved = readTextFile(folder.file("moved.xml"));
+    const std::string saved = saveAndClose("moved.xml");
     ASSERT_NE(saved.find("<toys>"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("<distributor x=\"-5.00\" y=\"30.00\""), std::string::npos) << "the distributor did not move";
     EXPECT_NE(saved.find("y=\"30.00\" z=\"0.00\" ball=\"1\" type=\"blue\""), std::string::npos) << saved;
     EXPECT_NE(saved.find("<background file=\"Data/Texture/sky-two.png\""), std::string::npos) << saved;
 
     int code = 0;
-    const std::string report = run(std::string(TOLVAR_RUNNER_BINARY) + " --level " + folder.file("moved.xml") +
+    const std::string report = runCommand(std::string(TOLVAR_RUNNER_BINARY) + " --level " + folder.file("moved.xml") +
                                    " --script Data/Levels/level_01.solution --expect win", code);
     EXPECT_EQ(code, 0) << report;
 }
 
 TEST_F(EditorWindow, ALevelWithEveryKindShowsEveryToy)
 {
-    {
-        FILE* f = std::fopen(folder.file("every.xml").c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        const std::string level = oneOfEveryKindLevel();
-        std::fwrite(level.data(), 1, level.size(), f);
-        std::fclose(f);
-    }
+    std::ofstream(folder.file("every.xml")) << oneOfEveryKindLevel();
     ASSERT_TRUE(editorProcess.start(folder, {}));
     window = waitForWindow({"Tolvar Editor"}, WaitSeconds);
     ASSERT_NE(window, 0ul) << editorProcess.errorOutput();
@@ -193,8 +186,18 @@ TEST_F(EditorWindow, ALevelWithEveryKindShowsEveryToy)
     ASSERT_TRUE(captionBecomes("Tolvar Editor - every.xml")) << editorProcess.errorOutput();
     sleepMs(500);
     keep("editor_5_every_kind.png");
-    requestWindowClose(window);
-    EXPECT_EQ(editorProcess.waitForExit(WaitSeconds), 0) << editorProcess.errorOutput();
+
+    // The painter dragged away from its clock: the clock stays, and the
+    // list and the painter's properties say where it is.
+    dragRight(startViewPoint(core::vector3df(10, 30, 0)), 60);
+    menu(ToysMenu, ListToysItem);
+    click(PropertiesButton);
+    keep("editor_6_holder_left_its_subtoy.png");
+
+    const std::string saved = saveAndClose("moved.xml");
+    EXPECT_EQ(saved.find("<painter x=\"10.00\""), std::string::npos) << "the painter did not move";
+    EXPECT_NE(saved.find("type=\"red\">\n            <clock x=\"14.00\" y=\"37.00\" z=\"0.00\" duration=\"5\" />"),
+              std::string::npos) << saved;
 }
 
 }  // namespace

@@ -132,9 +132,12 @@ TEST_F(LevelFormat, UnknownNamesAndUnusableValuesAreReportedInOneMessageAndTheRe
                          "<distributor ball=\"101\"/><distributor ball=\"100\"/>"
                          "<clock duration=\"5\"/><mill/>"
                          "<track type=\"TrackLong\" orientation=\"Right\"><switch/></track>"
+                         "<blocker><clock duration=\"-3\"/><clock duration=\"7.5\"/></blocker>"
                          "</toys></level>"));
-    // One funnel, the full distributor, the mill and the track.
-    EXPECT_EQ(editorSession.toyCount(), 4);
+    // One funnel, the full distributor, the mill, the track, the blocker
+    // and the clock the game would play.
+    EXPECT_EQ(editorSession.toyCount(), 6);
+    EXPECT_EQ(editorSession.toy(5)->duration, 7) << "whole seconds";
     const std::vector<std::wstring> errors = editorSession.errors();
     ASSERT_EQ(errors.size(), 1u) << "one message for the whole file";
     const std::wstring& message = errors[0];
@@ -144,6 +147,7 @@ TEST_F(LevelFormat, UnknownNamesAndUnusableValuesAreReportedInOneMessageAndTheRe
     EXPECT_NE(message.find(L"distributor: ball must be a count from 0 to 100"), std::wstring::npos) << message;
     EXPECT_NE(message.find(L"clock: a subtoy outside any toy"), std::wstring::npos) << message;
     EXPECT_NE(message.find(L"switch inside track"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"clock: duration must be whole seconds from 1 to 3600"), std::wstring::npos) << message;
     EXPECT_EQ(message.find(L"mill"), std::wstring::npos) << message;
 
     // Words in other letter case are unknown words: the defaults.
@@ -155,11 +159,16 @@ TEST_F(LevelFormat, UnknownNamesAndUnusableValuesAreReportedInOneMessageAndTheRe
 TEST_F(LevelFormat, SubtoysAreWrittenInsideTheirHolderWhereverTheyStand)
 {
     ASSERT_TRUE(openText("<level><toys><mag x=\"1\" y=\"2\" z=\"0\"><!-- held -->"
-                         "<detector x=\"1\" y=\"5.5\" z=\"0\" orientation=\"horizontal\"/><switch x=\"4\"/></mag>"
+                         "<detector x=\"1\" y=\"5.5\" z=\"0\" orientation=\"horizontal\"/><switch x=\"4\"/>"
+                         "<detector orientation=\"left\"/><detector orientation=\"Horizontal\"/></mag>"
                          "<painter x=\"-3\" type=\"green\"/></toys></level>"));
     EXPECT_TRUE(editorSession.errors().empty());
-    ASSERT_EQ(editorSession.toyCount(), 4);
+    ASSERT_EQ(editorSession.toyCount(), 6);
     EXPECT_EQ(editorSession.toy(1)->parent, editorSession.toy(0));
+    // Read as the game plays them: a beam across for "left", and the
+    // default, up and down, for a word the game does not know either.
+    EXPECT_EQ(editorSession.toy(3)->orientation, OrientHorizontal);
+    EXPECT_EQ(editorSession.toy(4)->orientation, OrientVertical);
 
     // A holder moved alone leaves its subtoys where they are; Shift with an
     // arrow moves everything.
@@ -169,6 +178,8 @@ TEST_F(LevelFormat, SubtoysAreWrittenInsideTheirHolderWhereverTheyStand)
     EXPECT_NE(moved.find("<mag x=\"-17.50\" y=\"1.00\" z=\"0.00\">\n"
                          "            <detector x=\"3.50\" y=\"4.50\" z=\"0.00\" orientation=\"horizontal\" />\n"
                          "            <switch x=\"6.50\" y=\"-1.00\" z=\"0.00\" />\n"
+                         "            <detector x=\"2.50\" y=\"-1.00\" z=\"0.00\" orientation=\"horizontal\" />\n"
+                         "            <detector x=\"2.50\" y=\"-1.00\" z=\"0.00\" orientation=\"vertical\" />\n"
                          "        </mag>"),
               std::string::npos) << moved;
     EXPECT_NE(moved.find("<painter x=\"-0.50\" y=\"-1.00\" z=\"0.00\" type=\"green\" />"), std::string::npos) << moved;
