@@ -118,17 +118,6 @@ protected:
         postMouse(dev, EMIE_LMOUSE_LEFT_UP, at.X, at.Y);
     }
 
-    void pressKey(EKEY_CODE key)
-    {
-        SEvent event{};
-        event.EventType = EET_KEY_INPUT_EVENT;
-        event.KeyInput.Key = key;
-        event.KeyInput.PressedDown = true;
-        dev->postEventFromUser(event);
-        event.KeyInput.PressedDown = false;
-        dev->postEventFromUser(event);
-    }
-
     void clickElement(s32 id)
     {
         gui::IGUIElement* element = guiEnvironment->getRootGUIElement()->getElementFromId(id, true);
@@ -288,7 +277,7 @@ TEST_F(GuiDisplayTest, TheHelpScreenPlaysADemonstrationWithItsBalloonBehindTheMe
     hover(core::position2di(W - 60, H - 20));
     keep(frame(), "help_2_demonstration.png");
 
-    pressKey(KEY_ESCAPE);
+    postKey(dev, KEY_ESCAPE);
     settle();
     EXPECT_EQ(PanelMainMenuId, activeId());
     EXPECT_TRUE(balloonManager->balloons.empty());
