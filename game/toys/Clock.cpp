@@ -27,7 +27,7 @@ bool Clock::create()
         return false;
     node->setLoopMode(false);
     node->setFrameLoop(0, 0);
-    node->setAnimationEndCallback(this);
+    listenTo(node);
     loadSound("Data/Sound/front-tick.ogg");
     return true;
 }

@@ -3,9 +3,10 @@
 // end of each: every `duration` seconds, the first cycle shortened by a
 // random start (GameLogic::start). A cycle that ends while the parent is
 // busy passes without a signal.
+#include "AnimationEndListener.h"
 #include "Subtoy.h"
 
-class Clock final : public Subtoy, public irr::scene::IAnimationEndCallBack {
+class Clock final : public Subtoy, public AnimationEndListener {
 public:
     // The dial's frames: one cycle plays 0..CycleEnd.
     static constexpr irr::s32 CycleEnd = 100;

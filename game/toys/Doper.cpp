@@ -38,7 +38,8 @@ bool Doper::create()
 {
     if (!createNodes("Data/Mesh/doper.x", "Data/Mesh/doper_add.x", 0))
         return false;
-    restOnFirstFrame(this);
+    restOnFirstFrame();
+    listenTo(node);
     createBodiesFromMesh();
     attachAddNode();
     return true;

@@ -7,9 +7,10 @@
 // Driven by balls alone: it takes no subtoys and ignores signals. A doper
 // given one ball waits for ever; one whose kicked ball stays near it never
 // reopens (placement notes: tools/assetgen/README.md).
+#include "AnimationEndListener.h"
 #include "Toy.h"
 
-class Doper final : public Toy, public irr::scene::IAnimationEndCallBack {
+class Doper final : public Toy, public AnimationEndListener {
 public:
     explicit Doper(const ToyContext& context);
 

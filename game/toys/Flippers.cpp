@@ -35,7 +35,7 @@ bool Flipper::build(const c8* mainMesh, const c8* addMesh)
         n->setLoopMode(false);
         n->setFrameLoop(0, 0);
     }
-    node->setAnimationEndCallback(this);
+    listenTo(node);
     createBodiesFromMesh();
     attachAddNode();
     if (!context.sound || !context.sound->loadSound(motion->sound, sound))

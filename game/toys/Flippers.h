@@ -13,6 +13,7 @@
 // or in the way of the moving part are carried along with it, so none is
 // swallowed or thrown through the part.
 #include <vector>
+#include "AnimationEndListener.h"
 #include "Toy.h"
 
 class btTransform;
@@ -26,7 +27,7 @@ struct FlipperMotion {
     const irr::c8* sound;
 };
 
-class Flipper : public Toy, public irr::scene::IAnimationEndCallBack {
+class Flipper : public Toy, public AnimationEndListener {
 public:
     void flip();
 

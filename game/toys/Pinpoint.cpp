@@ -31,7 +31,8 @@ bool Pinpoint::create(s32 side)
     if (!createNodes(Meshes[side][0], Meshes[side][1], 0))
         return false;
     orientation = side;
-    restOnFirstFrame(this);
+    restOnFirstFrame();
+    listenTo(node);
     createBodiesFromMesh();
     attachAddNode();
     return true;

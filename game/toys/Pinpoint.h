@@ -7,9 +7,10 @@
 //
 // Driven by balls alone. The last ball of a run waits at the front pin until
 // another comes (placement notes: tools/assetgen/README.md).
+#include "AnimationEndListener.h"
 #include "Toy.h"
 
-class Pinpoint final : public Toy, public irr::scene::IAnimationEndCallBack {
+class Pinpoint final : public Toy, public AnimationEndListener {
 public:
     explicit Pinpoint(const ToyContext& context);
 

@@ -41,7 +41,7 @@ bool SignalledCycle::build(const c8* mainMesh, const c8* addMesh, const c8* soun
     node->setFrameLoop(0, 0);
     createBodiesFromMesh();
     attachAddNode();
-    node->setAnimationEndCallback(this);
+    listenTo(node);
     if (!context.sound || !context.sound->loadSound(soundPath, sound))
         sound = -1;
     return true;

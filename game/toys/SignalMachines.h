@@ -5,11 +5,12 @@
 // signal; and the mill, a wheel that turns from the start of the level and
 // is frozen and restarted by alternate signals. Their bodies follow the
 // animation, so the moving parts push the balls.
+#include "AnimationEndListener.h"
 #include "Toy.h"
 
 // Blocker and rounder: a one-shot cycle per signal, busy while it runs, so
 // their subtoys leave them alone until it has ended.
-class SignalledCycle : public Toy, public irr::scene::IAnimationEndCallBack {
+class SignalledCycle : public Toy, public AnimationEndListener {
 public:
     void onBallEnter(Toy*) override {}
     void onBallLeave(Toy*) override {}

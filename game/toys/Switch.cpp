@@ -22,7 +22,7 @@ bool Switch::create()
 {
     if (!createNode("Data/Mesh/Switch.x", PickClickable | PickLinked))
         return false;
-    node->setAnimationEndCallback(this);
+    listenTo(node);
     node->setLoopMode(false);
     node->setFrameLoop(ThrowStart, ThrowStart);
     loadSound("Data/Sound/machine_switch.ogg");

@@ -2,9 +2,10 @@
 // A lever the player clicks: each click signals the parent, then throws the
 // lever to its other side. It takes no click while the lever moves or while
 // the parent is busy.
+#include "AnimationEndListener.h"
 #include "Subtoy.h"
 
-class Switch final : public Subtoy, public irr::scene::IAnimationEndCallBack {
+class Switch final : public Subtoy, public AnimationEndListener {
 public:
     explicit Switch(const ToyContext& context);
 

@@ -74,12 +74,6 @@ Toy::~Toy()
         destroyBody(body);
     }
     bodies.clear();
-    // An animated toy is its main node's end callback. The engine holds a
-    // reference to it through the node, which may outlive this call (any
-    // other reference to the node keeps it alive); let go of it first so the
-    // engine never calls back into a deleted toy.
-    if (node)
-        node->setAnimationEndCallback(nullptr);
     removeNode(addNode);
     removeNode(node);
     delete[] name;
@@ -325,7 +319,7 @@ void Toy::startOneShot(s32 firstFrame, s32 lastFrame, bool withAddNode)
     oneShotRunning = 1;
 }
 
-void Toy::restOnFirstFrame(scene::IAnimationEndCallBack* callback)
+void Toy::restOnFirstFrame()
 {
     for (scene::IAnimatedMeshSceneNode* n : {node, addNode}) {
         if (!n)
@@ -333,8 +327,6 @@ void Toy::restOnFirstFrame(scene::IAnimationEndCallBack* callback)
         n->setLoopMode(false);
         n->setFrameLoop(0, 0);
     }
-    if (node)
-        node->setAnimationEndCallback(callback);
 }
 
 bool Toy::finishOneShot()

@@ -11,10 +11,8 @@
 // with the entry's attributes), may hide `SyncOnPlacement` and
 // `afterPlacement` below, and the factory's template picks them up.
 //
-// Animated toys also derive from irr::scene::IAnimationEndCallBack and
-// register themselves on their main node. They keep their own first
-// reference (never drop it): the destructor here takes the node's reference
-// back before the node goes, and relies on that one staying.
+// Animated toys also derive from AnimationEndListener and listen to their
+// main node.
 #include <vector>
 #include <irrlicht.h>
 #include "toys/ToyContext.h"
@@ -88,9 +86,8 @@ public:
     // with startOneShot and begin OnAnimationEnd with
     // `if (!finishOneShot()) return;` so the handler runs once per clip.
     void startOneShot(irr::s32 firstFrame, irr::s32 lastFrame, bool withAddNode);
-    // At rest on frame 0 with loop mode off (main and add node); the main
-    // node reports the end of each clip to callback (the toy itself).
-    void restOnFirstFrame(irr::scene::IAnimationEndCallBack* callback);
+    // At rest on frame 0 with loop mode off (main and add node).
+    void restOnFirstFrame();
     bool finishOneShot();
 
     // What the toy calls besides itself; given when it is made.

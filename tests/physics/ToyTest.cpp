@@ -6,6 +6,7 @@
 #include "ProbeToy.h"
 #include "common/TestScene.h"
 #include "Types.h"
+#include "toys/AnimationEndListener.h"
 #include "toys/Ball.h"
 #include "toys/ToyManager.h"
 #include "common/LevelToyContext.h"
@@ -283,9 +284,10 @@ TEST_F(Toys, CreateFailsWithoutNodesWhenAMeshIsMissing)
 namespace {
 
 // An animated toy as the flippers are: its main node's end callback.
-class ClipToy final : public Toy, public scene::IAnimationEndCallBack {
+class ClipToy final : public Toy, public AnimationEndListener {
 public:
     explicit ClipToy(const ToyContext& context) : Toy(context) {}
+    void listen() { listenTo(node); }
     void onBallEnter(Toy*) override {}
     void onBallLeave(Toy*) override {}
     void onFirstContact() override {}
@@ -309,7 +311,7 @@ TEST_F(Toys, AnimationEndIsHandledOncePerClipAndNeverAfterTheToyIsGone)
                      {{"Arm", {0, 0, -0.5f}, {4, 0.5f, 0.5f}, {{0, {0, 0, 0}, 0}, {10, {5, 0, 0}, 0}, {11, {5, 0, 0}, 0}}}});
     ClipToy* clip = new ClipToy(levelToyContext());
     ASSERT_TRUE(clip->createNodes("Data/Mesh/arm.x", nullptr, 0));
-    clip->node->setAnimationEndCallback(clip);
+    clip->listen();
     clip->startOneShot(0, 10, false);
     for (int frame = 0; frame < 30; ++frame) {
         scene.advance(40);

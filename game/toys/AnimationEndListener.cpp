@@ -1,0 +1,24 @@
+#include "AnimationEndListener.h"
+
+AnimationEndListener::~AnimationEndListener()
+{
+    if (!listened)
+        return;
+    listened->setAnimationEndCallback(nullptr);
+    listened->drop();
+}
+
+void AnimationEndListener::listenTo(irr::scene::IAnimatedMeshSceneNode* node)
+{
+    if (node == listened)
+        return;
+    if (listened) {
+        listened->setAnimationEndCallback(nullptr);
+        listened->drop();
+    }
+    listened = node;
+    if (listened) {
+        listened->grab();
+        listened->setAnimationEndCallback(this);
+    }
+}
