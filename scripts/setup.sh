@@ -12,7 +12,7 @@ packages=(
   libirrlicht-dev libbullet-dev libtinyxml-dev
   libsdl2-dev libsdl2-mixer-dev libvorbis-dev libogg-dev
   libx11-dev libfreetype-dev fonts-dejavu-core
-  libgtest-dev googletest clang libclang-rt-dev
+  libgtest-dev googletest clang libclang-rt-dev ccache
   xvfb xauth xdotool x11-utils imagemagick
   libgl1-mesa-dri mesa-utils
 )
