@@ -72,6 +72,8 @@ const Route Routes[] = {
     {"Data/Levels/level_13.xml", 1, 1, 1, BallBlue}, {"Data/Levels/level_13.xml", 2, 2},
     {"Data/Levels/level_14.xml", 1, 1, 2},
     {"Data/Levels/level_15.xml", 1, 1, 1, -1, true}, {"Data/Levels/level_15.xml", 2, 1},
+    // Straight to the join, or held at the gate until its clock opens it.
+    {"Data/Levels/level_16.xml", 1, 1}, {"Data/Levels/level_16.xml", 2, 1},
 };
 
 // How long the first ball of a pair is given to settle in its doper.
