@@ -127,6 +127,20 @@ void EditorGui::refillToyList()
         toyManager->fillToyList(toyList);
 }
 
+void EditorGui::toyMoved(const Toy& toy)
+{
+    if (!toyList)
+        return;
+    for (u32 i = 0; i < toyList->getItemCount(); ++i) {
+        wchar_t* end = nullptr;
+        const wchar_t* line = toyList->getListItem(i);
+        if (std::wcstol(line, &end, 10) == toy.id && end != line) {
+            toyList->setItem(i, ToyManager::listLine(toy).c_str(), -1);
+            return;
+        }
+    }
+}
+
 void EditorGui::onGuiEvent(const SEvent& event)
 {
     gui::IGUIElement* caller = event.GUIEvent.Caller;
@@ -200,13 +214,7 @@ void EditorGui::onButton(s32 id)
             toyManager->fillImportList(importList, 0);
         break;
     case ImportSubtoyId:
-        if (selectedLineNumber(toyList) < 0) {
-            inform(L"Please select parent toy");
-            break;
-        }
-        openImportDialog(L"Import subtoy", ImportId, 180);
-        if (toyManager)
-            toyManager->fillImportList(importList, 1);
+        openSubtoyImport();
         break;
     case DeleteToyId:
         deleteSelectedToy();
@@ -319,6 +327,19 @@ void EditorGui::openImportDialog(const wchar_t* title, s32 importButtonId, s32 l
     guiEnvironment->addButton(core::recti(10, 30, 110, 60), importWindow, importButtonId, L"Import");
     guiEnvironment->addButton(core::recti(10, 70, 110, 100), importWindow, CancelImportId, L"Cancel");
     importList = guiEnvironment->addListBox(core::recti(120, 30, 290, listBottom), importWindow, ImportListId, true);
+}
+
+void EditorGui::openSubtoyImport()
+{
+    // Only a toy that saves its subtoys can be a parent: a subtoy attached
+    // to a subtoy or to a funnel would be shown but never saved.
+    const Toy* holder = toyManager ? toyManager->findById(selectedLineNumber(toyList)) : nullptr;
+    if (!holder || holder->isSubtoy || !holder->writesSubtoys()) {
+        inform(L"Please select parent toy");
+        return;
+    }
+    openImportDialog(L"Import subtoy", ImportId, 180);
+    toyManager->fillImportList(importList, 1, holder);
 }
 
 void EditorGui::closeImportDialog()

@@ -35,6 +35,8 @@ public:
     void closeLevelWindows(bool alsoLevelProperty);
     // "List toys" again, when it is open (after a toy came or went).
     void refillToyList();
+    // A subtoy moved: its line in "List toys" shows where it is now.
+    void toyMoved(const Toy& toy);
     // The menu command with this id, as when its item is chosen.
     void runCommand(irr::s32 command);
 
@@ -60,6 +62,7 @@ private:
     void openLevelProperty();
     void openSceneProperty();
     void openImportDialog(const wchar_t* title, irr::s32 importButtonId, irr::s32 listBottom);
+    void openSubtoyImport();
     void closeImportDialog();
     void importSelected();
     void importSceneItem();

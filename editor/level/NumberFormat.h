@@ -4,6 +4,7 @@
 // same limits the game's reader puts on a level.
 #include <string>
 #include "editor/level/TextBytes.h"
+#include "format/LevelLimits.h"
 
 namespace editor {
 
@@ -11,6 +12,9 @@ namespace editor {
 const float MaxCoordinate = 10000.0f;
 // The most balls a distributor may hold in the game.
 const int MaxBallsPerDistributor = 100;
+// A clock's whole seconds per cycle: the game refuses a clock outside these.
+const int MinClockSeconds = 1;
+const int MaxClockSeconds = static_cast<int>(tolvar::MaxClockSeconds);
 
 // Fixed notation with `places` decimals, for instance 12.50 or -3.0.
 std::string formatFixed(double value, int places);

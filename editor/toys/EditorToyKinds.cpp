@@ -1,31 +1,185 @@
 #include "editor/toys/EditorToyKinds.h"
 
-#include "editor/toys/Collector.h"
-#include "editor/toys/Distributor.h"
-#include "editor/toys/Funnel.h"
-#include "editor/toys/Join.h"
-#include "editor/toys/Track.h"
-
 namespace editor {
 
 namespace {
 
-template <class Kind>
-Toy* make() { return new Kind(); }
+// Panel control ids: most panels use the first row; the clone and the
+// rounder, the teleport and the detector, and the gate have their own.
+enum : irr::s32 {
+    XId = 2201, YId = 2202, Combo1 = 2203, Combo2 = 2204, Combo3 = 2205, Combo4 = 2206, Combo5 = 2207,
+    OwnX = 2701, OwnY = 2702, OwnCombo = 2703, ExitX = 4101, ExitY = 4102, ExitCombo = 4103,
+    GateX = 4401, GateY = 4402
+};
 
-const tolvar::ToyKind& fileKind(ToyType type) { return *tolvar::toyKindOf(type); }
+// Where the "Position" text ends.
+const irr::s32 Wide = 70, Narrow = 50;
+
+const Box SecondRowLabel = {10, 70, 70, 90};
+const Box ThirdRowLabel = {10, 100, 70, 120};
+
+const Choice LeftRight[] = {{L"Left", OrientLeft}, {L"Right", OrientRight}};
+const Choice DetectorSides[] = {{L"Vertical", OrientVertical}, {L"Horizontal", OrientHorizontal}};
+const Choice Colours[] = {{L"red", BallRed},       {L"green", BallGreen}, {L"blue", BallBlue},
+                          {L"yellow", BallYellow}, {L"black", BallBlack}, {L"white", BallWhite}};
+// A slot asks for any colour the game knows, white too; "unknown" leaves it unused.
+const Choice SlotColours[] = {{L"red", BallRed},     {L"green", BallGreen}, {L"blue", BallBlue},
+                              {L"yellow", BallYellow}, {L"black", BallBlack}, {L"white", BallWhite},
+                              {L"unknown", BallNoColor}};
+// The items stand in the order of the format's shape words: index = code.
+const Choice TrackShapes[] = {{L"Track small", 0}, {L"Track long", 1}, {L"Track normal", 2}, {L"Track tiny", 3},
+                              {L"Spiral short", 4}, {L"Spiral back", 5}, {L"Row normal", 6}, {L"Row small", 7},
+                              {L"Row long", 8},     {L"Row tiny", 9}};
+const Choice JoinShapes[] = {{L"Mirror", 0}, {L"Back", 1}, {L"Edge", 2}, {L"Block", 3}, {L"Cone", 4}, {L"Sopo", 5}};
+const Choice MillShapes[] = {{L"Up", 0}, {L"Skew", 1}};
+const Choice SeparatorShapes[] = {{L"Dual", 0}, {L"Block", 1}};
+
+template <class T, size_t N>
+constexpr int countOf(const T (&)[N]) { return static_cast<int>(N); }
+
+#define CHOICES(table) table, countOf(table)
+
+// Left or right, in the second row; the mesh follows it.
+const ComboSpec TurningPanel[] = {
+    {L"Orientation", SecondRowLabel, Combo1, {60, 70, 120, 90}, Setting::Orientation, CHOICES(LeftRight), true}};
+// The rounder's orientation is only its turning direction: no new meshes.
+const ComboSpec RounderPanel[] = {
+    {L"Orientation", SecondRowLabel, OwnCombo, {60, 70, 120, 90}, Setting::Orientation, CHOICES(LeftRight), false}};
+const ComboSpec TrackPanel[] = {
+    {L"Type", SecondRowLabel, Combo2, {60, 70, 130, 90}, Setting::Kind, CHOICES(TrackShapes), true},
+    {L"Orientation", ThirdRowLabel, Combo1, {60, 100, 120, 120}, Setting::Orientation, CHOICES(LeftRight), true}};
+const ComboSpec JoinPanel[] = {
+    {L"Type", SecondRowLabel, Combo2, {60, 70, 120, 90}, Setting::Kind, CHOICES(JoinShapes), true},
+    {L"Orientation", ThirdRowLabel, Combo1, {60, 100, 120, 120}, Setting::Orientation, CHOICES(LeftRight), true}};
+const ComboSpec MillPanel[] = {
+    {L"Type", SecondRowLabel, Combo1, {60, 70, 120, 90}, Setting::Kind, CHOICES(MillShapes), true},
+    {L"Orientation", ThirdRowLabel, Combo2, {60, 100, 120, 120}, Setting::Orientation, CHOICES(LeftRight), true}};
+const ComboSpec SeparatorPanel[] = {
+    {L"Type", SecondRowLabel, Combo1, {60, 70, 130, 90}, Setting::Kind, CHOICES(SeparatorShapes), true}};
+const ComboSpec DistributorPanel[] = {
+    {L"Ball count", SecondRowLabel, Combo1, {55, 70, 95, 90}, Setting::BallCount, nullptr, 0, false},
+    {L"Type", {10, 110, 70, 130}, Combo2, {55, 110, 115, 130}, Setting::BallColor, CHOICES(Colours), false}};
+const ComboSpec PainterPanel[] = {
+    {L"Type", SecondRowLabel, Combo1, {55, 70, 115, 90}, Setting::BallColor, CHOICES(Colours), false}};
+const ComboSpec CollectorPanel[] = {
+    {L"Slots type", SecondRowLabel, Combo1, {60, 70, 120, 90}, Setting::Slot1, CHOICES(SlotColours), false},
+    {nullptr, {}, Combo2, {130, 70, 190, 90}, Setting::Slot2, CHOICES(SlotColours), false},
+    {nullptr, {}, Combo3, {200, 70, 260, 90}, Setting::Slot3, CHOICES(SlotColours), false},
+    {nullptr, {}, Combo4, {60, 100, 120, 120}, Setting::Slot4, CHOICES(SlotColours), false},
+    {nullptr, {}, Combo5, {130, 100, 190, 120}, Setting::Slot5, CHOICES(SlotColours), false}};
+// The detector's row stands at the height of a third row.
+const ComboSpec DetectorPanel[] = {
+    {L"Orientation", ThirdRowLabel, ExitCombo, {60, 100, 120, 120}, Setting::Orientation, CHOICES(DetectorSides),
+     true}};
+const EditSpec ClockDuration = {L"Duration", SecondRowLabel, Combo1, {60, 70, 120, 90}};
+
+const int Any = -1;
+const int Left = OrientLeft, Right = OrientRight;
+
+const MeshChoice FunnelMesh[] = {{Any, Any, "Data/Mesh/Funnel.x", nullptr, false}};
+const MeshChoice SwitchMesh[] = {{Any, Any, "Data/Mesh/Switch.x", nullptr, false}};
+const MeshChoice MagMesh[] = {{Any, Any, "Data/Mesh/mag.x", nullptr, false}};
+const MeshChoice CloneMeshes[] = {{Any, Any, "Data/Mesh/clone.x", "Data/Mesh/clone_add.x", false}};
+const MeshChoice DoperMeshes[] = {{Any, Any, "Data/Mesh/doper.x", "Data/Mesh/doper_add.x", false}};
+const MeshChoice GateMesh[] = {{Any, Any, "Data/Mesh/teleport_in.X", nullptr, false}};
+const MeshChoice TeleportMesh[] = {{Any, Any, "Data/Mesh/teleport_out.X", nullptr, false}};
+const MeshChoice ClockMesh[] = {{Any, Any, "Data/Mesh/Clock.x", nullptr, false}};
+const MeshChoice CollectorMesh[] = {{Any, Any, "Data/Mesh/Collector.x", nullptr, false}};
+const MeshChoice DistributorMeshes[] = {{Any, Any, "Data/Mesh/Distributor.x", "Data/Mesh/Distributor_add.x", false}};
+const MeshChoice PainterMeshes[] = {{Any, Any, "Data/Mesh/painter.x", "Data/Mesh/painter_add.x", false}};
+// A vertical detector has the plain mesh and a vertical beam.
+const MeshChoice DetectorMeshes[] = {{Any, OrientVertical, "Data/Mesh/detector.X", nullptr, false},
+                                     {Any, Any, "Data/Mesh/detector_vert.X", nullptr, false}};
+
+const MeshChoice TrapMeshes[] = {{Any, Left, "Data/Mesh/trap.x", "Data/Mesh/trap_add.x", false},
+                                 {Any, Right, "Data/Mesh/trap_mirror.x", "Data/Mesh/trap_mirror_add.x", false}};
+const MeshChoice RounderMeshes[] = {{Any, Any, "Data/Mesh/rounder.x", "Data/Mesh/rounder_add.x", false}};
+const MeshChoice BlockerMeshes[] = {
+    {Any, Left, "Data/Mesh/blocker.x", "Data/Mesh/blocker_add.x", false},
+    {Any, Right, "Data/Mesh/blocker_mirror.x", "Data/Mesh/blocker_mirror_add.x", false}};
+const MeshChoice DestroyerMeshes[] = {{Any, Left, "Data/Mesh/destroyer.X", nullptr, false},
+                                      {Any, Right, "Data/Mesh/destroyer_mirror.X", nullptr, false}};
+// The troy is the other way round: its left is the mirrored mesh.
+const MeshChoice TroyMeshes[] = {{Any, Left, "Data/Mesh/troy_mirror.x", "Data/Mesh/troy_add.x", false},
+                                 {Any, Right, "Data/Mesh/troy.x", "Data/Mesh/troy_add.x", false}};
+const MeshChoice PinpointMeshes[] = {
+    {Any, Left, "Data/Mesh/pinpoint.x", "Data/Mesh/pinpoint_add.x", false},
+    {Any, Right, "Data/Mesh/pinpoint_mirror.x", "Data/Mesh/pinpoint_mirror_add.x", false}};
+
+// A right track is its mesh turned half round. The two small shapes are the
+// meshes named short, and spiralback is the big spiral.
+const MeshChoice TrackMeshes[] = {
+    {0, Right, "Data/Mesh/track_short.x", nullptr, true},       {0, Left, "Data/Mesh/track_short.x", nullptr, false},
+    {1, Right, "Data/Mesh/track_long.x", nullptr, true},        {1, Left, "Data/Mesh/track_long.x", nullptr, false},
+    {2, Right, "Data/Mesh/track_normal.x", nullptr, true},      {2, Left, "Data/Mesh/track_normal.x", nullptr, false},
+    {3, Right, "Data/Mesh/track_tiny.X", nullptr, true},        {3, Left, "Data/Mesh/track_tiny.X", nullptr, false},
+    {4, Right, "Data/Mesh/spiral_short.X", nullptr, true},      {4, Left, "Data/Mesh/spiral_short.X", nullptr, false},
+    {5, Right, "Data/Mesh/spiral_big.X", nullptr, true},        {5, Left, "Data/Mesh/spiral_big.X", nullptr, false},
+    {6, Right, "Data/Mesh/track_row_normal.X", nullptr, true},  {6, Left, "Data/Mesh/track_row_normal.X", nullptr, false},
+    {7, Right, "Data/Mesh/track_row_short.X", nullptr, true},   {7, Left, "Data/Mesh/track_row_short.X", nullptr, false},
+    {8, Right, "Data/Mesh/track_row_long.X", nullptr, true},    {8, Left, "Data/Mesh/track_row_long.X", nullptr, false},
+    {9, Right, "Data/Mesh/track_row_tiny.X", nullptr, true},    {9, Left, "Data/Mesh/track_row_tiny.X", nullptr, false}};
+// Edge and cone have mirrored meshes; a right back join is turned half
+// round; the others look the same both ways.
+const MeshChoice JoinMeshes[] = {
+    {0, Any, "Data/Mesh/join_mirror.X", nullptr, false},
+    {1, Right, "Data/Mesh/join_back.X", nullptr, true},  {1, Any, "Data/Mesh/join_back.X", nullptr, false},
+    {2, Right, "Data/Mesh/join_edge_mirror.X", nullptr, false}, {2, Any, "Data/Mesh/join_edge.X", nullptr, false},
+    {3, Any, "Data/Mesh/join_block.X", nullptr, false},
+    {4, Right, "Data/Mesh/join_cone_mirror.X", nullptr, false}, {4, Any, "Data/Mesh/join_cone.X", nullptr, false},
+    {5, Any, "Data/Mesh/join_sopo.X", nullptr, false}};
+// Any orientation but left takes the mirrored pair.
+const MeshChoice MillMeshes[] = {
+    {0, Left, "Data/Mesh/millup.x", "Data/Mesh/millup_add.x", false},
+    {0, Any, "Data/Mesh/millup_mirror.x", "Data/Mesh/millup_mirror_add.x", false},
+    {1, Left, "Data/Mesh/mill.x", "Data/Mesh/mill_add.x", false},
+    {1, Any, "Data/Mesh/mill_mirror.x", "Data/Mesh/mill_mirror_add.x", false}};
+const MeshChoice SeparatorMeshes[] = {{0, Any, "Data/Mesh/separator.X", "Data/Mesh/separator_add.X", false},
+                                      {1, Any, "Data/Mesh/sepblock.X", "Data/Mesh/sepblock_add.X", false}};
+
+#define NO_COMBOS nullptr, 0
+#define COMBOS(table) table, countOf(table)
+#define MESHES(table) table, countOf(table)
 
 }  // namespace
 
-// Alphabetical, as the author looks them up.
 const EditorToyKind EditorToyKinds[] = {
-    {fileKind(ToyCollector), make<Collector>},
-    {fileKind(ToyDistributor), make<Distributor>},
-    {fileKind(ToyFunnel), make<Funnel>},
-    {fileKind(ToyJoin), make<Join>},
-    {fileKind(ToyTrack), make<Track>},
+    {EditorBlocker, ToyBlocker, Narrow, XId, YId, COMBOS(TurningPanel), nullptr, MESHES(BlockerMeshes)},
+    {EditorClone, ToyClone, Narrow, OwnX, OwnY, NO_COMBOS, nullptr, MESHES(CloneMeshes)},
+    {EditorCollector, ToyCollector, Wide, XId, YId, COMBOS(CollectorPanel), nullptr, MESHES(CollectorMesh)},
+    {EditorDoper, ToyDoper, Wide, XId, YId, NO_COMBOS, nullptr, MESHES(DoperMeshes)},
+    {EditorDestroyer, ToyDestroyer, Narrow, XId, YId, COMBOS(TurningPanel), nullptr, MESHES(DestroyerMeshes)},
+    {EditorDistributor, ToyDistributor, Wide, XId, YId, COMBOS(DistributorPanel), nullptr,
+     MESHES(DistributorMeshes)},
+    {EditorFunnel, ToyFunnel, Wide, XId, YId, NO_COMBOS, nullptr, MESHES(FunnelMesh)},
+    {EditorJoin, ToyJoin, Wide, XId, YId, COMBOS(JoinPanel), nullptr, MESHES(JoinMeshes)},
+    {EditorMag, ToyMag, Wide, XId, YId, NO_COMBOS, nullptr, MESHES(MagMesh)},
+    {EditorMill, ToyMill, Wide, XId, YId, COMBOS(MillPanel), nullptr, MESHES(MillMeshes)},
+    {EditorPainter, ToyPainter, Wide, XId, YId, COMBOS(PainterPanel), nullptr, MESHES(PainterMeshes)},
+    {EditorPinpoint, ToyPinpoint, Narrow, XId, YId, COMBOS(TurningPanel), nullptr, MESHES(PinpointMeshes)},
+    {EditorRounder, ToyRounder, Narrow, OwnX, OwnY, COMBOS(RounderPanel), nullptr, MESHES(RounderMeshes)},
+    {EditorSeparator, ToySeparator, Narrow, XId, YId, COMBOS(SeparatorPanel), nullptr, MESHES(SeparatorMeshes)},
+    {EditorTeleport, ToyTeleport, Narrow, ExitX, ExitY, NO_COMBOS, nullptr, MESHES(TeleportMesh)},
+    {EditorTrack, ToyTrack, Wide, XId, YId, COMBOS(TrackPanel), nullptr, MESHES(TrackMeshes)},
+    {EditorTrap, ToyTrap, Narrow, XId, YId, COMBOS(TurningPanel), nullptr, MESHES(TrapMeshes)},
+    {EditorTroy, ToyTroy, Narrow, XId, YId, COMBOS(TurningPanel), nullptr, MESHES(TroyMeshes)},
+    // Subtoys.
+    {EditorClock, ToyClock, Wide, XId, YId, NO_COMBOS, &ClockDuration, MESHES(ClockMesh)},
+    {EditorDetector, ToyDetector, Wide, ExitX, ExitY, COMBOS(DetectorPanel), nullptr, MESHES(DetectorMeshes)},
+    {EditorGate, ToyTeleportGate, Wide, GateX, GateY, NO_COMBOS, nullptr, MESHES(GateMesh)},
+    {EditorSwitch, ToySwitch, Wide, XId, YId, NO_COMBOS, nullptr, MESHES(SwitchMesh)},
 };
-const int EditorToyKindCount = sizeof EditorToyKinds / sizeof EditorToyKinds[0];
+const int EditorToyKindCount = countOf(EditorToyKinds);
+
+const MeshChoice* EditorToyKind::meshesFor(irr::s32 kind, irr::s32 orientation) const
+{
+    for (int i = 0; i < meshCount; ++i) {
+        const MeshChoice& m = meshes[i];
+        if ((m.kind == Any || m.kind == kind) && (m.orientation == Any || m.orientation == orientation))
+            return &m;
+    }
+    return nullptr;
+}
 
 const EditorToyKind* findEditorToyKind(const std::string& element)
 {

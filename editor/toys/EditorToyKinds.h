@@ -1,28 +1,92 @@
 #pragma once
-// The toy kinds this editor can make: the one table the import lists, the
-// toy list and the reading of a file use. Names and words come from the
-// level file's table of kinds.
+// Every toy kind of the editor in one table: the controls of its panel and
+// the setting each one shows, and the meshes it shows for its settings.
+// Element names, words and which attributes a kind reads come from the
+// level file's table of kinds (format/ToyKinds.h); nothing here spells them.
 #include <string>
+#include <irrlicht.h>
 #include "format/ToyKinds.h"
 
 namespace editor {
 
-class Toy;
-
-struct EditorToyKind {
-    const tolvar::ToyKind& file;   // element name, words, where it may stand
-    Toy* (*make)();
-
-    const char* element() const { return file.element; }
-    bool subtoy() const { return file.isSubtoy(); }
+// The editor's own numbering of its toy kinds; never stored in a file.
+// The gate and the teleport are named by their elements here: the editor's
+// gate is a teleport's entry, its teleport the exit.
+enum EditorToyType {
+    EditorFunnel = 0, EditorCollector = 1, EditorDistributor = 2, EditorClock = 3, EditorTrack = 4,
+    EditorJoin = 5, EditorSeparator = 6, EditorSwitch = 7, EditorMill = 8, EditorTrap = 9, EditorRounder = 10,
+    EditorGate = 11, EditorTeleport = 12, EditorPainter = 13, EditorDetector = 14, EditorBlocker = 15,
+    EditorDestroyer = 16, EditorTroy = 17, EditorMag = 18, EditorClone = 19, EditorDoper = 20,
+    EditorPinpoint = 21
 };
 
-// The kinds in the order the import dialogs list them.
+// A setting of a toy that a control of its panel shows.
+enum class Setting { Orientation, Kind, BallColor, BallCount, Slot1, Slot2, Slot3, Slot4, Slot5 };
+
+// A rectangle of a panel, in the "Properties" window's coordinates.
+struct Box {
+    irr::s32 left, top, right, bottom;
+    irr::core::recti rect() const { return irr::core::recti(left, top, right, bottom); }
+};
+
+// An item of a combo box and the value of the setting it stands for.
+struct Choice {
+    const wchar_t* text;
+    irr::s32 value;
+};
+
+struct ComboSpec {
+    const wchar_t* label;     // the static text before it, or null
+    Box labelAt;
+    irr::s32 id;
+    Box at;
+    Setting setting;
+    const Choice* choices;    // null: every ball count the game accepts, each item its number
+    int choiceCount;
+    bool rebuilds;            // the setting chooses the meshes: a change builds them anew
+};
+
+// The clock's duration box.
+struct EditSpec {
+    const wchar_t* label;
+    Box labelAt;
+    irr::s32 id;
+    Box at;
+};
+
+// The meshes a toy shows for its shape and orientation; -1 matches any.
+// The first row that matches is taken; none: the toy cannot be built.
+struct MeshChoice {
+    irr::s32 kind;
+    irr::s32 orientation;
+    const char* main;
+    const char* add;          // null: no add mesh
+    bool turned;              // the main node turned half round about the vertical axis
+};
+
+struct EditorToyKind {
+    EditorToyType type;
+    ToyType fileType;
+    irr::s32 positionLabelRight;  // the "Position" text ends at 70 or at 50
+    irr::s32 xEditId, yEditId;
+    const ComboSpec* combos;
+    int comboCount;
+    const EditSpec* durationEdit; // null but for the clock
+    const MeshChoice* meshes;
+    int meshCount;
+
+    const tolvar::ToyKind& file() const { return *tolvar::toyKindOf(fileType); }
+    const char* element() const { return file().element; }
+    bool subtoy() const { return file().isSubtoy(); }
+    const MeshChoice* meshesFor(irr::s32 kind, irr::s32 orientation) const;
+};
+
+// The toys in the order the "Import toy" dialog lists them, then the
+// subtoys in the order of the "Import subtoy" dialog.
 extern const EditorToyKind EditorToyKinds[];
 extern const int EditorToyKindCount;
 
-// The kind with this element name (exact), or null: also for kinds of the
-// file that this editor cannot make yet.
+// The kind with this element name (exact), or null.
 const EditorToyKind* findEditorToyKind(const std::string& element);
 
 }  // namespace editor

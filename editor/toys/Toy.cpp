@@ -2,23 +2,14 @@
 
 #include <algorithm>
 #include "editor/app/EditorGlobals.h"
+#include "editor/gui/EditorGui.h"
 #include "editor/level/NumberFormat.h"
-#include "format/LevelNames.h"
 
 using namespace irr;
 
 namespace editor {
 
 namespace {
-
-// A refused number shows red in its box until it is one the level can hold.
-void markRefused(gui::IGUIEditBox* box, bool refused)
-{
-    if (!box)
-        return;
-    box->setOverrideColor(video::SColor(255, 200, 0, 0));
-    box->enableOverrideColor(refused);
-}
 
 bool readCoordinateAttribute(const TiXmlElement& e, const char* name, f32& value, std::string& why)
 {
@@ -42,8 +33,9 @@ void removeNode(scene::IAnimatedMeshSceneNode*& n)
 
 }  // namespace
 
-Toy::Toy(s32 type, ToyType fileType)
-    : id(nextToyId++), type(type), fileKind(*tolvar::toyKindOf(fileType)), isSubtoy(fileKind.isSubtoy() ? 1 : 0)
+Toy::Toy(const EditorToyKind& kind)
+    : id(nextToyId++), kind(kind), fileKind(kind.file()), type(kind.type), isSubtoy(kind.subtoy() ? 1 : 0),
+      orientation(fileKind.defaultOrientation)
 {
 }
 
@@ -73,12 +65,21 @@ bool Toy::create(const TiXmlElement* element, std::string* why)
     return true;
 }
 
-void Toy::removePanel()
+const char* Toy::whyTheGameSkips() const
 {
-    removeControl(xEdit);
-    removeControl(yEdit);
-    removeControl(positionLabel);
-    panelShown = 0;
+    if (!fileKind.readsAttribute(tolvar::ReadsSlots))
+        return nullptr;
+    for (s32 slot : slots)
+        if (slot >= BallRed && slot <= BallWhite)
+            return nullptr;
+    return "none of its slots has a colour";
+}
+
+bool Toy::offersSubtoy(const EditorToyKind& subtoy) const
+{
+    if (isSubtoy || !writesSubtoys() || !subtoy.subtoy())
+        return false;
+    return subtoy.type != EditorGate || type == EditorTeleport;
 }
 
 void Toy::setPosition(const core::vector3df& to)
@@ -88,6 +89,9 @@ void Toy::setPosition(const core::vector3df& to)
     position.Z = core::clamp(to.Z, -MaxCoordinate, MaxCoordinate);
     if (node)
         node->setPosition(position);
+    // The list shows where each subtoy is, and so does its holder's panel.
+    if (isSubtoy && editorGui)
+        editorGui->toyMoved(*this);
 }
 
 void Toy::removeNodes()
@@ -106,13 +110,14 @@ void Toy::showBoundingBox(bool shown)
 
 void Toy::removeChild(Toy* child) { children.erase(std::remove(children.begin(), children.end(), child), children.end()); }
 
-bool Toy::buildNodes(const char* mainMesh, const char* addMesh)
+bool Toy::build()
 {
-    if (!sceneManager)
+    const MeshChoice* meshes = kind.meshesFor(shape, orientation);
+    if (!meshes || !sceneManager)
         return false;
-    scene::IAnimatedMesh* main = sceneManager->getMesh(mainMesh);
-    scene::IAnimatedMesh* add = addMesh && main ? sceneManager->getMesh(addMesh) : nullptr;
-    if (!main || (addMesh && !add))
+    scene::IAnimatedMesh* main = sceneManager->getMesh(meshes->main);
+    scene::IAnimatedMesh* add = meshes->add && main ? sceneManager->getMesh(meshes->add) : nullptr;
+    if (!main || (meshes->add && !add))
         return false;
     node = sceneManager->addAnimatedMeshSceneNode(main, nullptr, -1);
     node->setID(id);
@@ -120,6 +125,10 @@ bool Toy::buildNodes(const char* mainMesh, const char* addMesh)
         addNode = sceneManager->addAnimatedMeshSceneNode(add, nullptr, -1);
         addNode->setID(id);
         node->addChild(addNode);
+    }
+    if (meshes->turned) {
+        node->setRotation(core::vector3df(0, 180, 0));
+        node->updateAbsolutePosition();
     }
     node->setPosition(position);
     return true;
@@ -132,93 +141,32 @@ void Toy::rebuild()
         showBoundingBox(true);
 }
 
-TiXmlElement Toy::positionElement() const
+s32& Toy::setting(Setting which)
 {
-    TiXmlElement e(elementName());
-    e.SetAttribute(tolvar::level_names::X, formatFixed(position.X, 2));
-    e.SetAttribute(tolvar::level_names::Y, formatFixed(position.Y, 2));
-    e.SetAttribute(tolvar::level_names::Z, formatFixed(position.Z, 2));
-    return e;
+    switch (which) {
+    case Setting::Orientation: return orientation;
+    case Setting::Kind: return shape;
+    case Setting::BallColor: return ballColor;
+    case Setting::BallCount: return ballCount;
+    default: return slots[static_cast<int>(which) - static_cast<int>(Setting::Slot1)];
+    }
 }
 
-void Toy::createPositionRow(gui::IGUIElement* window, s32 labelRight)
+void Toy::save(TiXmlNode* parent) const
 {
-    positionLabel = addLabel(window, L"Position", core::recti(10, 30, labelRight, 50));
-    xEdit = guiEnvironment->addEditBox(L"0", core::recti(55, 30, 95, 50), true, window, XEditId);
-    yEdit = guiEnvironment->addEditBox(L"0", core::recti(110, 30, 150, 50), true, window, YEditId);
-}
-
-void Toy::refreshPositionRow()
-{
-    if (!panelShown)
+    if (!parent)
         return;
-    if (xEdit) {
-        xEdit->setText(formatFixedW(position.X, 2).c_str());
-        markRefused(xEdit, false);
-    }
-    if (yEdit) {
-        yEdit->setText(formatFixedW(position.Y, 2).c_str());
-        markRefused(yEdit, false);
-    }
-}
-
-bool Toy::applyPositionEdit(const SEvent& event)
-{
-    if (event.GUIEvent.EventType != gui::EGET_EDITBOX_CHANGED || !event.GUIEvent.Caller)
-        return false;
-    gui::IGUIElement* box = event.GUIEvent.Caller;
-    const s32 from = box->getID();
-    if (from != XEditId && from != YEditId)
-        return false;
-    if (box != xEdit && box != yEdit)
-        return false;
-    f32 value = 0.f;
-    // The box keeps what the author typed; a value the level cannot hold
-    // (NaN, infinity, too far out) changes nothing.
-    const bool usable = readTypedCoordinate(box->getText(), value);
-    markRefused(static_cast<gui::IGUIEditBox*>(box), !usable);
-    if (usable) {
-        core::vector3df to = position;
-        (from == XEditId ? to.X : to.Y) = value;
-        setPosition(to);
-    }
-    return true;
-}
-
-gui::IGUIStaticText* Toy::addLabel(gui::IGUIElement* window, const wchar_t* text, const core::recti& at)
-{
-    return guiEnvironment->addStaticText(text, at, false, true, window, -1, false);
-}
-
-gui::IGUIComboBox* Toy::addCombo(gui::IGUIElement* window, const core::recti& at, s32 id,
-                                 const wchar_t* const* items, int count)
-{
-    gui::IGUIComboBox* combo = guiEnvironment->addComboBox(at, window, id);
-    for (int i = 0; i < count; ++i)
-        combo->addItem(items[i]);
-    return combo;
-}
-
-void Toy::selectIfWithin(gui::IGUIComboBox* combo, int index)
-{
-    if (combo && index >= 0 && index < static_cast<int>(combo->getItemCount()))
-        combo->setSelected(index);
-}
-
-int Toy::chosenIndex(const SEvent& event, s32 comboId)
-{
-    if (event.GUIEvent.EventType != gui::EGET_COMBO_BOX_CHANGED || !event.GUIEvent.Caller ||
-        event.GUIEvent.Caller->getID() != comboId)
-        return -1;
-    return static_cast<gui::IGUIComboBox*>(event.GUIEvent.Caller)->getSelected();
-}
-
-std::vector<std::wstring> wideItems(const char* const* words, int count)
-{
-    std::vector<std::wstring> items;
-    for (int i = 0; i < count; ++i)
-        items.push_back(widenText(words[i]));
-    return items;
+    using namespace tolvar::level_names;
+    TiXmlElement e(elementName());
+    e.SetAttribute(X, formatFixed(position.X, 2));
+    e.SetAttribute(Y, formatFixed(position.Y, 2));
+    e.SetAttribute(Z, formatFixed(position.Z, 2));
+    writeSettings(e);
+    TiXmlNode* written = parent->InsertEndChild(e);
+    // Subtoys stand at world positions of their own, also inside their holder.
+    if (written && writesSubtoys())
+        for (const Toy* child : children)
+            child->save(written);
 }
 
 }  // namespace editor

@@ -7,7 +7,6 @@
 #include "editor/level/NumberFormat.h"
 #include "editor/toys/Toy.h"
 #include "editor/toys/EditorToyKinds.h"
-#include "editor/toys/KeptToy.h"
 #include "editor/view/ToyDragger.h"
 
 using namespace irr;
@@ -43,24 +42,27 @@ ToyManager::~ToyManager() { clear(); }
 s32 ToyManager::createToy(const std::string& name, s32 parentId, const TiXmlElement* element, std::string* why)
 {
     const EditorToyKind* kind = findEditorToyKind(name);
-    const tolvar::ToyKind* fileKind = tolvar::findToyKind(name.c_str());
-    // A kind of the file this editor cannot edit yet is kept as it was read.
-    const bool keep = !kind && fileKind && !fileKind->isSubtoy() && element;
-    if (!kind && !keep) {
+    if (!kind) {
         if (why)
-            *why = fileKind ? "not in this editor yet" : "not a toy";
+            *why = "not a toy";
         return -1;
     }
-    Toy* toy = keep ? new KeptToy(*fileKind, *element) : kind->make();
+    // A subtoy is saved only inside a holder: anywhere else it would be
+    // shown and then lost on saving.
+    Toy* parent = kind->subtoy() ? findById(parentId) : nullptr;
+    if (kind->subtoy() && (!parent || parent->isSubtoy || !parent->writesSubtoys())) {
+        if (why)
+            *why = "a subtoy belongs inside a toy that holds subtoys";
+        return -1;
+    }
+    Toy* toy = new Toy(*kind);
     if (!toy->create(element, why)) {
         delete toy;
         return -1;
     }
-    if (toy->isSubtoy) {
-        if (Toy* parent = findById(parentId)) {
-            parent->addChild(toy);
-            toy->parent = parent;
-        }
+    if (parent) {
+        parent->addChild(toy);
+        toy->parent = parent;
     }
     toys.push_back(toy);
     return toy->id;
@@ -71,16 +73,36 @@ s32 ToyManager::createToy(const wchar_t* name, s32 parentId, const TiXmlElement*
     return createToy(narrowText(name), parentId, element);
 }
 
-void ToyManager::fillImportList(gui::IGUIListBox* list, s32 mode) const
+void ToyManager::fillImportList(gui::IGUIListBox* list, s32 mode, const Toy* holder) const
 {
     if (!list)
         return;
     list->clear();
     for (int i = 0; i < EditorToyKindCount; ++i) {
         const EditorToyKind& kind = EditorToyKinds[i];
-        if ((mode == 0 && !kind.subtoy()) || (mode == 1 && kind.subtoy()))
+        const bool listed = mode == 0 ? !kind.subtoy() : mode == 1 && kind.subtoy() && (!holder || holder->offersSubtoy(kind));
+        if (listed)
             list->addItem(widenText(kind.element()).c_str());
     }
+}
+
+std::wstring ToyManager::listLine(const Toy& toy)
+{
+    std::wstring line = std::to_wstring(toy.id) + L" ";
+    if (toy.isSubtoy)
+        line += toy.parent ? L"(" + std::to_wstring(toy.parent->id) + L") " : L"(none) ";
+    line += widenText(toy.elementName());
+    // Subtoys stay where they are when their holder is dragged away.
+    if (toy.isSubtoy)
+        line += L" at " + formatFixedW(toy.position.X, 2) + L", " + formatFixedW(toy.position.Y, 2);
+    return line;
+}
+
+void ToyManager::addLines(gui::IGUIListBox* list, const Toy& toy) const
+{
+    list->addItem(listLine(toy).c_str());
+    for (const Toy* child : toy.children)
+        addLines(list, *child);
 }
 
 void ToyManager::fillToyList(gui::IGUIListBox* list) const
@@ -88,15 +110,9 @@ void ToyManager::fillToyList(gui::IGUIListBox* list) const
     if (!list)
         return;
     list->clear();
-    for (const Toy* toy : toys) {
-        std::wstring line = std::to_wstring(toy->id) + L" ";
-        if (toy->isSubtoy)
-            line += toy->parent ? L"(" + std::to_wstring(toy->parent->id) + L") " : L"(none) ";
-        line += widenText(toy->elementName());
-        if (toy->type < 0)
-            line += L" (kept as read)";
-        list->addItem(line.c_str());
-    }
+    for (const Toy* toy : toys)
+        if (!toy->parent)
+            addLines(list, *toy);
 }
 
 bool ToyManager::selectToy(s32 id)
@@ -217,9 +233,6 @@ void ToyManager::loadToys(const TiXmlElement* section, LoadReport& report)
             report.add(shownName(e->Value()) + ": " + why);
             continue;
         }
-        // A kept toy keeps what it holds as it was read.
-        if (!findEditorToyKind(name))
-            continue;
         loadNested(*e, id, *findById(id), report);
     }
 }

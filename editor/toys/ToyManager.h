@@ -19,15 +19,20 @@ public:
     ToyManager(const ToyManager&) = delete;
     ToyManager& operator=(const ToyManager&) = delete;
 
-    // The new toy's id, or -1 (unknown name, unusable value, missing mesh;
-    // `why` says which). A subtoy attaches to the toy with `parentId`.
+    // The new toy's id, or -1 (unknown name, unusable value, missing mesh,
+    // a subtoy without a holder that saves it; `why` says which). A subtoy
+    // attaches to the toy with `parentId`.
     irr::s32 createToy(const std::string& name, irr::s32 parentId, const TiXmlElement* element,
                        std::string* why = nullptr);
     irr::s32 createToy(const wchar_t* name, irr::s32 parentId, const TiXmlElement* element);
 
-    // Mode 0: the toys, mode 1: the subtoys the author can import.
-    void fillImportList(irr::gui::IGUIListBox* list, irr::s32 mode) const;
+    // Mode 0: the toys, mode 1: the subtoys the author can import, those
+    // `holder` takes when one is given.
+    void fillImportList(irr::gui::IGUIListBox* list, irr::s32 mode, const Toy* holder = nullptr) const;
+    // One line per toy, each subtoy right under its holder.
     void fillToyList(irr::gui::IGUIListBox* list) const;
+    // A toy's line: its id first; for a subtoy its holder's id and where it is.
+    static std::wstring listLine(const Toy& toy);
 
     bool selectToy(irr::s32 id);
     // Selects the toy under the cursor and starts dragging it.
@@ -52,6 +57,7 @@ public:
     Toy* selected = nullptr;
 
 private:
+    void addLines(irr::gui::IGUIListBox* list, const Toy& toy) const;
     void loadNested(const TiXmlElement& parent, irr::s32 parentId, Toy& parentToy, LoadReport& report);
 };
 

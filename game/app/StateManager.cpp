@@ -111,9 +111,13 @@ void StateManager::onMouse(const SEvent& event)
 {
     // "while Playing" means levelState() == LevelPlaying at the moment of the event.
     const bool playing = levelState() == LevelPlaying && gameLogic;
+    // A press or a wheel turn on a button or a list is the GUI's alone: a
+    // click on the help list must not also pick the ball behind it.
+    const bool onGui =
+        guiManager && guiManager->takesMouse(core::position2di(event.MouseInput.X, event.MouseInput.Y));
     switch (event.MouseInput.Event) {
     case EMIE_LMOUSE_PRESSED_DOWN:
-        if (playing)
+        if (playing && !onGui)
             gameLogic->onMouseDown();
         break;
     case EMIE_RMOUSE_PRESSED_DOWN:
@@ -135,7 +139,7 @@ void StateManager::onMouse(const SEvent& event)
             cameraController->drag();
         break;
     case EMIE_MOUSE_WHEEL:
-        if (playing && cameraController)
+        if (playing && !onGui && cameraController)
             cameraController->zoom(event.MouseInput.Wheel);
         break;
     default:

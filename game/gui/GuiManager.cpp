@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cwchar>
 
+#include "BalloonManager.h"
 #include "PanelInterface.h"
 #include "PanelKit.h"
 #include "PanelTable.h"
@@ -123,6 +124,17 @@ GuiManager::~GuiManager()
 
 bool GuiManager::fading() const { return fader && fader->isEnabled(); }
 
+bool GuiManager::takesMouse(core::position2di at) const
+{
+    if (!guiEnvironment)
+        return false;
+    gui::IGUIElement* root = guiEnvironment->getRootGUIElement();
+    gui::IGUIElement* hit = root->getElementFromPoint(at);
+    // The fader covers the screen only while it fades; the level under it
+    // stays in the player's hands.
+    return hit && hit != root && hit != fader;
+}
+
 void GuiManager::setPanel(s32 id)
 {
     if (!panelRow(id))
@@ -194,6 +206,9 @@ void GuiManager::draw()
 {
     if (activePanel)
         activePanel->draw();
+    // Hint balloons lie over the level and under every button and window.
+    if (balloonManager)
+        balloonManager->draw();
     if (guiEnvironment)
         guiEnvironment->drawAll();
     if (textManager)

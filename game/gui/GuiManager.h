@@ -10,6 +10,7 @@ class PanelInterface;
 class PanelLogo;
 class PanelMenuMain;
 class PanelLevel;
+class PanelHelp;
 class PanelGame;
 class PanelUserLevel;
 class PanelLevelComplete;
@@ -37,11 +38,14 @@ public:
                                 irr::s32 anchored) const;
     // A panel switch is under way; panels get neither events nor updates.
     bool fading() const;
+    // A button, list or window of the GUI lies under this screen point; a
+    // press there is the GUI's and must not also reach the level behind it.
+    bool takesMouse(irr::core::position2di at) const;
 
     PanelLogo* panelLogo = nullptr;
     PanelMenuMain* panelMenuMain = nullptr;
     PanelLevel* panelLevel = nullptr;
-    // the help panel joins here, between the level choice and the game panel.
+    PanelHelp* panelHelp = nullptr;
     PanelGame* panelGame = nullptr;
     PanelUserLevel* panelUserLevel = nullptr;
     PanelLevelComplete* panelLevelComplete = nullptr;

@@ -2,6 +2,7 @@
 
 #include "play/GameLogic.h"
 
+#include "BalloonManager.h"
 #include "GuiManager.h"
 #include "PanelKit.h"
 #include "TextManager.h"
@@ -137,7 +138,8 @@ void PanelGame::onClick(s32 id)
         pause();
         break;
     case GameIdeaIconId:
-        // Hint balloons: the idea icon shows the next tip.
+        if (balloonManager)
+            balloonManager->showNextTip();
         break;
     case GameBuyIconId:
         // A refill of every distributor, only when the points could be spent.

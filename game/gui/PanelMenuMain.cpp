@@ -11,9 +11,6 @@ void PanelMenuMain::show()
 {
     startButton = addCaptionButton(guiManager->layoutRect(100, 290, 150, 42, 0), MenuStartId, "startgame");
     helpButton = addCaptionButton(guiManager->layoutRect(100, 350, 150, 42, 0), MenuHelpId, "help");
-    // The help screen is not in the game yet: a greyed button tells the
-    // player so, where a live one would do nothing.
-    helpButton->setEnabled(false);
     exitButton = addCaptionButton(guiManager->layoutRect(100, 410, 150, 42, 0), MenuExitId, "exit");
 }
 

@@ -2,6 +2,7 @@
 
 #include "GuiManager.h"
 #include "PanelGame.h"
+#include "PanelHelp.h"
 #include "PanelLevel.h"
 #include "PanelLevelComplete.h"
 #include "PanelLogo.h"
@@ -75,12 +76,11 @@ constexpr PanelRow resultRow(s32 id)
 }
 
 // Every screen, one row each, in the order in which they are released.
-// The help screen has no panel yet, so its request is ignored rather than
-// fading to a screen without a panel.
 constexpr PanelRow PanelRows[] = {
     plainRow<PanelLogo, &GuiManager::panelLogo>(PanelLogoId, Seen::Shown, Seen::Hidden, Seen::Hidden),
     plainRow<PanelMenuMain, &GuiManager::panelMenuMain>(PanelMainMenuId, Seen::Shown, Seen::Hidden, Seen::Shown),
     plainRow<PanelLevel, &GuiManager::panelLevel>(PanelLevelChoiceId, Seen::Shown, Seen::Shown, Seen::Hidden),
+    plainRow<PanelHelp, &GuiManager::panelHelp>(PanelHelpId, Seen::Shown, Seen::Shown, Seen::Hidden),
     {PanelGameId, showGame, release<PanelGame, &GuiManager::panelGame>, Seen::Hidden, Seen::Hidden, Seen::Hidden},
     plainRow<PanelUserLevel, &GuiManager::panelUserLevel>(PanelUserLevelsId, Seen::Shown, Seen::Shown, Seen::Hidden),
     resultRow(PanelLevelCompleteId),

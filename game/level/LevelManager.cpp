@@ -4,6 +4,7 @@
 #include "play/CameraController.h"
 #include "extensions/CWaterShader.h"
 #include "play/GameLogic.h"
+#include "gui/BalloonManager.h"
 #include "app/Globals.h"
 #include "play/Physics.h"
 #include "Types.h"
@@ -83,7 +84,8 @@ void LevelManager::update(u32 deltaMs, u32 nowMs)
         physics->step(deltaMs);
     if (gameLogic)
         gameLogic->toyManager->update(nowMs);
-    // Hint balloons: they advance here.
+    if (balloonManager)
+        balloonManager->update(nowMs);
     if (gameLogic && !gameLogic->helpLevel && nowMs > gameLogic->nextCheckTime) {
         gameLogic->checkLevelEnd();
         gameLogic->nextCheckTime = (timer ? timer->getTime() : nowMs) + GameLogic::CheckIntervalMs;
@@ -109,7 +111,8 @@ void LevelManager::destroyLevel()
     for (scene::ISceneNode* land : lands)
         removeWithChildren(land);
     lands.clear();
-    // Hint balloons: they are cleared here.
+    if (balloonManager)
+        balloonManager->clear();
     if (gameLogic)
         gameLogic->toyManager->clear();
     if (physics)

@@ -4,9 +4,11 @@
 #include "level/LevelManager.h"
 
 #include <cstdio>
+#include <string>
 #include <btBulletDynamicsCommon.h>
 #include "play/CameraController.h"
 #include "play/GameLogic.h"
+#include "gui/BalloonManager.h"
 #include "app/Globals.h"
 #include "level/LevelFile.h"
 #include "app/LogSink.h"
@@ -100,6 +102,18 @@ void addWater(const tolvar::LevelWater& item, scene::ISceneNode*& water)
     water = new CWaterSurface(texture, core::vector3df(0.f, -60.f, 0.f), 25.f);
 }
 
+// The file's text is single-byte: each byte becomes the character of the same value.
+void addBalloon(const tolvar::LevelBalloon& balloon)
+{
+    if (!balloonManager)
+        return;
+    std::wstring text;
+    for (unsigned char c : balloon.text)
+        text += static_cast<wchar_t>(c);
+    balloonManager->addBalloon(balloon.kind, balloon.worldToScreen ? 1 : 0, balloon.x, balloon.y, balloon.duration,
+                               balloon.start, text.c_str());
+}
+
 }  // namespace
 
 bool LevelManager::loadLevel(const c8* path)
@@ -131,8 +145,8 @@ void LevelManager::loadScene(const std::vector<tolvar::LevelSceneItem>& scene)
             skyYaw = static_cast<f32>(tolvar::random() % 32);
         } else if (const auto* waterItem = std::get_if<tolvar::LevelWater>(&item)) {
             addWater(*waterItem, water);
-        } else if (std::holds_alternative<tolvar::LevelBalloon>(item)) {
-            // Hint balloons: each is handed to the balloon manager here.
+        } else if (const auto* balloon = std::get_if<tolvar::LevelBalloon>(&item)) {
+            addBalloon(*balloon);
         } else if (const auto* area = std::get_if<tolvar::LevelArea>(&item)) {
             if (cameraController) {
                 cameraController->areaMin = core::vector3df(-area->width / 2, -area->height / 2, -0.005f);

@@ -9,6 +9,7 @@
 #include "Types.h"
 #include "level/UserProgress.h"
 #include "extensions/CBeamNode.h"
+#include "gui/BalloonManager.h"
 #include "gui/GuiManager.h"
 #include "gui/TextManager.h"
 #include "platform/Random.h"
@@ -87,7 +88,8 @@ GameLogic::~GameLogic()
     if (hoverBeam2)
         hoverBeam2->drop();
     hoverBeam1 = hoverBeam2 = nullptr;
-    // Hint balloons: their manager is cleared and deleted here.
+    delete balloonManager;
+    balloonManager = nullptr;
     delete toyDragger;
     toyDragger = nullptr;
     delete toyManager;
@@ -105,7 +107,7 @@ bool GameLogic::init()
         hoverBeam1->setVisible(false);
         hoverBeam2->setVisible(false);
     }
-    // Hint balloons: their manager is created here.
+    balloonManager = new BalloonManager();
     return true;
 }
 
@@ -125,7 +127,8 @@ bool GameLogic::start(s32 help)
     }
     const u32 now = timer ? timer->getTime() : 0;
     nextCheckTime = now + CheckIntervalMs;
-    // Once the balloon manager exists: the start time of every tutorial balloon grows by now.
+    if (balloonManager)
+        balloonManager->startLevel(now);
     helpLevel = help;
     levelLoaded = 1;
     return true;

@@ -11,9 +11,6 @@
 #include "editor/gui/EditorGui.h"
 #include "editor/level/LevelFile.h"
 #include "editor/level/NumberFormat.h"
-#include "editor/toys/Collector.h"
-#include "editor/toys/Distributor.h"
-#include "editor/toys/ShapedToy.h"
 #include "editor/toys/Toy.h"
 #include "editor/toys/ToyManager.h"
 #include "editor/view/CameraController.h"
@@ -126,27 +123,27 @@ TEST_F(EditorGui, TypedNumbersTheLevelCannotHoldAreRefused)
 
 TEST_F(EditorGui, CollectorSlotsOfferWhiteAndTheDistributorEveryCountTheGameAccepts)
 {
-    auto* collector = static_cast<editor::Collector*>(showProperties(2));
-    ASSERT_EQ(collector->slotCombos[0]->getItemCount(), 7u);
-    EXPECT_EQ(collector->slotCombos[0]->getSelected(), 5) << "white shows as white";
-    EXPECT_STREQ(collector->slotCombos[0]->getItem(5), L"white");
-    choose(collector->slotCombos[3], 5);
-    choose(collector->slotCombos[1], 6);
+    editor::Toy* collector = showProperties(2);
+    ASSERT_EQ(collector->combos[0]->getItemCount(), 7u);
+    EXPECT_EQ(collector->combos[0]->getSelected(), 5) << "white shows as white";
+    EXPECT_STREQ(collector->combos[0]->getItem(5), L"white");
+    choose(collector->combos[3], 5);
+    choose(collector->combos[1], 6);
     EXPECT_EQ(collector->slots[3], 5);
     EXPECT_EQ(collector->slots[1], 6);
 
     // A collector without a colour would be left out by the game: saving says so.
-    for (gui::IGUIComboBox* combo : collector->slotCombos)
+    for (gui::IGUIComboBox* combo : collector->combos)
         choose(combo, 6);
     ASSERT_TRUE(editor::stateManager->saveLevel(scratch.file("saved.xml")));
     ASSERT_EQ(session.informations().size(), 1u);
     EXPECT_NE(session.informations()[0].find(L"collector: none of its slots has a colour"), std::wstring::npos);
 
-    auto* distributor = static_cast<editor::Distributor*>(showProperties(3));
-    ASSERT_EQ(distributor->ballCountCombo->getItemCount(), 101u);
-    EXPECT_STREQ(distributor->ballCountCombo->getItem(1), L"1");
-    EXPECT_EQ(distributor->ballCountCombo->getSelected(), 1);
-    choose(distributor->ballCountCombo, 100);
+    editor::Toy* distributor = showProperties(3);
+    ASSERT_EQ(distributor->combos[0]->getItemCount(), 101u);
+    EXPECT_STREQ(distributor->combos[0]->getItem(1), L"1");
+    EXPECT_EQ(distributor->combos[0]->getSelected(), 1);
+    choose(distributor->combos[0], 100);
     EXPECT_EQ(distributor->ballCount, 100);
     EXPECT_EQ(collector->panelShown, 0) << "the panel went with the selection";
 }
@@ -212,11 +209,12 @@ TEST_F(EditorGui, ImportDialogsSayWhatIsMissing)
     session.button(editor::DeleteToyId);
     session.button(editor::ImportToyId);
     ASSERT_NE(editor::editorGui->importWindow, nullptr);
-    EXPECT_EQ(editor::editorGui->importList->getItemCount(), 5u);
+    EXPECT_EQ(editor::editorGui->importList->getItemCount(), 18u);
     session.button(editor::ImportId);
     EXPECT_EQ(session.informations(),
               (std::vector<std::wstring>{L"Please select parent toy", L"Please select toy", L"Please select toy"}));
-    editor::editorGui->importList->setSelected(2);   // funnel
+    editor::editorGui->importList->setSelected(6);   // funnel
+    ASSERT_STREQ(editor::editorGui->importList->getListItem(6), L"funnel");
     session.button(editor::ImportId);
     EXPECT_EQ(session.toyCount(), 5);
     EXPECT_EQ(editor::editorGui->importWindow, nullptr);
@@ -314,12 +312,14 @@ TEST_F(MissingMeshes, AToyWhoseRebuildFailedHasNoNodeAndStillMovesAndSaves)
 {
     ASSERT_GE(editor::toyManager->createToy("track", -1, nullptr), 0);
     EXPECT_LT(editor::toyManager->createToy("funnel", -1, nullptr), 0) << "a missing mesh makes nothing";
-    auto* track = static_cast<editor::ShapedToy*>(session->toy(0));
+    editor::Toy* track = session->toy(0);
     session->menu(editor::ListToysId);
     editor::toyManager->selectToy(track->id);
     session->button(editor::ToyPropertiesId);
-    track->kindCombo->setSelected(5);
-    session->guiEvent(gui::EGET_COMBO_BOX_CHANGED, track->kindCombo);
+    gui::IGUIComboBox* shapes = track->combo(2204);
+    ASSERT_NE(shapes, nullptr);
+    shapes->setSelected(5);
+    session->guiEvent(gui::EGET_COMBO_BOX_CHANGED, shapes);
     EXPECT_EQ(track->node, nullptr);
 
     session->key(KEY_RIGHT);
@@ -332,9 +332,10 @@ TEST_F(MissingMeshes, AToyWhoseRebuildFailedHasNoNodeAndStillMovesAndSaves)
     EXPECT_EQ(editor::toyManager->selected, nullptr) << "a toy without nodes cannot be picked";
 
     editor::toyManager->selectToy(track->id);
-    ASSERT_NE(track->kindCombo, nullptr);
-    track->kindCombo->setSelected(0);
-    session->guiEvent(gui::EGET_COMBO_BOX_CHANGED, track->kindCombo);
+    shapes = track->combo(2204);
+    ASSERT_NE(shapes, nullptr);
+    shapes->setSelected(0);
+    session->guiEvent(gui::EGET_COMBO_BOX_CHANGED, shapes);
     ASSERT_NE(track->node, nullptr);
     EXPECT_EQ(track->node->getPosition(), track->position);
     EXPECT_EQ(track->node->getID(), track->id);

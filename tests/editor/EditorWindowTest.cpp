@@ -13,6 +13,7 @@
 #include <thread>
 #include <irrlicht.h>
 
+#include "EveryKind.h"
 #include "common/ScreenGrab.h"
 #include "common/GameProcess.h"
 
@@ -171,6 +172,29 @@ TEST_F(EditorWindow, AnAuthorOpensALevelDragsAToySavesItAndTheGamePlaysIt)
     const std::string report = run(std::string(TOLVAR_RUNNER_BINARY) + " --level " + folder.file("moved.xml") +
                                    " --script Data/Levels/level_01.solution --expect win", code);
     EXPECT_EQ(code, 0) << report;
+}
+
+TEST_F(EditorWindow, ALevelWithEveryKindShowsEveryToy)
+{
+    {
+        FILE* f = std::fopen(folder.file("every.xml").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        const std::string level = oneOfEveryKindLevel();
+        std::fwrite(level.data(), 1, level.size(), f);
+        std::fclose(f);
+    }
+    ASSERT_TRUE(editorProcess.start(folder, {}));
+    window = waitForWindow({"Tolvar Editor"}, WaitSeconds);
+    ASSERT_NE(window, 0ul) << editorProcess.errorOutput();
+    focusWindow(window);
+    sleepMs(500);
+    menu(FileMenu, OpenItem);
+    typeIntoDialog("every.xml");
+    ASSERT_TRUE(captionBecomes("Tolvar Editor - every.xml")) << editorProcess.errorOutput();
+    sleepMs(500);
+    keep("editor_5_every_kind.png");
+    requestWindowClose(window);
+    EXPECT_EQ(editorProcess.waitForExit(WaitSeconds), 0) << editorProcess.errorOutput();
 }
 
 }  // namespace

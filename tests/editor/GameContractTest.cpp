@@ -2,19 +2,28 @@
 // ships, read and written back by the editor, and every file the editor
 // writes, mean the same to the game's reader as what they came from: the
 // same toys in the same order with the same positions, kinds,
-// orientations, colours and slots, and the same scene items.
+// orientations, colours, slots and subtoys, and the same scene items. A
+// level built in the editor with one toy of every kind is played by the
+// game's level runner with every toy there and every subtoy linked.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <sstream>
 #include "EditorSession.h"
 #include "EveryKind.h"
 #include "editor/app/EditorGlobals.h"
 #include "editor/app/StateManager.h"
 #include "editor/level/NumberFormat.h"
-#include "editor/toys/EditorToyKinds.h"
+#include "editor/gui/EditorGui.h"
+#include "editor/toys/Toy.h"
+#include "editor/toys/ToyManager.h"
 #include "level/LevelFile.h"
+
+using namespace irr;
 
 namespace {
 
@@ -43,21 +52,29 @@ bool near(const irr::core::vector3df& a, const irr::core::vector3df& b)
     return std::fabs(a.X - b.X) <= Written && std::fabs(a.Y - b.Y) <= Written && std::fabs(a.Z - b.Z) <= Written;
 }
 
+void expectSameToy(const tolvar::LevelToy& a, const tolvar::LevelToy& b)
+{
+    EXPECT_EQ(b.type, a.type);
+    EXPECT_TRUE(near(a.position, b.position));
+    EXPECT_EQ(b.orientation, a.orientation);
+    EXPECT_EQ(b.kind, a.kind);
+    EXPECT_EQ(b.color, a.color);
+    EXPECT_EQ(b.ballCount, a.ballCount);
+    EXPECT_EQ(b.slots, a.slots);
+    EXPECT_EQ(b.duration, a.duration);
+    ASSERT_EQ(b.subtoys.size(), a.subtoys.size());
+    for (size_t i = 0; i < a.subtoys.size(); ++i) {
+        SCOPED_TRACE("subtoy " + std::to_string(i));
+        expectSameToy(a.subtoys[i], b.subtoys[i]);
+    }
+}
+
 void expectSameLevel(const tolvar::LevelDescription& from, const tolvar::LevelDescription& written)
 {
     ASSERT_EQ(written.toys.size(), from.toys.size());
     for (size_t i = 0; i < from.toys.size(); ++i) {
         SCOPED_TRACE("toy " + std::to_string(i));
-        const tolvar::LevelToy& a = from.toys[i];
-        const tolvar::LevelToy& b = written.toys[i];
-        EXPECT_EQ(b.type, a.type);
-        EXPECT_TRUE(near(a.position, b.position));
-        EXPECT_EQ(b.orientation, a.orientation);
-        EXPECT_EQ(b.kind, a.kind);
-        EXPECT_EQ(b.color, a.color);
-        EXPECT_EQ(b.ballCount, a.ballCount);
-        EXPECT_EQ(b.slots, a.slots);
-        EXPECT_EQ(b.subtoys.size(), a.subtoys.size());
+        expectSameToy(from.toys[i], written.toys[i]);
     }
     ASSERT_EQ(written.scene.size(), from.scene.size());
     for (size_t i = 0; i < from.scene.size(); ++i)
@@ -66,36 +83,40 @@ void expectSameLevel(const tolvar::LevelDescription& from, const tolvar::LevelDe
     EXPECT_EQ(written.notes, 0) << "the game read a word of the editor's as unknown";
 }
 
-// Whether the editor makes every toy and subtoy of the level; the game has
-// kinds the editor does not make yet, and their levels wait for them.
-bool editorMakesEveryToy(const std::string& level)
-{
-    tolvar::LevelDescription description;
-    if (!tolvar::readLevelFile(level, description, tolvar::quietLog()))
-        return true;  // let the test say what is wrong with it
-    std::vector<const tolvar::LevelToy*> toys;
-    for (const tolvar::LevelToy& toy : description.toys) {
-        toys.push_back(&toy);
-        for (const tolvar::LevelToy& subtoy : toy.subtoys)
-            toys.push_back(&subtoy);
-    }
-    for (const tolvar::LevelToy* toy : toys) {
-        const tolvar::ToyKind* kind = tolvar::toyKindOf(toy->type);
-        if (!kind || !editor::findEditorToyKind(kind->element))
-            return false;
-    }
-    return true;
-}
-
 std::vector<std::string> shippedLevels()
 {
     std::vector<std::string> levels;
     for (const auto& entry : std::filesystem::directory_iterator("Data/Levels"))
-        if (entry.path().extension() == ".xml" && entry.path().filename() != "Levels.xml" &&
-            editorMakesEveryToy(entry.path().string()))
+        if (entry.path().extension() == ".xml" && entry.path().filename() != "Levels.xml")
             levels.push_back(entry.path().string());
     std::sort(levels.begin(), levels.end());
     return levels;
+}
+
+std::string run(const std::string& command, int& code)
+{
+    std::string output;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    char buffer[4096];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+    code = pipe ? pclose(pipe) : -1;
+    return output;
+}
+
+// A toy of the runner's report.
+struct PlayedToy {
+    std::string kind;
+    int linked;
+};
+
+std::map<int, PlayedToy> toysOfReport(const std::string& report)
+{
+    std::map<int, PlayedToy> toys;
+    const std::regex entry("\\{\"id\": (-?\\d+), \"kind\": \"(\\w+)\", \"orientation\": -?\\d+, \"linked\": (-?\\d+)\\}");
+    for (std::sregex_iterator it(report.begin(), report.end(), entry), end; it != end; ++it)
+        toys[std::stoi((*it)[1])] = PlayedToy{(*it)[2], std::stoi((*it)[3])};
+    return toys;
 }
 
 class GameContract : public ::testing::Test {
@@ -133,7 +154,7 @@ TEST_F(GameContract, EveryKindTheEditorWritesIsReadByTheGameAsTheEditorMeantIt)
     writeFile(scratch.file("every.xml"), everyKindLevel());
     tolvar::LevelDescription original, copy;
     readBoth(scratch.file("every.xml"), original, copy);
-    EXPECT_EQ(original.toys.size(), 49u);
+    EXPECT_EQ(original.toys.size(), 76u);
     expectSameLevel(original, copy);
 }
 
@@ -147,6 +168,74 @@ TEST_F(GameContract, TheEditorRefusesWhatTheGameWouldLeaveOut)
     tolvar::LevelDescription original, copy;
     readBoth(scratch.file("edge.xml"), original, copy);
     expectSameLevel(original, copy);
+}
+
+// Built as an author builds it: each toy from the "Import toy" dialog,
+// each subtoy from "Import subtoy" with its holder's line picked.
+TEST_F(GameContract, ALevelBuiltInTheEditorWithEveryKindIsPlayedByTheGameWithEverySubtoyLinked)
+{
+    session.menu(editor::ListToysId);
+    auto import = [&](editor::GuiId dialog, const char* name) -> editor::Toy* {
+        session.button(dialog);
+        gui::IGUIListBox* list = editor::editorGui->importList;
+        EXPECT_NE(list, nullptr) << name;
+        if (!list)
+            return nullptr;
+        for (u32 i = 0; i < list->getItemCount(); ++i)
+            if (editor::narrowText(list->getListItem(i)) == name)
+                list->setSelected(static_cast<s32>(i));
+        const size_t before = editor::toyManager->toys.size();
+        session.button(editor::ImportId);
+        EXPECT_EQ(editor::toyManager->toys.size(), before + 1) << name;
+        return editor::toyManager->toys.size() > before ? editor::toyManager->toys.back() : nullptr;
+    };
+    std::map<std::string, std::string> holds;   // holder kind -> subtoy kind
+    for (const PlacedToy& placed : oneOfEveryKind()) {
+        editor::Toy* toy = import(editor::ImportToyId, placed.element);
+        ASSERT_NE(toy, nullptr);
+        toy->setPosition(core::vector3df(placed.x, placed.y, 0));
+        if (!placed.subtoy)
+            continue;
+        holds[placed.element] = placed.subtoy;
+        editor::toyManager->selectToy(toy->id);   // its line in the list too
+        editor::Toy* subtoy = import(editor::ImportSubtoyId, placed.subtoy);
+        ASSERT_NE(subtoy, nullptr);
+        EXPECT_EQ(subtoy->parent, toy);
+        subtoy->setPosition(core::vector3df(subtoyX(placed), subtoyY(placed), 0));
+    }
+    ASSERT_EQ(holds.size(), 10u) << "every holder holds a subtoy";
+    const std::string level = scratch.file("every_kind.xml");
+    ASSERT_TRUE(editor::stateManager->saveLevel(level));
+    EXPECT_TRUE(session.informations().empty()) << "the game takes every toy";
+
+    const std::string script = scratch.file("look.script");
+    writeFile(script, "wait 500\nsettle 500\n");
+    int code = 0;
+    const std::string report = run(std::string(TOLVAR_RUNNER_BINARY) + " --level " + level + " --script " + script +
+                                   " --expect nowin", code);
+    ASSERT_EQ(code, 0) << report;
+    const std::map<int, PlayedToy> played = toysOfReport(report);
+    EXPECT_EQ(played.size(), editor::toyManager->toys.size()) << report;
+    std::map<std::string, int> kinds;
+    for (const auto& [id, toy] : played)
+        ++kinds[toy.kind];
+    for (const PlacedToy& placed : oneOfEveryKind()) {
+        EXPECT_EQ(kinds[placed.element], 1) << placed.element;
+        if (placed.subtoy) {
+            EXPECT_GE(kinds[placed.subtoy], 1) << placed.subtoy;
+        }
+    }
+    // Each subtoy is linked to its holder, and the holder to it.
+    std::map<std::string, std::string> linked;
+    for (const auto& [id, toy] : played) {
+        if (!tolvar::findToyKind(toy.kind.c_str())->isSubtoy())
+            continue;
+        const auto holder = played.find(toy.linked);
+        ASSERT_NE(holder, played.end()) << toy.kind << " " << id << " is linked to nothing";
+        EXPECT_EQ(holder->second.linked, id) << holder->second.kind;
+        linked[holder->second.kind] = toy.kind;
+    }
+    EXPECT_EQ(linked, holds);
 }
 
 }  // namespace

@@ -13,9 +13,7 @@
 #include "editor/app/EditorGlobals.h"
 #include "editor/app/StateManager.h"
 #include "editor/level/LevelFile.h"
-#include "editor/toys/Collector.h"
-#include "editor/toys/Distributor.h"
-#include "editor/toys/ShapedToy.h"
+#include "editor/toys/Toy.h"
 #include "editor/toys/ToyManager.h"
 
 using namespace irr;
@@ -60,12 +58,15 @@ protected:
     ScratchFolder scratch;
 };
 
-TEST_F(LevelFormat, EveryKindOrientationColourAndSceneItemSurvivesSaveOpenSaveByteForByte)
+TEST_F(LevelFormat, EveryKindOrientationColourSubtoyAndSceneItemSurvivesSaveOpenSaveByteForByte)
 {
-    ASSERT_TRUE(openText(everyKindLevel()));
+    const std::string level = everyKindLevel();
+    ASSERT_TRUE(openText(level));
     EXPECT_TRUE(editorSession.errors().empty()) << "the level holds only what the editor makes";
     const int made = editorSession.toyCount();
-    EXPECT_EQ(made, 1 + 20 + 12 + 7 + 2 + 7);
+    // Every toy and subtoy of the file has its z.
+    EXPECT_EQ(made, countOf(level, " z=\"0.00\""));
+    EXPECT_EQ(made, 101);
 
     ASSERT_TRUE(save(scratch.file("first.xml")));
     ASSERT_TRUE(open(scratch.file("first.xml")));
@@ -74,12 +75,22 @@ TEST_F(LevelFormat, EveryKindOrientationColourAndSceneItemSurvivesSaveOpenSaveBy
     EXPECT_EQ(first, readFile(scratch.file("second.xml")));
     EXPECT_EQ(editorSession.toyCount(), made);
 
-    // Every shape word and colour word is written back.
-    EXPECT_EQ(countOf(first, "orientation=\"right\""), 16);
+    // Every shape, orientation, colour and duration is written back, and
+    // every subtoy inside its holder.
+    EXPECT_EQ(countOf(first, "orientation=\"right\""), 24);
     EXPECT_EQ(countOf(first, "type=\"spiralback\""), 2);
     EXPECT_EQ(countOf(first, "type=\"sopo\""), 2);
+    EXPECT_EQ(countOf(first, "type=\"skew\""), 2);
+    EXPECT_EQ(countOf(first, "<separator x=\"122.25\" y=\"5.50\" z=\"0.00\" type=\"block\">"), 1);
     EXPECT_EQ(countOf(first, "slot3=\"white\""), 1);
     EXPECT_EQ(countOf(first, "ball=\"96\" type=\"unknown\""), 1);
+    EXPECT_EQ(countOf(first, "<painter x=\"164.25\" y=\"5.50\" z=\"0.00\" type=\"unknown\">"), 1);
+    EXPECT_EQ(countOf(first, "duration=\"3600\""), 4);
+    EXPECT_EQ(countOf(first, "<detector "), 8);
+    EXPECT_EQ(countOf(first, "orientation=\"horizontal\" />"), 4);
+    EXPECT_EQ(countOf(first, "<teleport x=\"-28.25\" y=\"4.50\" z=\"0.00\">\n"
+                             "            <gate x=\"-28.25\" y=\"4.50\" z=\"0.00\" />\n"
+                             "        </teleport>"), 1);
     for (const char* item : {"<background ", "<water ", "<area ", "<cloud ", "<land "})
         EXPECT_EQ(countOf(first, item), 1) << item;
     EXPECT_EQ(countOf(first, "<balloon "), 2);
@@ -91,18 +102,18 @@ TEST_F(LevelFormat, ASmallLevelIsWrittenExactlyAsCheckedByHand)
     ASSERT_GE(toys.createToy("funnel", -1, nullptr), 0);
     toys.toys.back()->setPosition(core::vector3df(1.5f, -2.f, 0.f));
     ASSERT_GE(toys.createToy("track", -1, nullptr), 0);
-    auto* track = static_cast<editor::ShapedToy*>(toys.toys.back());
-    track->kind = 5;
+    editor::Toy* track = toys.toys.back();
+    track->shape = 5;
     track->orientation = 1;
     track->setPosition(core::vector3df(-12.345f, 7.f, 2.5f));
     ASSERT_GE(toys.createToy("join", -1, nullptr), 0);
     ASSERT_GE(toys.createToy("distributor", -1, nullptr), 0);
-    auto* distributor = static_cast<editor::Distributor*>(toys.toys.back());
+    editor::Toy* distributor = toys.toys.back();
     distributor->ballCount = 3;
     distributor->ballColor = 2;
     distributor->setPosition(core::vector3df(-30.f, 30.f, 0.f));
     ASSERT_GE(toys.createToy("collector", -1, nullptr), 0);
-    auto* collector = static_cast<editor::Collector*>(toys.toys.back());
+    editor::Toy* collector = toys.toys.back();
     const s32 slots[5] = {5, 0, 6, 6, 6};
     for (int i = 0; i < 5; ++i)
         collector->slots[i] = slots[i];
@@ -122,7 +133,7 @@ TEST_F(LevelFormat, UnknownNamesAndUnusableValuesAreReportedInOneMessageAndTheRe
                          "<clock duration=\"5\"/><mill/>"
                          "<track type=\"TrackLong\" orientation=\"Right\"><switch/></track>"
                          "</toys></level>"));
-    // One funnel, the full distributor, the mill kept as read and the track.
+    // One funnel, the full distributor, the mill and the track.
     EXPECT_EQ(editorSession.toyCount(), 4);
     const std::vector<std::wstring> errors = editorSession.errors();
     ASSERT_EQ(errors.size(), 1u) << "one message for the whole file";
@@ -136,26 +147,29 @@ TEST_F(LevelFormat, UnknownNamesAndUnusableValuesAreReportedInOneMessageAndTheRe
     EXPECT_EQ(message.find(L"mill"), std::wstring::npos) << message;
 
     // Words in other letter case are unknown words: the defaults.
-    auto* track = static_cast<editor::ShapedToy*>(editorSession.toy(3));
-    EXPECT_EQ(track->kind, 0);
+    editor::Toy* track = editorSession.toy(3);
+    EXPECT_EQ(track->shape, 0);
     EXPECT_EQ(track->orientation, 0);
 }
 
-TEST_F(LevelFormat, AKindTheEditorCannotEditYetIsKeptAndMovesWithItsSubtoys)
+TEST_F(LevelFormat, SubtoysAreWrittenInsideTheirHolderWhereverTheyStand)
 {
     ASSERT_TRUE(openText("<level><toys><mag x=\"1\" y=\"2\" z=\"0\"><!-- held -->"
-                         "<detector x=\"1\" y=\"5.5\" z=\"0\" orientation=\"horizontal\"/></mag>"
+                         "<detector x=\"1\" y=\"5.5\" z=\"0\" orientation=\"horizontal\"/><switch x=\"4\"/></mag>"
                          "<painter x=\"-3\" type=\"green\"/></toys></level>"));
     EXPECT_TRUE(editorSession.errors().empty());
-    ASSERT_EQ(editorSession.toyCount(), 2);
-    ASSERT_TRUE(save(scratch.file("same.xml")));
-    EXPECT_NE(readFile(scratch.file("same.xml")).find("<detector x=\"1\" y=\"5.5\" z=\"0\" orientation=\"horizontal\" />"),
-              std::string::npos) << "unmoved, what it holds is written as it was read";
+    ASSERT_EQ(editorSession.toyCount(), 4);
+    EXPECT_EQ(editorSession.toy(1)->parent, editorSession.toy(0));
 
+    // A holder moved alone leaves its subtoys where they are; Shift with an
+    // arrow moves everything.
+    editorSession.toy(0)->setPosition(core::vector3df(-20, 2, 0));
     editor::toyManager->moveAll(2.5f, -1.f, 0.f);
     const std::string moved = editor::levelText();
-    EXPECT_NE(moved.find("<mag x=\"3.50\" y=\"1.00\" z=\"0.00\">"), std::string::npos) << moved;
-    EXPECT_NE(moved.find("<detector x=\"3.50\" y=\"4.50\" z=\"0\" orientation=\"horizontal\" />"),
+    EXPECT_NE(moved.find("<mag x=\"-17.50\" y=\"1.00\" z=\"0.00\">\n"
+                         "            <detector x=\"3.50\" y=\"4.50\" z=\"0.00\" orientation=\"horizontal\" />\n"
+                         "            <switch x=\"6.50\" y=\"-1.00\" z=\"0.00\" />\n"
+                         "        </mag>"),
               std::string::npos) << moved;
     EXPECT_NE(moved.find("<painter x=\"-0.50\" y=\"-1.00\" z=\"0.00\" type=\"green\" />"), std::string::npos) << moved;
 }

@@ -17,8 +17,11 @@
 #include "app/Globals.h"
 #include "app/StateManager.h"
 #include "game/Types.h"
+#include "level/LevelManager.h"
 #include "level/UserProgress.h"
+#include "game/gui/BalloonManager.h"
 #include "game/gui/GuiManager.h"
+#include "game/gui/PanelHelp.h"
 #include "game/gui/PanelGame.h"
 #include "game/gui/PanelInterface.h"
 #include "game/gui/PanelLevel.h"
@@ -40,10 +43,21 @@ protected:
     void SetUp() override
     {
         // The game writes its log into the working folder: give it one of
-        // its own that sees the repository's data.
-        repository = std::filesystem::current_path();
-        std::filesystem::create_symlink(repository / "Data", std::filesystem::path(work.path) / "Data");
-        std::filesystem::current_path(work.path);
+        // its own that sees the repository's data, as real folders of file
+        // links (the game enters no linked folder), so that a test may add
+        // a level of its own.
+        namespace fs = std::filesystem;
+        repository = fs::current_path();
+        const fs::path data = fs::path(work.path) / "Data";
+        fs::create_directories(data);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(repository / "Data")) {
+            const fs::path mirror = data / fs::relative(entry.path(), repository / "Data");
+            if (entry.is_directory())
+                fs::create_directories(mirror);
+            else
+                fs::create_symlink(entry.path(), mirror);
+        }
+        fs::current_path(work.path);
 
         stateManager = new StateManager();
         dev = createDevice(video::EDT_OPENGL, core::dimension2du(W, H), 32, false, false, false, stateManager);
@@ -112,6 +126,17 @@ protected:
         hover(at);
         postMouse(dev, EMIE_LMOUSE_PRESSED_DOWN, at.X, at.Y);
         postMouse(dev, EMIE_LMOUSE_LEFT_UP, at.X, at.Y);
+    }
+
+    void pressKey(EKEY_CODE key)
+    {
+        SEvent event{};
+        event.EventType = EET_KEY_INPUT_EVENT;
+        event.KeyInput.Key = key;
+        event.KeyInput.PressedDown = true;
+        dev->postEventFromUser(event);
+        event.KeyInput.PressedDown = false;
+        dev->postEventFromUser(event);
     }
 
     void clickElement(s32 id)
@@ -251,6 +276,41 @@ TEST_F(GuiDisplayTest, APlayerWalksFromTheLogoThroughTheMenusToThePauseMenu)
     keep(settle(), "gui_11_game_complete.png");
 
     EXPECT_TRUE(dev->run());
+}
+
+TEST_F(GuiDisplayTest, TheHelpScreenPlaysADemonstrationWithItsBalloonBehindTheMenu)
+{
+    // A small machine of our own under the first toy's name.
+    const std::string level = demonstrationFile(HelpToys[0]);
+    std::filesystem::remove(level);
+    writeTextFile(level, "<level><scene><background file=\"Data/Texture/sky-two.png\"/>"
+                         "<balloon type=\"tutorial\" start=\"0\" duration=\"60\" x=\"-4\" y=\"12\" w2s=\"1\" "
+                         "text=\"Drag the ball onto the funnel.\"/></scene><toys>"
+                         "<distributor x=\"-20\" y=\"25\" z=\"0\" ball=\"3\" type=\"green\"/>"
+                         "<funnel x=\"0\" y=\"20\" z=\"0\"/>"
+                         "<collector x=\"0\" y=\"-5\" z=\"0\" slot1=\"green\" slot2=\"green\"/></toys></level>");
+    guiManager->setPanel(PanelMainMenuId);
+    keep(settle(), "help_0_main_menu.png");
+    clickElement(MenuHelpId);
+    keep(settle(), "help_1_list.png");
+    ASSERT_EQ(PanelHelpId, activeId());
+
+    gui::IGUIListBox* list = guiManager->panelHelp->toyList;
+    const core::recti area = list->getAbsolutePosition();
+    const s32 itemHeight = static_cast<s32>(guiEnvironment->getSkin()->getFont()->getDimension(L"A").Height) + 4;
+    click(core::position2di(area.UpperLeftCorner.X + 30, area.UpperLeftCorner.Y + itemHeight / 2));
+    for (int i = 0; i < 30; ++i)
+        frame();
+    ASSERT_EQ(LevelPlaying, levelManager->state);
+    ASSERT_EQ(1u, balloonManager->balloons.size());
+    EXPECT_TRUE(balloonManager->balloons[0]->shown);
+    hover(core::position2di(W - 60, H - 20));
+    keep(frame(), "help_2_demonstration.png");
+
+    pressKey(KEY_ESCAPE);
+    settle();
+    EXPECT_EQ(PanelMainMenuId, activeId());
+    EXPECT_TRUE(balloonManager->balloons.empty());
 }
 
 }  // namespace

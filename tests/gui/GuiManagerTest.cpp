@@ -149,13 +149,13 @@ TEST_F(GuiManagerTest, LayoutRectanglesAreCentredOrAnchored)
 
 TEST_F(GuiManagerTest, AnIdThatNamesNoPanelChangesNothing)
 {
-    for (s32 id : {0, 10, -1, static_cast<s32>(PanelHelpId)}) {
+    for (s32 id : {0, 10, -1}) {
         guiManager->setPanel(id);
         EXPECT_EQ(nullptr, guiManager->activePanel) << id;
     }
     showPanel(PanelMainMenuId);
-    guiManager->setPanel(PanelHelpId);
-    EXPECT_FALSE(guiManager->fading()) << "no fade to a screen that does not exist yet";
+    guiManager->setPanel(10);
+    EXPECT_FALSE(guiManager->fading()) << "no fade to a screen that does not exist";
 }
 
 TEST(FormatText, IsBoundedAndTakesWideStrings)

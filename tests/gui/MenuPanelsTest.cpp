@@ -76,9 +76,10 @@ TEST_F(MenuPanelsTest, MainMenuButtonsCarryTheLanguageCaptionsInTheCentredLayout
         EXPECT_EQ(core::recti(LayoutX + 100, LayoutY + c.top, LayoutX + 250, LayoutY + c.top + 42),
                   button->getAbsolutePosition());
     }
-    EXPECT_FALSE(element(MenuHelpId)->isEnabled()) << "no help screen yet: the button is greyed";
     clickElement(MenuHelpId);
-    EXPECT_FALSE(guiManager->fading());
+    EXPECT_EQ(PanelHelpId, guiManager->pendingPanel) << "help leads to the help screen";
+    settle();
+    EXPECT_EQ(PanelHelpId, activeId());
 }
 
 TEST_F(MenuPanelsTest, ExitThenNoLeavesTheMenuAsItWas)

@@ -11,6 +11,7 @@
 #include "common/MouseInput.h"
 #include "app/StateManager.h"
 #include "Types.h"
+#include "format/ToyKinds.h"
 #include "level/UserProgress.h"
 #include "toys/Ball.h"
 #include "toys/Collector.h"
@@ -299,6 +300,17 @@ std::string GameSession::report(const std::string& level) const
                 << "\", \"filled\": " << (filled ? "true" : "false") << "}";
         }
         out << "]}";
+        separator = ", ";
+    }
+    // Every toy the game built, with the toy each is linked to (a subtoy's
+    // holder, a holder's subtoy, a teleport's gate), for checks of a level's toys.
+    out << "], \"toys\": [";
+    separator = "";
+    for (Toy* toy : gameLogic->toyManager->toys) {
+        const tolvar::ToyKind* kind = tolvar::toyKindOf(toy->type);
+        out << separator << "{\"id\": " << toy->id << ", \"kind\": \"" << (kind ? kind->element : "?")
+            << "\", \"orientation\": " << toy->orientation << ", \"linked\": " << (toy->linked ? toy->linked->id : -1)
+            << "}";
         separator = ", ";
     }
     out << "], \"balls\": [";

@@ -1,0 +1,205 @@
+// A toy's panel in the "Properties" window, built from its kind's row:
+// the position row, the combo boxes and the clock's duration box, each
+// edit applied at once. A change of a setting that chooses the meshes
+// builds them anew; the others only store the value.
+#include "editor/toys/Toy.h"
+
+#include "editor/app/EditorGlobals.h"
+#include "editor/level/NumberFormat.h"
+
+using namespace irr;
+
+namespace editor {
+
+namespace {
+
+// Where a holder's panel says where its subtoys are: below every row.
+const core::recti SubtoysAt(10, 130, 290, 195);
+
+// A refused number shows red in its box until it is one the level can hold.
+void markRefused(gui::IGUIEditBox* box, bool refused)
+{
+    if (!box)
+        return;
+    box->setOverrideColor(video::SColor(255, 200, 0, 0));
+    box->enableOverrideColor(refused);
+}
+
+gui::IGUIStaticText* addLabel(gui::IGUIElement* window, const wchar_t* text, const core::recti& at)
+{
+    return guiEnvironment->addStaticText(text, at, false, true, window, -1, false);
+}
+
+gui::IGUIComboBox* addCombo(gui::IGUIElement* window, const ComboSpec& spec)
+{
+    gui::IGUIComboBox* combo = guiEnvironment->addComboBox(spec.at.rect(), window, spec.id);
+    // Each item carries the value it stands for.
+    if (spec.choices)
+        for (int i = 0; i < spec.choiceCount; ++i)
+            combo->addItem(spec.choices[i].text, static_cast<u32>(spec.choices[i].value));
+    else
+        for (int n = 0; n <= MaxBallsPerDistributor; ++n)
+            combo->addItem(std::to_wstring(n).c_str(), static_cast<u32>(n));
+    return combo;
+}
+
+template <class Element>
+void removeControl(Element*& control)
+{
+    if (control)
+        control->remove();
+    control = nullptr;
+}
+
+bool isEditOf(const SEvent& event, const gui::IGUIEditBox* box)
+{
+    return event.GUIEvent.EventType == gui::EGET_EDITBOX_CHANGED && box && event.GUIEvent.Caller == box;
+}
+
+}  // namespace
+
+void Toy::createPanel(gui::IGUIElement* window)
+{
+    if (panelShown || !window || !guiEnvironment)
+        return;
+    positionLabel = addLabel(window, L"Position", core::recti(10, 30, kind.positionLabelRight, 50));
+    xEdit = guiEnvironment->addEditBox(L"0", core::recti(55, 30, 95, 50), true, window, kind.xEditId);
+    yEdit = guiEnvironment->addEditBox(L"0", core::recti(110, 30, 150, 50), true, window, kind.yEditId);
+    for (int i = 0; i < kind.comboCount && i < MaxCombos; ++i) {
+        const ComboSpec& spec = kind.combos[i];
+        if (spec.label)
+            labels.push_back(addLabel(window, spec.label, spec.labelAt.rect()));
+        combos[i] = addCombo(window, spec);
+    }
+    if (const EditSpec* spec = kind.durationEdit) {
+        labels.push_back(addLabel(window, spec->label, spec->labelAt.rect()));
+        durationEdit = guiEnvironment->addEditBox(L"0", spec->at.rect(), true, window, spec->id);
+    }
+    if (writesSubtoys())
+        subtoysText = addLabel(window, L"", SubtoysAt);
+    panelShown = 1;
+}
+
+void Toy::removePanel()
+{
+    removeControl(xEdit);
+    removeControl(yEdit);
+    removeControl(positionLabel);
+    for (gui::IGUIComboBox*& combo : combos)
+        removeControl(combo);
+    for (gui::IGUIStaticText*& label : labels)
+        removeControl(label);
+    labels.clear();
+    removeControl(durationEdit);
+    removeControl(subtoysText);
+    panelShown = 0;
+}
+
+void Toy::refreshPanel()
+{
+    if (!panelShown)
+        return;
+    for (auto [box, value] : {std::pair{xEdit, position.X}, std::pair{yEdit, position.Y}}) {
+        if (box) {
+            box->setText(formatFixedW(value, 2).c_str());
+            markRefused(box, false);
+        }
+    }
+    for (int i = 0; i < kind.comboCount && i < MaxCombos; ++i) {
+        // A value no item stands for leaves the combo as it was.
+        const s32 item = combos[i] ? combos[i]->getIndexForItemData(static_cast<u32>(setting(kind.combos[i].setting)))
+                                   : -1;
+        if (item >= 0)
+            combos[i]->setSelected(item);
+    }
+    if (durationEdit) {
+        durationEdit->setText(formatIntegerW(duration).c_str());
+        markRefused(durationEdit, false);
+    }
+    refreshSubtoysText();
+}
+
+void Toy::refreshSubtoysText()
+{
+    if (!subtoysText)
+        return;
+    std::wstring text = children.empty() ? L"Subtoys: none" : L"Subtoys:";
+    for (const Toy* child : children)
+        text += L"\n" + std::to_wstring(child->id) + L" " + widenText(child->elementName()) + L" at " +
+                formatFixedW(child->position.X, 2) + L", " + formatFixedW(child->position.Y, 2);
+    subtoysText->setText(text.c_str());
+}
+
+void Toy::onGuiEvent(const SEvent& event)
+{
+    if (event.EventType != EET_GUI_EVENT || !event.GUIEvent.Caller)
+        return;
+    if (applyPositionEdit(event) || applyDurationEdit(event))
+        return;
+    if (event.GUIEvent.EventType != gui::EGET_COMBO_BOX_CHANGED)
+        return;
+    for (int i = 0; i < kind.comboCount && i < MaxCombos; ++i) {
+        if (!combos[i] || event.GUIEvent.Caller != combos[i])
+            continue;
+        const s32 chosen = combos[i]->getSelected();
+        if (chosen >= 0 && chosen < static_cast<s32>(combos[i]->getItemCount()))
+            applyChoice(i, static_cast<s32>(combos[i]->getItemData(static_cast<u32>(chosen))));
+        return;
+    }
+}
+
+void Toy::applyChoice(int comboIndex, int chosen)
+{
+    const ComboSpec& spec = kind.combos[comboIndex];
+    s32& value = setting(spec.setting);
+    if (!spec.rebuilds) {
+        value = chosen;
+        return;
+    }
+    // The same choice again builds nothing.
+    if (value == chosen)
+        return;
+    value = chosen;
+    rebuild();
+}
+
+bool Toy::applyPositionEdit(const SEvent& event)
+{
+    const bool x = isEditOf(event, xEdit);
+    if (!x && !isEditOf(event, yEdit))
+        return false;
+    gui::IGUIEditBox* box = x ? xEdit : yEdit;
+    f32 value = 0.f;
+    // The box keeps what the author typed; a value the level cannot hold
+    // (NaN, infinity, too far out) changes nothing.
+    const bool usable = readTypedCoordinate(box->getText(), value);
+    markRefused(box, !usable);
+    if (usable) {
+        core::vector3df to = position;
+        (x ? to.X : to.Y) = value;
+        setPosition(to);
+    }
+    return true;
+}
+
+bool Toy::applyDurationEdit(const SEvent& event)
+{
+    if (!isEditOf(event, durationEdit))
+        return false;
+    // Whole seconds; what the game would refuse (none, 0, negative, more
+    // than an hour) shows red and keeps the duration the clock had.
+    const bool usable =
+        readIntegerWithin(narrowText(durationEdit->getText()).c_str(), MinClockSeconds, MaxClockSeconds, duration);
+    markRefused(durationEdit, !usable);
+    return true;
+}
+
+gui::IGUIComboBox* Toy::combo(s32 controlId) const
+{
+    for (gui::IGUIComboBox* c : combos)
+        if (c && c->getID() == controlId)
+            return c;
+    return nullptr;
+}
+
+}  // namespace editor
