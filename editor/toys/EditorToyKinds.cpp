@@ -34,42 +34,37 @@ const Choice JoinShapes[] = {{L"Mirror", 0}, {L"Back", 1}, {L"Edge", 2}, {L"Bloc
 const Choice MillShapes[] = {{L"Up", 0}, {L"Skew", 1}};
 const Choice SeparatorShapes[] = {{L"Dual", 0}, {L"Block", 1}};
 
-template <class T, size_t N>
-constexpr int countOf(const T (&)[N]) { return static_cast<int>(N); }
-
-#define CHOICES(table) table, countOf(table)
-
 // Left or right, in the second row; the mesh follows it.
 const ComboSpec TurningPanel[] = {
-    {L"Orientation", SecondRowLabel, Combo1, {60, 70, 120, 90}, Setting::Orientation, CHOICES(LeftRight), true}};
+    {L"Orientation", SecondRowLabel, Combo1, {60, 70, 120, 90}, Setting::Orientation, LeftRight, true}};
 // The rounder's orientation is only its turning direction: no new meshes.
 const ComboSpec RounderPanel[] = {
-    {L"Orientation", SecondRowLabel, OwnCombo, {60, 70, 120, 90}, Setting::Orientation, CHOICES(LeftRight), false}};
+    {L"Orientation", SecondRowLabel, OwnCombo, {60, 70, 120, 90}, Setting::Orientation, LeftRight, false}};
 const ComboSpec TrackPanel[] = {
-    {L"Type", SecondRowLabel, Combo2, {60, 70, 130, 90}, Setting::Kind, CHOICES(TrackShapes), true},
-    {L"Orientation", ThirdRowLabel, Combo1, {60, 100, 120, 120}, Setting::Orientation, CHOICES(LeftRight), true}};
+    {L"Type", SecondRowLabel, Combo2, {60, 70, 130, 90}, Setting::Kind, TrackShapes, true},
+    {L"Orientation", ThirdRowLabel, Combo1, {60, 100, 120, 120}, Setting::Orientation, LeftRight, true}};
 const ComboSpec JoinPanel[] = {
-    {L"Type", SecondRowLabel, Combo2, {60, 70, 120, 90}, Setting::Kind, CHOICES(JoinShapes), true},
-    {L"Orientation", ThirdRowLabel, Combo1, {60, 100, 120, 120}, Setting::Orientation, CHOICES(LeftRight), true}};
+    {L"Type", SecondRowLabel, Combo2, {60, 70, 120, 90}, Setting::Kind, JoinShapes, true},
+    {L"Orientation", ThirdRowLabel, Combo1, {60, 100, 120, 120}, Setting::Orientation, LeftRight, true}};
 const ComboSpec MillPanel[] = {
-    {L"Type", SecondRowLabel, Combo1, {60, 70, 120, 90}, Setting::Kind, CHOICES(MillShapes), true},
-    {L"Orientation", ThirdRowLabel, Combo2, {60, 100, 120, 120}, Setting::Orientation, CHOICES(LeftRight), true}};
+    {L"Type", SecondRowLabel, Combo1, {60, 70, 120, 90}, Setting::Kind, MillShapes, true},
+    {L"Orientation", ThirdRowLabel, Combo2, {60, 100, 120, 120}, Setting::Orientation, LeftRight, true}};
 const ComboSpec SeparatorPanel[] = {
-    {L"Type", SecondRowLabel, Combo1, {60, 70, 130, 90}, Setting::Kind, CHOICES(SeparatorShapes), true}};
+    {L"Type", SecondRowLabel, Combo1, {60, 70, 130, 90}, Setting::Kind, SeparatorShapes, true}};
 const ComboSpec DistributorPanel[] = {
-    {L"Ball count", SecondRowLabel, Combo1, {55, 70, 95, 90}, Setting::BallCount, nullptr, 0, false},
-    {L"Type", {10, 110, 70, 130}, Combo2, {55, 110, 115, 130}, Setting::BallColor, CHOICES(Colours), false}};
+    {L"Ball count", SecondRowLabel, Combo1, {55, 70, 95, 90}, Setting::BallCount, {}, false},
+    {L"Type", {10, 110, 70, 130}, Combo2, {55, 110, 115, 130}, Setting::BallColor, Colours, false}};
 const ComboSpec PainterPanel[] = {
-    {L"Type", SecondRowLabel, Combo1, {55, 70, 115, 90}, Setting::BallColor, CHOICES(Colours), false}};
+    {L"Type", SecondRowLabel, Combo1, {55, 70, 115, 90}, Setting::BallColor, Colours, false}};
 const ComboSpec CollectorPanel[] = {
-    {L"Slots type", SecondRowLabel, Combo1, {60, 70, 120, 90}, Setting::Slot1, CHOICES(SlotColours), false},
-    {nullptr, {}, Combo2, {130, 70, 190, 90}, Setting::Slot2, CHOICES(SlotColours), false},
-    {nullptr, {}, Combo3, {200, 70, 260, 90}, Setting::Slot3, CHOICES(SlotColours), false},
-    {nullptr, {}, Combo4, {60, 100, 120, 120}, Setting::Slot4, CHOICES(SlotColours), false},
-    {nullptr, {}, Combo5, {130, 100, 190, 120}, Setting::Slot5, CHOICES(SlotColours), false}};
+    {L"Slots type", SecondRowLabel, Combo1, {60, 70, 120, 90}, Setting::Slot1, SlotColours, false},
+    {nullptr, {}, Combo2, {130, 70, 190, 90}, Setting::Slot2, SlotColours, false},
+    {nullptr, {}, Combo3, {200, 70, 260, 90}, Setting::Slot3, SlotColours, false},
+    {nullptr, {}, Combo4, {60, 100, 120, 120}, Setting::Slot4, SlotColours, false},
+    {nullptr, {}, Combo5, {130, 100, 190, 120}, Setting::Slot5, SlotColours, false}};
 // The detector's row stands at the height of a third row.
 const ComboSpec DetectorPanel[] = {
-    {L"Orientation", ThirdRowLabel, ExitCombo, {60, 100, 120, 120}, Setting::Orientation, CHOICES(DetectorSides),
+    {L"Orientation", ThirdRowLabel, ExitCombo, {60, 100, 120, 120}, Setting::Orientation, DetectorSides,
      true}};
 const EditSpec ClockDuration = {L"Duration", SecondRowLabel, Combo1, {60, 70, 120, 90}};
 
@@ -137,47 +132,42 @@ const MeshChoice MillMeshes[] = {
 const MeshChoice SeparatorMeshes[] = {{0, Any, "Data/Mesh/separator.X", "Data/Mesh/separator_add.X", false},
                                       {1, Any, "Data/Mesh/sepblock.X", "Data/Mesh/sepblock_add.X", false}};
 
-#define NO_COMBOS nullptr, 0
-#define COMBOS(table) table, countOf(table)
-#define MESHES(table) table, countOf(table)
+const EditorToyKind KindRows[] = {
+    {EditorBlocker, ToyBlocker, Narrow, XId, YId, TurningPanel, nullptr, BlockerMeshes},
+    {EditorClone, ToyClone, Narrow, OwnX, OwnY, {}, nullptr, CloneMeshes},
+    {EditorCollector, ToyCollector, Wide, XId, YId, CollectorPanel, nullptr, CollectorMesh},
+    {EditorDoper, ToyDoper, Wide, XId, YId, {}, nullptr, DoperMeshes},
+    {EditorDestroyer, ToyDestroyer, Narrow, XId, YId, TurningPanel, nullptr, DestroyerMeshes},
+    {EditorDistributor, ToyDistributor, Wide, XId, YId, DistributorPanel, nullptr,
+     DistributorMeshes},
+    {EditorFunnel, ToyFunnel, Wide, XId, YId, {}, nullptr, FunnelMesh},
+    {EditorJoin, ToyJoin, Wide, XId, YId, JoinPanel, nullptr, JoinMeshes},
+    {EditorMag, ToyMag, Wide, XId, YId, {}, nullptr, MagMesh},
+    {EditorMill, ToyMill, Wide, XId, YId, MillPanel, nullptr, MillMeshes},
+    {EditorPainter, ToyPainter, Wide, XId, YId, PainterPanel, nullptr, PainterMeshes},
+    {EditorPinpoint, ToyPinpoint, Narrow, XId, YId, TurningPanel, nullptr, PinpointMeshes},
+    {EditorRounder, ToyRounder, Narrow, OwnX, OwnY, RounderPanel, nullptr, RounderMeshes},
+    {EditorSeparator, ToySeparator, Narrow, XId, YId, SeparatorPanel, nullptr, SeparatorMeshes},
+    {EditorTeleport, ToyTeleport, Narrow, ExitX, ExitY, {}, nullptr, TeleportMesh},
+    {EditorTrack, ToyTrack, Wide, XId, YId, TrackPanel, nullptr, TrackMeshes},
+    {EditorTrap, ToyTrap, Narrow, XId, YId, TurningPanel, nullptr, TrapMeshes},
+    {EditorTroy, ToyTroy, Narrow, XId, YId, TurningPanel, nullptr, TroyMeshes},
+    // Subtoys.
+    {EditorClock, ToyClock, Wide, XId, YId, {}, &ClockDuration, ClockMesh},
+    {EditorDetector, ToyDetector, Wide, ExitX, ExitY, DetectorPanel, nullptr, DetectorMeshes},
+    {EditorGate, ToyTeleportGate, Wide, GateX, GateY, {}, nullptr, GateMesh},
+    {EditorSwitch, ToySwitch, Wide, XId, YId, {}, nullptr, SwitchMesh},
+};
 
 }  // namespace
 
-const EditorToyKind EditorToyKinds[] = {
-    {EditorBlocker, ToyBlocker, Narrow, XId, YId, COMBOS(TurningPanel), nullptr, MESHES(BlockerMeshes)},
-    {EditorClone, ToyClone, Narrow, OwnX, OwnY, NO_COMBOS, nullptr, MESHES(CloneMeshes)},
-    {EditorCollector, ToyCollector, Wide, XId, YId, COMBOS(CollectorPanel), nullptr, MESHES(CollectorMesh)},
-    {EditorDoper, ToyDoper, Wide, XId, YId, NO_COMBOS, nullptr, MESHES(DoperMeshes)},
-    {EditorDestroyer, ToyDestroyer, Narrow, XId, YId, COMBOS(TurningPanel), nullptr, MESHES(DestroyerMeshes)},
-    {EditorDistributor, ToyDistributor, Wide, XId, YId, COMBOS(DistributorPanel), nullptr,
-     MESHES(DistributorMeshes)},
-    {EditorFunnel, ToyFunnel, Wide, XId, YId, NO_COMBOS, nullptr, MESHES(FunnelMesh)},
-    {EditorJoin, ToyJoin, Wide, XId, YId, COMBOS(JoinPanel), nullptr, MESHES(JoinMeshes)},
-    {EditorMag, ToyMag, Wide, XId, YId, NO_COMBOS, nullptr, MESHES(MagMesh)},
-    {EditorMill, ToyMill, Wide, XId, YId, COMBOS(MillPanel), nullptr, MESHES(MillMeshes)},
-    {EditorPainter, ToyPainter, Wide, XId, YId, COMBOS(PainterPanel), nullptr, MESHES(PainterMeshes)},
-    {EditorPinpoint, ToyPinpoint, Narrow, XId, YId, COMBOS(TurningPanel), nullptr, MESHES(PinpointMeshes)},
-    {EditorRounder, ToyRounder, Narrow, OwnX, OwnY, COMBOS(RounderPanel), nullptr, MESHES(RounderMeshes)},
-    {EditorSeparator, ToySeparator, Narrow, XId, YId, COMBOS(SeparatorPanel), nullptr, MESHES(SeparatorMeshes)},
-    {EditorTeleport, ToyTeleport, Narrow, ExitX, ExitY, NO_COMBOS, nullptr, MESHES(TeleportMesh)},
-    {EditorTrack, ToyTrack, Wide, XId, YId, COMBOS(TrackPanel), nullptr, MESHES(TrackMeshes)},
-    {EditorTrap, ToyTrap, Narrow, XId, YId, COMBOS(TurningPanel), nullptr, MESHES(TrapMeshes)},
-    {EditorTroy, ToyTroy, Narrow, XId, YId, COMBOS(TurningPanel), nullptr, MESHES(TroyMeshes)},
-    // Subtoys.
-    {EditorClock, ToyClock, Wide, XId, YId, NO_COMBOS, &ClockDuration, MESHES(ClockMesh)},
-    {EditorDetector, ToyDetector, Wide, ExitX, ExitY, COMBOS(DetectorPanel), nullptr, MESHES(DetectorMeshes)},
-    {EditorGate, ToyTeleportGate, Wide, GateX, GateY, NO_COMBOS, nullptr, MESHES(GateMesh)},
-    {EditorSwitch, ToySwitch, Wide, XId, YId, NO_COMBOS, nullptr, MESHES(SwitchMesh)},
-};
-const int EditorToyKindCount = countOf(EditorToyKinds);
+const TableOf<EditorToyKind> EditorToyKinds = KindRows;
 
 const MeshChoice* EditorToyKind::meshesFor(irr::s32 kind, irr::s32 orientation) const
 {
-    for (int i = 0; i < meshCount; ++i) {
-        const MeshChoice& m = meshes[i];
+    for (const MeshChoice& m : meshes)
         if ((m.kind == Any || m.kind == kind) && (m.orientation == Any || m.orientation == orientation))
             return &m;
-    }
     return nullptr;
 }
 

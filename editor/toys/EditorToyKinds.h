@@ -20,6 +20,21 @@ enum EditorToyType {
     EditorPinpoint = 21
 };
 
+// A fixed table and its length, made from an array.
+template <class T>
+struct TableOf {
+    const T* items = nullptr;
+    int count = 0;
+
+    constexpr TableOf() = default;
+    template <size_t N>
+    constexpr TableOf(const T (&table)[N]) : items(table), count(static_cast<int>(N)) {}
+    const T* begin() const { return items; }
+    const T* end() const { return items + count; }
+    bool empty() const { return count == 0; }
+    const T& operator[](int i) const { return items[i]; }
+};
+
 // A setting of a toy that a control of its panel shows.
 enum class Setting { Orientation, Kind, BallColor, BallCount, Slot1, Slot2, Slot3, Slot4, Slot5 };
 
@@ -41,8 +56,7 @@ struct ComboSpec {
     irr::s32 id;
     Box at;
     Setting setting;
-    const Choice* choices;    // null: every ball count the game accepts, each item its number
-    int choiceCount;
+    TableOf<Choice> choices;  // none: every ball count the game accepts, each item its number
     bool rebuilds;            // the setting chooses the meshes: a change builds them anew
 };
 
@@ -69,11 +83,9 @@ struct EditorToyKind {
     ToyType fileType;
     irr::s32 positionLabelRight;  // the "Position" text ends at 70 or at 50
     irr::s32 xEditId, yEditId;
-    const ComboSpec* combos;
-    int comboCount;
+    TableOf<ComboSpec> combos;
     const EditSpec* durationEdit; // null but for the clock
-    const MeshChoice* meshes;
-    int meshCount;
+    TableOf<MeshChoice> meshes;
 
     const tolvar::ToyKind& file() const { return *tolvar::toyKindOf(fileType); }
     const char* element() const { return file().element; }
@@ -83,8 +95,7 @@ struct EditorToyKind {
 
 // The toys in the order the "Import toy" dialog lists them, then the
 // subtoys in the order of the "Import subtoy" dialog.
-extern const EditorToyKind EditorToyKinds[];
-extern const int EditorToyKindCount;
+extern const TableOf<EditorToyKind> EditorToyKinds;
 
 // The kind with this element name (exact), or null.
 const EditorToyKind* findEditorToyKind(const std::string& element);

@@ -78,8 +78,7 @@ void ToyManager::fillImportList(gui::IGUIListBox* list, s32 mode, const Toy* hol
     if (!list)
         return;
     list->clear();
-    for (int i = 0; i < EditorToyKindCount; ++i) {
-        const EditorToyKind& kind = EditorToyKinds[i];
+    for (const EditorToyKind& kind : EditorToyKinds) {
         const bool listed = mode == 0 ? !kind.subtoy() : mode == 1 && kind.subtoy() && (!holder || holder->offersSubtoy(kind));
         if (listed)
             list->addItem(widenText(kind.element()).c_str());

@@ -34,9 +34,9 @@ gui::IGUIComboBox* addCombo(gui::IGUIElement* window, const ComboSpec& spec)
 {
     gui::IGUIComboBox* combo = guiEnvironment->addComboBox(spec.at.rect(), window, spec.id);
     // Each item carries the value it stands for.
-    if (spec.choices)
-        for (int i = 0; i < spec.choiceCount; ++i)
-            combo->addItem(spec.choices[i].text, static_cast<u32>(spec.choices[i].value));
+    if (!spec.choices.empty())
+        for (const Choice& choice : spec.choices)
+            combo->addItem(choice.text, static_cast<u32>(choice.value));
     else
         for (int n = 0; n <= MaxBallsPerDistributor; ++n)
             combo->addItem(std::to_wstring(n).c_str(), static_cast<u32>(n));
@@ -65,7 +65,7 @@ void Toy::createPanel(gui::IGUIElement* window)
     positionLabel = addLabel(window, L"Position", core::recti(10, 30, kind.positionLabelRight, 50));
     xEdit = guiEnvironment->addEditBox(L"0", core::recti(55, 30, 95, 50), true, window, kind.xEditId);
     yEdit = guiEnvironment->addEditBox(L"0", core::recti(110, 30, 150, 50), true, window, kind.yEditId);
-    for (int i = 0; i < kind.comboCount && i < MaxCombos; ++i) {
+    for (int i = 0; i < kind.combos.count && i < MaxCombos; ++i) {
         const ComboSpec& spec = kind.combos[i];
         if (spec.label)
             labels.push_back(addLabel(window, spec.label, spec.labelAt.rect()));
@@ -105,7 +105,7 @@ void Toy::refreshPanel()
             markRefused(box, false);
         }
     }
-    for (int i = 0; i < kind.comboCount && i < MaxCombos; ++i) {
+    for (int i = 0; i < kind.combos.count && i < MaxCombos; ++i) {
         // A value no item stands for leaves the combo as it was.
         const s32 item = combos[i] ? combos[i]->getIndexForItemData(static_cast<u32>(setting(kind.combos[i].setting)))
                                    : -1;
@@ -138,7 +138,7 @@ void Toy::onGuiEvent(const SEvent& event)
         return;
     if (event.GUIEvent.EventType != gui::EGET_COMBO_BOX_CHANGED)
         return;
-    for (int i = 0; i < kind.comboCount && i < MaxCombos; ++i) {
+    for (int i = 0; i < kind.combos.count && i < MaxCombos; ++i) {
         if (!combos[i] || event.GUIEvent.Caller != combos[i])
             continue;
         const s32 chosen = combos[i]->getSelected();

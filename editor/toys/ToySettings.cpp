@@ -22,9 +22,15 @@ bool Toy::readSettings(const TiXmlElement& e, std::string& why)
 {
     using namespace tolvar::level_names;
     namespace names = tolvar::level_names;
-    if (fileKind.readsAttribute(tolvar::ReadsOrientation))
-        if (const tolvar::KindWord* side = fileKind.orientations->find(e.Attribute(names::Orientation)))
+    if (fileKind.readsAttribute(tolvar::ReadsOrientation)) {
+        const char* text = e.Attribute(names::Orientation);
+        if (const tolvar::KindWord* side = fileKind.orientations->find(text))
             orientation = side->code;
+        // The game plays a detector of "left" or "right" with a horizontal
+        // beam: so does the editor, or saving would turn its beam.
+        else if (text && type == EditorDetector && tolvar::orientationCode(text) != OrientVertical)
+            orientation = OrientHorizontal;
+    }
     if (fileKind.readsAttribute(tolvar::ReadsShape))
         if (const tolvar::KindWord* word = fileKind.shapes->find(e.Attribute(Type)))
             shape = word->code;

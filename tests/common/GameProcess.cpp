@@ -86,6 +86,17 @@ std::string commandOutput(const std::string& command)
 
 }  // namespace
 
+std::string runCommand(const std::string& command, int& code)
+{
+    std::string output;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    char buffer[4096];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+    code = pipe ? pclose(pipe) : -1;
+    return output;
+}
+
 GameFolder::GameFolder()
 {
     // Real folders holding links to the files: the engine lists the working

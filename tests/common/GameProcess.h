@@ -60,6 +60,10 @@ void focusWindow(unsigned long window);
 void requestWindowClose(unsigned long window);
 bool windowExists(unsigned long window);
 
+// Runs a shell command to its end: what it printed (output and errors),
+// and its exit status in `code`.
+std::string runCommand(const std::string& command, int& code);
+
 // Runs xdotool with these arguments.
 bool xdotool(const std::string& args);
 void clickAt(unsigned long window, int x, int y);

@@ -57,17 +57,6 @@ WindowPoint startViewPoint(const core::vector3df& p)
     return WindowPoint{at.X, at.Y};
 }
 
-std::string run(const std::string& command, int& code)
-{
-    std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    char buffer[512];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    code = pipe ? pclose(pipe) : -1;
-    return output;
-}
-
 class EditorWindow : public ::testing::Test {
 protected:
     void click(WindowPoint p)
@@ -90,6 +79,24 @@ protected:
         xdotool("type --delay 20 '" + path + "'");
         pressKey("Return");
         sleepMs(500);
+    }
+
+    // Presses the left button on a point of the view and moves right by `pixels`.
+    void dragRight(WindowPoint from, int pixels)
+    {
+        focusWindow(window);
+        xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(from.x) + " " +
+                std::to_string(from.y));
+        sleepMs(200);
+        xdotool("mousedown 1");
+        for (int step = 1; step <= 4; ++step) {
+            sleepMs(100);
+            xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(from.x + step * pixels / 4) +
+                    " " + std::to_string(from.y));
+        }
+        sleepMs(200);
+        xdotool("mouseup 1");
+        sleepMs(300);
     }
 
     bool captionBecomes(const std::string& caption)
@@ -132,20 +139,7 @@ TEST_F(EditorWindow, AnAuthorOpensALevelDragsAToySavesItAndTheGamePlaysIt)
     keep("editor_2_level_with_toy_list.png");
 
     // The blue distributor, second toy of the level, a few units to the right.
-    const WindowPoint from = startViewPoint(core::vector3df(-5, 30, 0));
-    const WindowPoint to = {from.x + 40, from.y};
-    focusWindow(window);
-    xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(from.x) + " " + std::to_string(from.y));
-    sleepMs(200);
-    xdotool("mousedown 1");
-    for (int step = 1; step <= 4; ++step) {
-        sleepMs(100);
-        xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(from.x + step * 10) + " " +
-                std::to_string(to.y));
-    }
-    sleepMs(200);
-    xdotool("mouseup 1");
-    sleepMs(300);
+    dragRight(startViewPoint(core::vector3df(-5, 30, 0)), 40);
     keep("editor_3_dragged_with_properties.png");
 
     // New would throw the drag away: the editor asks, Escape cancels.
@@ -169,7 +163,7 @@ TEST_F(EditorWindow, AnAuthorOpensALevelDragsAToySavesItAndTheGamePlaysIt)
     EXPECT_NE(saved.find("<background file=\"Data/Texture/sky-two.png\""), std::string::npos) << saved;
 
     int code = 0;
-    const std::string report = run(std::string(TOLVAR_RUNNER_BINARY) + " --level " + folder.file("moved.xml") +
+    const std::string report = runCommand(std::string(TOLVAR_RUNNER_BINARY) + " --level " + folder.file("moved.xml") +
                                    " --script Data/Levels/level_01.solution --expect win", code);
     EXPECT_EQ(code, 0) << report;
 }
@@ -193,8 +187,23 @@ TEST_F(EditorWindow, ALevelWithEveryKindShowsEveryToy)
     ASSERT_TRUE(captionBecomes("Tolvar Editor - every.xml")) << editorProcess.errorOutput();
     sleepMs(500);
     keep("editor_5_every_kind.png");
+
+    // The painter dragged away from its clock: the clock stays, and the
+    // list and the painter's properties say where it is.
+    dragRight(startViewPoint(core::vector3df(10, 30, 0)), 60);
+    menu(ToysMenu, ListToysItem);
+    click(PropertiesButton);
+    keep("editor_6_holder_left_its_subtoy.png");
+
+    menu(FileMenu, SaveItem);
+    typeIntoDialog("moved.xml");
+    ASSERT_TRUE(captionBecomes("Tolvar Editor - moved.xml")) << editorProcess.errorOutput();
     requestWindowClose(window);
     EXPECT_EQ(editorProcess.waitForExit(WaitSeconds), 0) << editorProcess.errorOutput();
+    const std::string saved = readTextFile(folder.file("moved.xml"));
+    EXPECT_EQ(saved.find("<painter x=\"10.00\""), std::string::npos) << "the painter did not move";
+    EXPECT_NE(saved.find("type=\"red\">\n            <clock x=\"14.00\" y=\"37.00\" z=\"0.00\" duration=\"5\" />"),
+              std::string::npos) << saved;
 }
 
 }  // namespace

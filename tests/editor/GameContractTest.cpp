@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <regex>
 #include <sstream>
 #include "EditorSession.h"
 #include "EveryKind.h"
+#include "common/GameProcess.h"
 #include "editor/app/EditorGlobals.h"
 #include "editor/app/StateManager.h"
 #include "editor/level/NumberFormat.h"
@@ -91,17 +91,6 @@ std::vector<std::string> shippedLevels()
             levels.push_back(entry.path().string());
     std::sort(levels.begin(), levels.end());
     return levels;
-}
-
-std::string run(const std::string& command, int& code)
-{
-    std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    char buffer[4096];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    code = pipe ? pclose(pipe) : -1;
-    return output;
 }
 
 // A toy of the runner's report.
@@ -211,7 +200,7 @@ TEST_F(GameContract, ALevelBuiltInTheEditorWithEveryKindIsPlayedByTheGameWithEve
     const std::string script = scratch.file("look.script");
     writeFile(script, "wait 500\nsettle 500\n");
     int code = 0;
-    const std::string report = run(std::string(TOLVAR_RUNNER_BINARY) + " --level " + level + " --script " + script +
+    const std::string report = runCommand(std::string(TOLVAR_RUNNER_BINARY) + " --level " + level + " --script " + script +
                                    " --expect nowin", code);
     ASSERT_EQ(code, 0) << report;
     const std::map<int, PlayedToy> played = toysOfReport(report);

@@ -155,11 +155,16 @@ TEST_F(LevelFormat, UnknownNamesAndUnusableValuesAreReportedInOneMessageAndTheRe
 TEST_F(LevelFormat, SubtoysAreWrittenInsideTheirHolderWhereverTheyStand)
 {
     ASSERT_TRUE(openText("<level><toys><mag x=\"1\" y=\"2\" z=\"0\"><!-- held -->"
-                         "<detector x=\"1\" y=\"5.5\" z=\"0\" orientation=\"horizontal\"/><switch x=\"4\"/></mag>"
+                         "<detector x=\"1\" y=\"5.5\" z=\"0\" orientation=\"horizontal\"/><switch x=\"4\"/>"
+                         "<detector orientation=\"left\"/><detector orientation=\"Horizontal\"/></mag>"
                          "<painter x=\"-3\" type=\"green\"/></toys></level>"));
     EXPECT_TRUE(editorSession.errors().empty());
-    ASSERT_EQ(editorSession.toyCount(), 4);
+    ASSERT_EQ(editorSession.toyCount(), 6);
     EXPECT_EQ(editorSession.toy(1)->parent, editorSession.toy(0));
+    // Read as the game plays them: a beam across for "left", and the
+    // default, up and down, for a word the game does not know either.
+    EXPECT_EQ(editorSession.toy(3)->orientation, OrientHorizontal);
+    EXPECT_EQ(editorSession.toy(4)->orientation, OrientVertical);
 
     // A holder moved alone leaves its subtoys where they are; Shift with an
     // arrow moves everything.
@@ -169,6 +174,8 @@ TEST_F(LevelFormat, SubtoysAreWrittenInsideTheirHolderWhereverTheyStand)
     EXPECT_NE(moved.find("<mag x=\"-17.50\" y=\"1.00\" z=\"0.00\">\n"
                          "            <detector x=\"3.50\" y=\"4.50\" z=\"0.00\" orientation=\"horizontal\" />\n"
                          "            <switch x=\"6.50\" y=\"-1.00\" z=\"0.00\" />\n"
+                         "            <detector x=\"2.50\" y=\"-1.00\" z=\"0.00\" orientation=\"horizontal\" />\n"
+                         "            <detector x=\"2.50\" y=\"-1.00\" z=\"0.00\" orientation=\"vertical\" />\n"
                          "        </mag>"),
               std::string::npos) << moved;
     EXPECT_NE(moved.find("<painter x=\"-0.50\" y=\"-1.00\" z=\"0.00\" type=\"green\" />"), std::string::npos) << moved;

@@ -17,9 +17,12 @@
 #include "toys/Collector.h"
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
+#include "toys/Mag.h"
 #include "toys/Switch.h"
 #include "toys/ToyManager.h"
 #include "gui/GuiManager.h"
+#include "gui/PanelInterface.h"
+#include "play/CameraController.h"
 #include "common/StepFrame.h"
 
 using namespace irr;
@@ -65,6 +68,36 @@ Switch* switchNumber(int n)
         if (toy->type == ToySwitch && --n == 0)
             return static_cast<Switch*>(toy);
     return nullptr;
+}
+
+Collector* collectorNumber(int n)
+{
+    for (Toy* toy : gameLogic->toyManager->toys)
+        if (toy->type == ToyCollector && --n == 0)
+            return static_cast<Collector*>(toy);
+    return nullptr;
+}
+
+s32 filledSlots(const Collector& c) { return c.complete ? c.slotCount : c.nextSlot; }
+
+s32 ballsInMags()
+{
+    s32 held = 0;
+    for (Toy* toy : gameLogic->toyManager->toys)
+        if (toy->type == ToyMag && static_cast<Mag*>(toy)->heldBall)
+            ++held;
+    return held;
+}
+
+// The view a player gets back with the space bar.
+void placeCameraHome()
+{
+    cameraController->position = cameraController->destinationPosition = CameraController::HomePosition;
+    cameraController->target = cameraController->destinationTarget = core::vector3df(0.f, 0.f, 0.f);
+    if (cameraController->node) {
+        cameraController->node->setPosition(cameraController->position);
+        cameraController->node->setTarget(cameraController->target);
+    }
 }
 
 bool everyCollectorComplete()
@@ -135,9 +168,13 @@ void GameSession::frame()
 {
     // The main loop's frame, with the clock stepped instead of read.
     stepFrame(frameMs);
+    // A burst ball is soon gone like a collected or lost one: count it while it bursts.
+    for (Toy* toy : gameLogic->toyManager->balls)
+        if (static_cast<Ball*>(toy)->state == BallExploding)
+            burstBalls.insert(toy->id);
 }
 
-bool GameSession::savePicture(const std::string& path) const
+bool GameSession::savePicture(const std::string& path, bool withGui) const
 {
     // The back buffer of a drawn frame: the driver's own screenshot comes
     // back black on the software renderer.
@@ -145,6 +182,8 @@ bool GameSession::savePicture(const std::string& path) const
     std::vector<unsigned char> rgba(size_t(size.Width) * size.Height * 4);
     videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
     sceneManager->drawAll();
+    if (withGui)
+        guiEnvironment->drawAll();
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.Width, size.Height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -160,9 +199,24 @@ bool GameSession::savePicture(const std::string& path) const
     return written;
 }
 
+void GameSession::takePicture(Outcome& outcome, bool withGui)
+{
+    if (picturePath.empty())
+        return;
+    if (!savePicture(picturePath, withGui))
+        outcome.error = "the picture could not be written to " + picturePath;
+    picturePath.clear();
+}
+
 void GameSession::runFor(u32 ms)
 {
     for (u32 run = 0; run < ms; run += frameMs)
+        frame();
+}
+
+void GameSession::waitForPanel()
+{
+    for (u32 waited = 0; guiManager->fading() && waited < PanelSwitchTimeoutMs; waited += frameMs)
         frame();
 }
 
@@ -226,11 +280,54 @@ bool GameSession::click(const Action& action, std::string& error)
     return true;
 }
 
+bool GameSession::check(const Action& action, std::string& missed) const
+{
+    s32 found = 0;
+    std::string what;
+    if (action.subject == Action::Collector) {
+        const Collector* c = collectorNumber(action.collector);
+        if (!c) {
+            missed = "there is no collector " + std::to_string(action.collector);
+            return false;
+        }
+        found = filledSlots(*c);
+        what = "collector " + std::to_string(action.collector) + " has " + std::to_string(found) + " slots filled";
+    } else if (action.subject == Action::Burst) {
+        found = static_cast<s32>(burstBalls.size());
+        what = std::to_string(found) + " balls burst";
+    } else {
+        found = ballsInMags();
+        what = std::to_string(found) + " balls wait in mags";
+    }
+    if (found == action.count)
+        return true;
+    missed = "line " + std::to_string(action.line) + ": " + what + ", not " + std::to_string(action.count);
+    return false;
+}
+
+void GameSession::playActions(const Script& script, Outcome& outcome)
+{
+    for (const Action& action : script.actions) {
+        if (levelManager->state != LevelPlaying)
+            break;
+        if (action.kind == Action::Wait) {
+            runFor(static_cast<u32>(action.ms));
+        } else if (action.kind == Action::Expect) {
+            ++outcome.expectations;
+            if (!check(action, outcome.missed))
+                break;
+        } else if (action.kind == Action::Click ? !click(action, outcome.error) : !drop(action, outcome.error)) {
+            break;
+        }
+    }
+}
+
 Outcome GameSession::play(const std::string& catalogue, int id, const std::string& levelFile, const Script& script,
                           u32 frame)
 {
     Outcome outcome;
     frameMs = frame ? frame : 1;
+    burstBalls.clear();
     if (id >= 0) {
         userProgress->loadCatalogue(catalogue);
         userProgress->mode = 0;
@@ -250,33 +347,75 @@ Outcome GameSession::play(const std::string& catalogue, int id, const std::strin
     // As the level choice starts a level: the game panel's request runs
     // StartLevel, and the script begins once the panel has faded in.
     guiManager->setPanel(PanelGameId);
-    for (u32 waited = 0; guiManager->fading() && waited < PanelSwitchTimeoutMs; waited += frameMs)
-        this->frame();
+    waitForPanel();
     if (!picturePath.empty()) {
         // The start glide takes about three seconds.
         runFor(4000);
-        if (!savePicture(picturePath))
-            outcome.error = "the picture could not be written to " + picturePath;
-        picturePath.clear();
+        takePicture(outcome, false);
     }
-    for (const Action& action : script.actions) {
-        if (levelManager->state != LevelPlaying)
-            break;
-        if (action.kind == Action::Wait)
-            runFor(static_cast<u32>(action.ms));
-        else if (action.kind == Action::Click ? !click(action, outcome.error) : !drop(action, outcome.error))
-            break;
-    }
+    playActions(script, outcome);
     for (u32 run = 0; run < static_cast<u32>(script.settleMs) && levelManager->state == LevelPlaying; run += frameMs)
         this->frame();
     const bool finished = levelManager->state == LevelFinished;
-    outcome.won = finished && everyCollectorComplete();
+    outcome.won = finished && everyCollectorComplete() && outcome.missed.empty();
     outcome.lost = finished && !outcome.won;
     outcome.report = report(id >= 0 ? catalogue + "#" + std::to_string(id) : levelFile);
-    if (!outcome.error.empty())
-        outcome.report.insert(outcome.report.size() - 1, ", \"error\": " + jsonString(outcome.error));
+    addNotes(outcome);
     stateManager->command(CmdDestroyLevel, 0);
     return outcome;
+}
+
+Outcome GameSession::demonstrate(const std::string& levelFile, const Script& script, u32 frame)
+{
+    Outcome outcome;
+    frameMs = frame ? frame : 1;
+    burstBalls.clear();
+    // Behind the help screen, with its menu sky and list. Until the game has
+    // that screen the request is ignored, and the screen shown before (the
+    // logo turns into the main menu at a click) must not take the clicks.
+    guiManager->setPanel(PanelHelpId);
+    waitForPanel();
+    if (guiManager->activePanel && guiManager->activePanel->id != PanelHelpId) {
+        guiManager->activePanel->hide();
+        guiManager->activePanel = nullptr;
+    }
+    placeCameraHome();
+    const s32 pointsBefore = userProgress->points();
+    // As the help screen starts the toy chosen in its list.
+    levelManager->destroyLevel();
+    const bool loaded = levelManager->loadLevel(levelFile.c_str());
+    gameLogic->start(1);
+    levelManager->state = LevelPlaying;
+    if (!loaded)
+        outcome.error = "the level could not be loaded";
+    if (!picturePath.empty()) {
+        runFor(2000);
+        takePicture(outcome, true);
+    }
+    playActions(script, outcome);
+    if (outcome.expectations == 0 && outcome.error.empty())
+        outcome.error = "the script expects nothing";
+    if (levelManager->state != LevelPlaying)
+        outcome.error = "the demonstration ended by itself";
+    else if (userProgress->points() != pointsBefore)
+        outcome.error = "the demonstration counted points";
+    outcome.shown = outcome.error.empty() && outcome.missed.empty();
+    outcome.report = report(levelFile);
+    outcome.report.insert(outcome.report.size() - 1, ", \"demonstration\": true, \"shown\": " +
+                                                         std::string(outcome.shown ? "true" : "false") +
+                                                         ", \"expectations\": " +
+                                                         std::to_string(outcome.expectations));
+    addNotes(outcome);
+    levelManager->destroyLevel();
+    return outcome;
+}
+
+void GameSession::addNotes(Outcome& outcome) const
+{
+    if (!outcome.missed.empty())
+        outcome.report.insert(outcome.report.size() - 1, ", \"missed\": " + jsonString(outcome.missed));
+    if (!outcome.error.empty())
+        outcome.report.insert(outcome.report.size() - 1, ", \"error\": " + jsonString(outcome.error));
 }
 
 std::string GameSession::report(const std::string& level) const
@@ -286,7 +425,8 @@ std::string GameSession::report(const std::string& level) const
     std::ostringstream out;
     out << "{\"level\": " << jsonString(level) << ", \"frameMs\": " << frameMs
         << ", \"won\": " << (won ? "true" : "false") << ", \"lost\": " << (finished && !won ? "true" : "false")
-        << ", \"points\": " << userProgress->points() << ", \"collectors\": [";
+        << ", \"points\": " << userProgress->points() << ", \"burst\": " << burstBalls.size()
+        << ", \"held\": " << ballsInMags() << ", \"collectors\": [";
     const char* separator = "";
     for (Toy* toy : gameLogic->toyManager->toys) {
         if (toy->type != ToyCollector)

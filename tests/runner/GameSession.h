@@ -3,6 +3,7 @@
 // timer stepped by the runner, sound off, and the state manager started as
 // the game starts it. Levels are started through StartLevel and played
 // through the engine's mouse events, as a player would.
+#include <set>
 #include <string>
 #include <irrlicht.h>
 #include "RunnerScript.h"
@@ -12,6 +13,11 @@ namespace runner {
 struct Outcome {
     bool won = false;
     bool lost = false;
+    // A demonstration: every expectation met, the level still running and
+    // no points counted.
+    bool shown = false;
+    int expectations = 0;   // checked, met or not
+    std::string missed;     // the first expectation that did not hold
     std::string error;      // a script action that could not be played
     std::string report;     // JSON
 };
@@ -30,6 +36,9 @@ public:
     // Catalogue level `id` of the catalogue file, or (id < 0) the level file itself.
     Outcome play(const std::string& catalogue, int id, const std::string& levelFile, const Script& script,
                  irr::u32 frameMs);
+    // A demonstration level of the help screen, started as the help panel
+    // starts one: no points, no end check, the camera where it is (here: home).
+    Outcome demonstrate(const std::string& levelFile, const Script& script, irr::u32 frameMs);
 
     // When set, the next play keeps a PNG of the level's home view once the
     // camera's start glide is over, before the script's first action.
@@ -37,16 +46,25 @@ public:
 
 private:
     void frame();
-    bool savePicture(const std::string& path) const;
+    bool savePicture(const std::string& path, bool withGui) const;
+    void takePicture(Outcome& outcome, bool withGui);
     void runFor(irr::u32 ms);
+    void waitForPanel();
+    void playActions(const Script& script, Outcome& outcome);
     bool drop(const Action& action, std::string& error);
     bool click(const Action& action, std::string& error);
+    // True when the expectation holds; else `missed` says what was found.
+    bool check(const Action& action, std::string& missed) const;
     void postMouse(irr::EMOUSE_INPUT_EVENT kind, irr::core::position2di at);
     std::string report(const std::string& level) const;
+    // The missed expectation and the error, added to the report.
+    void addNotes(Outcome& outcome) const;
 
     irr::IrrlichtDevice* device = nullptr;
     std::string scratch;
     irr::u32 frameMs = 16;
+    // Every ball seen bursting during the play, by id.
+    std::set<irr::s32> burstBalls;
 };
 
 }  // namespace runner

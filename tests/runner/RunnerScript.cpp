@@ -17,6 +17,25 @@ bool readMs(std::istringstream& words, int& ms)
     return static_cast<bool>(words >> value) && value >= 0 && value <= MaxMs && (ms = static_cast<int>(value), true);
 }
 
+bool readExpectation(std::istringstream& words, Action& action)
+{
+    std::string subject;
+    if (!(words >> subject))
+        return false;
+    if (subject == "collector") {
+        action.subject = Action::Collector;
+        if (!(words >> action.collector) || action.collector < 1)
+            return false;
+    } else if (subject == "burst") {
+        action.subject = Action::Burst;
+    } else if (subject == "held") {
+        action.subject = Action::Held;
+    } else {
+        return false;
+    }
+    return static_cast<bool>(words >> action.count) && action.count >= 0;
+}
+
 }  // namespace
 
 bool parseScript(const std::string& text, Script& script, std::string& error)
@@ -29,6 +48,7 @@ bool parseScript(const std::string& text, Script& script, std::string& error)
         if (!(words >> verb) || verb[0] == '#')
             continue;
         Action action;
+        action.line = number;
         bool ok = false;
         if (verb == "drop") {
             std::string colour;
@@ -41,6 +61,9 @@ bool parseScript(const std::string& text, Script& script, std::string& error)
             ok = static_cast<bool>(words >> action.toy) && action.toy >= 1;
         } else if (verb == "wait") {
             ok = readMs(words, action.ms);
+        } else if (verb == "expect") {
+            action.kind = Action::Expect;
+            ok = readExpectation(words, action);
         } else if (verb == "settle") {
             ok = readMs(words, script.settleMs);
             std::string rest;

@@ -25,11 +25,34 @@ TEST(RunnerScript, ReadsDropsClicksWaitsAndTheSettleTime)
     EXPECT_EQ(9000, script.settleMs);
 }
 
+TEST(RunnerScript, ReadsExpectationsWithTheirLines)
+{
+    runner::Script script;
+    std::string error;
+    ASSERT_TRUE(runner::parseScript("drop red 1\nexpect collector 2 3\nexpect burst 0\n# held\nexpect held 1\n",
+                                    script, error))
+        << error;
+    ASSERT_EQ(4u, script.actions.size());
+    const struct { Action::Subject subject; int collector; int count; int line; } expected[] = {
+        {Action::Collector, 2, 3, 2}, {Action::Burst, 1, 0, 3}, {Action::Held, 1, 1, 5}};
+    for (int i = 0; i < 3; ++i) {
+        const Action& a = script.actions[i + 1];
+        EXPECT_EQ(Action::Expect, a.kind) << i;
+        EXPECT_EQ(expected[i].subject, a.subject) << i;
+        EXPECT_EQ(expected[i].collector, a.collector) << i;
+        EXPECT_EQ(expected[i].count, a.count) << i;
+        EXPECT_EQ(expected[i].line, a.line) << i;
+    }
+}
+
 TEST(RunnerScript, RefusesLinesItCannotRead)
 {
     const char* bad[] = {"drop red", "drop purple 1", "drop red 0", "wait", "wait -5", "wait 10 more",
                          "jump 3", "settle x", "drop red 1 2",
-                         "click", "click 0", "click -1", "click 1 2", "click red"};
+                         "click", "click 0", "click -1", "click 1 2", "click red",
+                         "expect", "expect collector", "expect collector 1", "expect collector 0 1",
+                         "expect collector 1 -1", "expect burst", "expect held x", "expect balls 1",
+                         "expect burst 1 2", "expect red 1"};
     for (const char* line : bad) {
         runner::Script script;
         std::string error;

@@ -8,17 +8,26 @@
 //       not. Exit code 1 when one does not, or a level has no solution; a
 //       missing catalogue has no levels.
 //       With --scripts <n>, fewer than n scripts found is a failure too.
+//   levelrunner --demonstrations <folder> [--scripts <n>]
+//       plays the help screen's demonstration levels "level_help_*.xml" of
+//       the folder the same way: each ".solution" must meet its
+//       expectations, each ".wrong" must miss one (and play otherwise).
+//   levelrunner --level <file.xml> --script <file> --demonstration
+//       plays one level as a demonstration.
 //   levelrunner --level <file.xml> --script <file> --picture <file.png>
 //       plays it in a real window (needs an X display) and keeps a picture
-//       of the level's home view before the script's first action.
+//       of the level's home view before the script's first action (with the
+//       screen's GUI over a demonstration).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <unistd.h>
 #include "GameSession.h"
 #include "RunnerScript.h"
 #include "level/UserProgress.h"
+#include "platform/FileList.h"
 #include "common/TempFolder.h"
 
 namespace {
@@ -46,6 +55,8 @@ bool runOne(runner::GameSession& game, const std::string& catalogue, int id, con
     }
     const runner::Outcome outcome = game.play(catalogue, id, level, script, frameMs);
     std::printf("%s\n", outcome.report.c_str());
+    if (!outcome.missed.empty())
+        std::fprintf(stderr, "%s at %u ms frames: %s\n", scriptPath.c_str(), frameMs, outcome.missed.c_str());
     if (mustWin && (!outcome.won || !outcome.error.empty())) {
         std::fprintf(stderr, "%s at %u ms frames: expected a win\n", scriptPath.c_str(), frameMs);
         return false;
@@ -55,6 +66,61 @@ bool runOne(runner::GameSession& game, const std::string& catalogue, int id, con
         return false;
     }
     return true;
+}
+
+// A demonstration: a solution shows the toy at work (every expectation met);
+// a wrong script plays without fault and misses an expectation.
+bool showOne(runner::GameSession& game, const std::string& level, const std::string& scriptPath, unsigned frameMs,
+             bool mustShow)
+{
+    runner::Script script;
+    std::string error;
+    if (!runner::readScriptFile(scriptPath, script, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    const runner::Outcome outcome = game.demonstrate(level, script, frameMs);
+    std::printf("%s\n", outcome.report.c_str());
+    const char* problem = nullptr;
+    if (!outcome.error.empty())
+        problem = outcome.error.c_str();
+    else if (mustShow && !outcome.shown)
+        problem = outcome.missed.c_str();
+    else if (!mustShow && outcome.shown)
+        problem = "expected a missed expectation";
+    if (problem)
+        std::fprintf(stderr, "%s at %u ms frames: %s\n", scriptPath.c_str(), frameMs, problem);
+    return problem == nullptr;
+}
+
+int runDemonstrations(runner::GameSession& game, const std::string& folder, int expectedScripts)
+{
+    bool allGood = true;
+    int scripts = 0;
+    int levels = 0;
+    for (const std::string& name : tolvar::listFiles(folder, "level_help_*.xml")) {
+        ++levels;
+        const std::string level = tolvar::joinPath(folder, name);
+        const std::string base = withoutExtension(level);
+        const struct { const char* suffix; bool mustShow; } kinds[] = {{".solution", true}, {".wrong", false}};
+        for (const auto& kind : kinds) {
+            const std::string script = base + kind.suffix;
+            if (!exists(script)) {
+                std::fprintf(stderr, "%s: no %s script next to it\n", level.c_str(), kind.suffix);
+                allGood = false;
+                continue;
+            }
+            ++scripts;
+            for (unsigned frameMs : FrameLengths)
+                allGood = showOne(game, level, script, frameMs, kind.mustShow) && allGood;
+        }
+    }
+    std::printf("{\"demonstrations\": \"%s\", \"levels\": %d, \"scripts\": %d}\n", folder.c_str(), levels, scripts);
+    if (scripts < expectedScripts) {
+        std::fprintf(stderr, "%s: %d scripts found, %d expected\n", folder.c_str(), scripts, expectedScripts);
+        return 1;
+    }
+    return allGood ? 0 : 1;
 }
 
 int runCatalogue(runner::GameSession& game, const std::string& catalogue, int expectedScripts)
@@ -112,10 +178,16 @@ int main(int argc, char** argv)
     const char* expect = argument(argc, argv, "--expect");
     const char* scripts = argument(argc, argv, "--scripts");
     const char* picture = argument(argc, argv, "--picture");
-    if (!catalogue && !(level && script)) {
+    const char* demonstrations = argument(argc, argv, "--demonstrations");
+    bool demonstration = false;
+    for (int i = 1; i < argc; ++i)
+        demonstration = demonstration || std::strcmp(argv[i], "--demonstration") == 0;
+    if (!catalogue && !demonstrations && !(level && script)) {
         std::fprintf(stderr,
                      "usage: levelrunner --catalogue <Levels.xml> [--scripts <n>]\n"
-                     "       levelrunner --level <file.xml> --script <file> [--frame <ms>] [--expect win|nowin]\n");
+                     "       levelrunner --demonstrations <folder> [--scripts <n>]\n"
+                     "       levelrunner --level <file.xml> --script <file> [--frame <ms>] [--expect win|nowin]\n"
+                     "                   [--demonstration] [--picture <file.png>]\n");
         return 2;
     }
     TempFolder scratch;
@@ -128,10 +200,15 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "levelrunner: no engine device\n");
         } else if (catalogue) {
             code = runCatalogue(game, catalogue, scripts ? std::atoi(scripts) : 0);
+        } else if (demonstrations) {
+            code = runDemonstrations(game, demonstrations, scripts ? std::atoi(scripts) : 0);
         } else {
             const unsigned frameMs = frame ? static_cast<unsigned>(std::atoi(frame)) : 16u;
             const bool mustWin = !expect || std::strcmp(expect, "nowin") != 0;
-            code = runOne(game, "", -1, level, script, frameMs, mustWin) ? 0 : 1;
+            code = (demonstration ? showOne(game, level, script, frameMs, mustWin)
+                                  : runOne(game, "", -1, level, script, frameMs, mustWin))
+                       ? 0
+                       : 1;
         }
     }
     return code;
