@@ -28,6 +28,18 @@ gui::IGUIWindow* addWindow(const core::recti& at, bool modal, const wchar_t* tit
     return guiEnvironment->addWindow(at, modal, title, nullptr, id);
 }
 
+// The first line of a toy or scene list that begins with `id`, or -1.
+s32 lineOf(gui::IGUIListBox* list, s32 id)
+{
+    for (u32 i = 0; list && i < list->getItemCount(); ++i) {
+        wchar_t* end = nullptr;
+        const wchar_t* line = list->getListItem(i);
+        if (std::wcstol(line, &end, 10) == id && end != line)
+            return static_cast<s32>(i);
+    }
+    return -1;
+}
+
 }  // namespace
 
 s32 selectedLineNumber(gui::IGUIListBox* list)
@@ -89,16 +101,9 @@ void EditorGui::showToy(Toy* toy)
     shownToy = toy;
     if (!toy)
         return;
-    if (toyList) {
-        for (u32 i = 0; i < toyList->getItemCount(); ++i) {
-            wchar_t* end = nullptr;
-            const wchar_t* line = toyList->getListItem(i);
-            if (std::wcstol(line, &end, 10) == toy->id && end != line) {
-                toyList->setSelected(static_cast<s32>(i));
-                break;
-            }
-        }
-    }
+    const s32 line = lineOf(toyList, toy->id);
+    if (line >= 0)
+        toyList->setSelected(line);
     if (propertiesWindow) {
         toy->createPanel(propertiesWindow);
         toy->refreshPanel();
@@ -129,16 +134,9 @@ void EditorGui::refillToyList()
 
 void EditorGui::toyMoved(const Toy& toy)
 {
-    if (!toyList)
-        return;
-    for (u32 i = 0; i < toyList->getItemCount(); ++i) {
-        wchar_t* end = nullptr;
-        const wchar_t* line = toyList->getListItem(i);
-        if (std::wcstol(line, &end, 10) == toy.id && end != line) {
-            toyList->setItem(i, ToyManager::listLine(toy).c_str(), -1);
-            return;
-        }
-    }
+    const s32 line = lineOf(toyList, toy.id);
+    if (line >= 0)
+        toyList->setItem(static_cast<u32>(line), ToyManager::listLine(toy).c_str(), -1);
 }
 
 void EditorGui::onGuiEvent(const SEvent& event)
@@ -334,7 +332,7 @@ void EditorGui::openSubtoyImport()
     // Only a toy that saves its subtoys can be a parent: a subtoy attached
     // to a subtoy or to a funnel would be shown but never saved.
     const Toy* holder = toyManager ? toyManager->findById(selectedLineNumber(toyList)) : nullptr;
-    if (!holder || holder->isSubtoy || !holder->writesSubtoys()) {
+    if (!holder || !holder->writesSubtoys()) {
         inform(L"Please select parent toy");
         return;
     }

@@ -77,7 +77,7 @@ const char* Toy::whyTheGameSkips() const
 
 bool Toy::offersSubtoy(const EditorToyKind& subtoy) const
 {
-    if (isSubtoy || !writesSubtoys() || !subtoy.subtoy())
+    if (!writesSubtoys() || !subtoy.subtoy())
         return false;
     return subtoy.type != EditorGate || type == EditorTeleport;
 }

@@ -42,7 +42,8 @@ public:
     // Why the game would leave this toy out of the level, or null when it
     // takes it: the author is told on saving.
     const char* whyTheGameSkips() const;
-    // Whether the toy writes its attached subtoys inside its element.
+    // Whether the toy writes its attached subtoys inside its element: the
+    // holders do, subtoys never.
     bool writesSubtoys() const { return fileKind.mayHoldSubtoys(); }
     // Whether `subtoy` may be attached here so that it is saved: a holder
     // takes clocks, detectors and switches; only a teleport takes a gate,

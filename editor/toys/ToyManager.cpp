@@ -50,7 +50,7 @@ s32 ToyManager::createToy(const std::string& name, s32 parentId, const TiXmlElem
     // A subtoy is saved only inside a holder: anywhere else it would be
     // shown and then lost on saving.
     Toy* parent = kind->subtoy() ? findById(parentId) : nullptr;
-    if (kind->subtoy() && (!parent || parent->isSubtoy || !parent->writesSubtoys())) {
+    if (kind->subtoy() && (!parent || !parent->writesSubtoys())) {
         if (why)
             *why = "a subtoy belongs inside a toy that holds subtoys";
         return -1;
@@ -79,7 +79,8 @@ void ToyManager::fillImportList(gui::IGUIListBox* list, s32 mode, const Toy* hol
         return;
     list->clear();
     for (const EditorToyKind& kind : EditorToyKinds) {
-        const bool listed = mode == 0 ? !kind.subtoy() : mode == 1 && kind.subtoy() && (!holder || holder->offersSubtoy(kind));
+        const bool listed = mode == 0 ? !kind.subtoy()
+                                      : mode == 1 && kind.subtoy() && (!holder || holder->offersSubtoy(kind));
         if (listed)
             list->addItem(widenText(kind.element()).c_str());
     }

@@ -1,6 +1,7 @@
 #include "editor/view/Lights.h"
 
 #include "extensions/EngineHandles.h"
+#include "extensions/OrbitingLight.h"
 
 using namespace irr;
 
@@ -10,12 +11,7 @@ void addOrbitingLight(const core::vector3df& centre, f32 radius)
 {
     if (!sceneManager)
         return;
-    scene::ILightSceneNode* light =
-        sceneManager->addLightSceneNode(nullptr, centre, video::SColorf(1.f, 1.f, 1.f, 0.7f), radius, -1);
-    scene::ISceneNodeAnimator* circle =
-        sceneManager->createFlyCircleAnimator(centre, 15.f, 0.001f, core::vector3df(0, 1, 0), 0.f, 0.f);
-    light->addAnimator(circle);
-    circle->drop();
+    ::addOrbitingLight(sceneManager, centre, radius);
 }
 
 void addLights()

@@ -1,7 +1,9 @@
 #include "app/GameFrame.h"
 
+#include "app/FrameCosts.h"
 #include "app/Globals.h"
 #include "level/LevelManager.h"
+#include "level/UserProgress.h"
 #include "app/StateManager.h"
 #include "gui/GuiManager.h"
 #include "platform/EffectHandler.h"
@@ -10,6 +12,7 @@ using namespace irr;
 
 void updateFrame(u32 nowMs, u32 deltaMs)
 {
+    const double start = steadySeconds();
     if (stateManager) {
         stateManager->frameDelta = deltaMs;
         stateManager->lastTime = nowMs;
@@ -18,6 +21,8 @@ void updateFrame(u32 nowMs, u32 deltaMs)
         levelManager->update(deltaMs, nowMs);
     if (guiManager)
         guiManager->update(nowMs, deltaMs);
+    frameCosts.updateSeconds += steadySeconds() - start;
+    ++frameCosts.frames;
 }
 
 void updateFrame()
@@ -28,6 +33,7 @@ void updateFrame()
 
 void drawFrame()
 {
+    const double start = steadySeconds();
     if (effectHandler)
         effectHandler->renderFrame();
     else
@@ -36,6 +42,7 @@ void drawFrame()
     videoDriver->setMaterial(videoDriver->getMaterial2D());
     if (guiManager)
         guiManager->draw();
+    frameCosts.drawSeconds += steadySeconds() - start;
 }
 
 void runFrame(u32 nowMs, u32 deltaMs)
@@ -44,4 +51,8 @@ void runFrame(u32 nowMs, u32 deltaMs)
     videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
     drawFrame();
     videoDriver->endScene();
+    // At most one savegame write a frame, once the picture is out, and on
+    // a thread of its own: a slow disk never holds up the drawing.
+    if (userProgress)
+        userProgress->writePendingSave();
 }

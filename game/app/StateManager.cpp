@@ -1,6 +1,7 @@
 #include "app/StateManager.h"
 
 #include "play/CameraController.h"
+#include "app/FrameCosts.h"
 #include "app/PostEffects.h"
 #include "extensions/CWaterShader.h"
 #include "platform/EffectHandler.h"
@@ -213,9 +214,11 @@ void StateManager::startLevel()
 {
     if (!levelManager || !userProgress || !gameLogic)
         return;
+    const double loadStart = steadySeconds();
     char path[LevelPathSize];
     const bool loaded = userProgress->getLevelPath(userProgress->currentLevel, userProgress->mode, path, sizeof path) &&
                         levelManager->loadLevel(path);
+    frameCosts.loadSeconds += steadySeconds() - loadStart;
     logInfo("Start level");
     gameLogic->start(0);
     // A level whose file could not be read is empty: it has no collector and
@@ -239,7 +242,7 @@ void StateManager::finishLevel(s32 result)
     if (result == 1) {
         if (userProgress && userProgress->mode == 0) {
             userProgress->markCompleted(userProgress->currentLevel);
-            userProgress->save();
+            userProgress->requestSave();
         }
         // After user levels too: every catalogue level complete ends the game.
         if (guiManager)

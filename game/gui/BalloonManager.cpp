@@ -19,17 +19,15 @@ const c8* const RightPicture = "Data/Texture/comic-rd.png";
 const core::dimension2di BalloonPictureSize(256, 64);
 
 // The language key after the "#", or false when the text names none. Keys
-// are element names of the language file: plain single-byte text.
+// are element names of the language file, single-byte text: a character
+// beyond that becomes one no element name holds, so the key is missing.
 bool languageKey(const wchar_t* text, std::string& key)
 {
     if (!text || text[0] != L'#')
         return false;
     key.clear();
-    for (const wchar_t* c = text + 1; *c; ++c) {
-        if (*c > 0xFF)
-            return false;
-        key += static_cast<char>(*c);
-    }
+    for (const wchar_t* c = text + 1; *c; ++c)
+        key += *c > 0xFF ? '?' : static_cast<char>(*c);
     return true;
 }
 

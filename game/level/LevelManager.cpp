@@ -3,6 +3,7 @@
 #include <cmath>
 #include "play/CameraController.h"
 #include "extensions/CWaterShader.h"
+#include "extensions/OrbitingLight.h"
 #include "play/GameLogic.h"
 #include "gui/BalloonManager.h"
 #include "app/Globals.h"
@@ -67,13 +68,7 @@ bool LevelManager::init()
 
 void LevelManager::addOrbitingLight(const core::vector3df& centre, f32 radius)
 {
-    scene::ILightSceneNode* light =
-        sceneManager->addLightSceneNode(nullptr, centre, video::SColorf(1.f, 1.f, 1.f, 0.7f), radius, -1);
-    // A horizontal circle of radius 15, one turn in about 6.3 s.
-    scene::ISceneNodeAnimator* orbit =
-        sceneManager->createFlyCircleAnimator(centre, 15.f, 0.001f, core::vector3df(0.f, 1.f, 0.f), 0.f, 0.f);
-    light->addAnimator(orbit);
-    orbit->drop();
+    ::addOrbitingLight(sceneManager, centre, radius);
 }
 
 void LevelManager::update(u32 deltaMs, u32 nowMs)

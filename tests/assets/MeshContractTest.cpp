@@ -154,4 +154,12 @@ TEST(MeshContractTable, EveryGeneratedMeshHasARow)
     EXPECT_GE(files, meshContracts().size()) << "some meshes of the table were not generated";
 }
 
+// One art direction for the whole machine: no toy shows a bare material,
+// so no row may leave its texture out.
+TEST(MeshContractTable, EveryMeshRowAsksForATextureOnEveryMaterial)
+{
+    for (const MeshContract& row : meshContracts())
+        EXPECT_TRUE(row.textured) << row.path << ": every material of a toy mesh carries a texture";
+}
+
 } // namespace

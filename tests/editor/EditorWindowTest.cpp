@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <irrlicht.h>
@@ -99,14 +100,32 @@ protected:
         sleepMs(300);
     }
 
+    // Saves under `name` through the dialog and closes the window (nothing
+    // is unsaved then, so it ends at once); what the file holds.
+    std::string saveAndClose(const std::string& name)
+    {
+        menu(FileMenu, SaveItem);
+        typeIntoDialog(name);
+        EXPECT_TRUE(captionBecomes("Tolvar Editor - " + name)) << editorProcess.errorOutput();
+        requestWindowClose(window);
+        EXPECT_EQ(editorProcess.waitForExit(WaitSeconds), 0) << editorProcess.errorOutput();
+        return readTextFile(folder.file(name));
+    }
+
     bool captionBecomes(const std::string& caption)
     {
         return waitForWindow({caption}, WaitSeconds) == window;
     }
 
+    // A loaded machine may take a moment to draw a dialog that just opened:
+    // grab again for a few seconds before calling the picture blank.
     void keep(const std::string& name)
     {
-        const Picture shot = grabWindow(window);
+        Picture shot = grabWindow(window);
+        for (int tries = 0; tries < 20 && !shot.empty() && shareUnlikeCorner(shot) <= NotBlankShare; ++tries) {
+            sleepMs(250);
+            shot = grabWindow(window);
+        }
         ASSERT_FALSE(shot.empty());
         EXPECT_TRUE(savePicture(shot, Shots + name));
         EXPECT_GT(shareUnlikeCorner(shot), NotBlankShare) << name << " is blank";
@@ -148,15 +167,7 @@ TEST_F(EditorWindow, AnAuthorOpensALevelDragsAToySavesItAndTheGamePlaysIt)
     pressKey("Escape");
     sleepMs(300);
 
-    menu(FileMenu, SaveItem);
-    typeIntoDialog("moved.xml");
-    ASSERT_TRUE(captionBecomes("Tolvar Editor - moved.xml")) << editorProcess.errorOutput();
-
-    // Nothing unsaved: the close box ends the editor at once.
-    requestWindowClose(window);
-    EXPECT_EQ(editorProcess.waitForExit(WaitSeconds), 0) << editorProcess.errorOutput();
-
-    const std::string saved = readTextFile(folder.file("moved.xml"));
+    const std::string saved = saveAndClose("moved.xml");
     ASSERT_NE(saved.find("<toys>"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("<distributor x=\"-5.00\" y=\"30.00\""), std::string::npos) << "the distributor did not move";
     EXPECT_NE(saved.find("y=\"30.00\" z=\"0.00\" ball=\"1\" type=\"blue\""), std::string::npos) << saved;
@@ -170,13 +181,7 @@ TEST_F(EditorWindow, AnAuthorOpensALevelDragsAToySavesItAndTheGamePlaysIt)
 
 TEST_F(EditorWindow, ALevelWithEveryKindShowsEveryToy)
 {
-    {
-        FILE* f = std::fopen(folder.file("every.xml").c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        const std::string level = oneOfEveryKindLevel();
-        std::fwrite(level.data(), 1, level.size(), f);
-        std::fclose(f);
-    }
+    std::ofstream(folder.file("every.xml")) << oneOfEveryKindLevel();
     ASSERT_TRUE(editorProcess.start(folder, {}));
     window = waitForWindow({"Tolvar Editor"}, WaitSeconds);
     ASSERT_NE(window, 0ul) << editorProcess.errorOutput();
@@ -195,12 +200,7 @@ TEST_F(EditorWindow, ALevelWithEveryKindShowsEveryToy)
     click(PropertiesButton);
     keep("editor_6_holder_left_its_subtoy.png");
 
-    menu(FileMenu, SaveItem);
-    typeIntoDialog("moved.xml");
-    ASSERT_TRUE(captionBecomes("Tolvar Editor - moved.xml")) << editorProcess.errorOutput();
-    requestWindowClose(window);
-    EXPECT_EQ(editorProcess.waitForExit(WaitSeconds), 0) << editorProcess.errorOutput();
-    const std::string saved = readTextFile(folder.file("moved.xml"));
+    const std::string saved = saveAndClose("moved.xml");
     EXPECT_EQ(saved.find("<painter x=\"10.00\""), std::string::npos) << "the painter did not move";
     EXPECT_NE(saved.find("type=\"red\">\n            <clock x=\"14.00\" y=\"37.00\" z=\"0.00\" duration=\"5\" />"),
               std::string::npos) << saved;

@@ -132,9 +132,12 @@ TEST_F(LevelFormat, UnknownNamesAndUnusableValuesAreReportedInOneMessageAndTheRe
                          "<distributor ball=\"101\"/><distributor ball=\"100\"/>"
                          "<clock duration=\"5\"/><mill/>"
                          "<track type=\"TrackLong\" orientation=\"Right\"><switch/></track>"
+                         "<blocker><clock duration=\"-3\"/><clock duration=\"7.5\"/></blocker>"
                          "</toys></level>"));
-    // One funnel, the full distributor, the mill and the track.
-    EXPECT_EQ(editorSession.toyCount(), 4);
+    // One funnel, the full distributor, the mill, the track, the blocker
+    // and the clock the game would play.
+    EXPECT_EQ(editorSession.toyCount(), 6);
+    EXPECT_EQ(editorSession.toy(5)->duration, 7) << "whole seconds";
     const std::vector<std::wstring> errors = editorSession.errors();
     ASSERT_EQ(errors.size(), 1u) << "one message for the whole file";
     const std::wstring& message = errors[0];
@@ -144,6 +147,7 @@ TEST_F(LevelFormat, UnknownNamesAndUnusableValuesAreReportedInOneMessageAndTheRe
     EXPECT_NE(message.find(L"distributor: ball must be a count from 0 to 100"), std::wstring::npos) << message;
     EXPECT_NE(message.find(L"clock: a subtoy outside any toy"), std::wstring::npos) << message;
     EXPECT_NE(message.find(L"switch inside track"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"clock: duration must be whole seconds from 1 to 3600"), std::wstring::npos) << message;
     EXPECT_EQ(message.find(L"mill"), std::wstring::npos) << message;
 
     // Words in other letter case are unknown words: the defaults.

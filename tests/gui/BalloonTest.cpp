@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Globals.h"
+#include "common/ShownBalloons.h"
 #include "game/Types.h"
 #include "game/gui/BalloonManager.h"
 #include "game/gui/GuiManager.h"
@@ -31,15 +32,7 @@ protected:
 
     static u32 now() { return timer->getTime(); }
 
-    // The texts of the balloons on screen, in list order.
-    static std::vector<std::wstring> shownTexts()
-    {
-        std::vector<std::wstring> texts;
-        for (const HintBalloon* b : balloonManager->balloons)
-            if (b->shown)
-                texts.push_back(b->text);
-        return texts;
-    }
+    static std::vector<std::wstring> shownTexts() { return shownBalloonTexts(); }
 };
 
 using Texts = std::vector<std::wstring>;
@@ -166,6 +159,7 @@ TEST_F(BalloonTest, AHashNamesALanguageKeyAndOtherTextsStandAsTheyAre)
         {L"#back", L"Back"},
         {L"#nosuchkey", L""},
         {L"#", L""},
+        {L"#back\u0141", L""},
         {L"Plain words", L"Plain words"},
         {L"", L""},
         {long300.c_str(), std::wstring(255, L'x')},
@@ -175,9 +169,9 @@ TEST_F(BalloonTest, AHashNamesALanguageKeyAndOtherTextsStandAsTheyAre)
         EXPECT_EQ(c.shown, balloonManager->balloons.back()->text) << std::wstring(c.given).substr(0, 20).c_str();
         EXPECT_EQ(id, balloonManager->balloons.back()->id);
     }
-    EXPECT_EQ(6, balloonManager->nextId);
+    EXPECT_EQ(7, balloonManager->nextId);
     balloonManager->clear();
-    EXPECT_EQ(6, balloonManager->addBalloon(BalloonKindTip, 0, 0.f, 0.f, 1, 0, L"x")) << "ids keep counting";
+    EXPECT_EQ(7, balloonManager->addBalloon(BalloonKindTip, 0, 0.f, 0.f, 1, 0, L"x")) << "ids keep counting";
 }
 
 TEST_F(BalloonTest, ABalloonOverTheIdeaIconLetsTheClickThrough)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -43,21 +44,10 @@ protected:
     void SetUp() override
     {
         // The game writes its log into the working folder: give it one of
-        // its own that sees the repository's data, as real folders of file
-        // links (the game enters no linked folder), so that a test may add
-        // a level of its own.
-        namespace fs = std::filesystem;
-        repository = fs::current_path();
-        const fs::path data = fs::path(work.path) / "Data";
-        fs::create_directories(data);
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(repository / "Data")) {
-            const fs::path mirror = data / fs::relative(entry.path(), repository / "Data");
-            if (entry.is_directory())
-                fs::create_directories(mirror);
-            else
-                fs::create_symlink(entry.path(), mirror);
-        }
-        fs::current_path(work.path);
+        // its own that sees the repository's data.
+        repository = std::filesystem::current_path();
+        std::filesystem::create_symlink(repository / "Data", std::filesystem::path(work.path) / "Data");
+        std::filesystem::current_path(work.path);
 
         stateManager = new StateManager();
         dev = createDevice(video::EDT_OPENGL, core::dimension2du(W, H), 32, false, false, false, stateManager);
@@ -126,17 +116,6 @@ protected:
         hover(at);
         postMouse(dev, EMIE_LMOUSE_PRESSED_DOWN, at.X, at.Y);
         postMouse(dev, EMIE_LMOUSE_LEFT_UP, at.X, at.Y);
-    }
-
-    void pressKey(EKEY_CODE key)
-    {
-        SEvent event{};
-        event.EventType = EET_KEY_INPUT_EVENT;
-        event.KeyInput.Key = key;
-        event.KeyInput.PressedDown = true;
-        dev->postEventFromUser(event);
-        event.KeyInput.PressedDown = false;
-        dev->postEventFromUser(event);
     }
 
     void clickElement(s32 id)
@@ -280,15 +259,6 @@ TEST_F(GuiDisplayTest, APlayerWalksFromTheLogoThroughTheMenusToThePauseMenu)
 
 TEST_F(GuiDisplayTest, TheHelpScreenPlaysADemonstrationWithItsBalloonBehindTheMenu)
 {
-    // A small machine of our own under the first toy's name.
-    const std::string level = demonstrationFile(HelpToys[0]);
-    std::filesystem::remove(level);
-    writeTextFile(level, "<level><scene><background file=\"Data/Texture/sky-two.png\"/>"
-                         "<balloon type=\"tutorial\" start=\"0\" duration=\"60\" x=\"-4\" y=\"12\" w2s=\"1\" "
-                         "text=\"Drag the ball onto the funnel.\"/></scene><toys>"
-                         "<distributor x=\"-20\" y=\"25\" z=\"0\" ball=\"3\" type=\"green\"/>"
-                         "<funnel x=\"0\" y=\"20\" z=\"0\"/>"
-                         "<collector x=\"0\" y=\"-5\" z=\"0\" slot1=\"green\" slot2=\"green\"/></toys></level>");
     guiManager->setPanel(PanelMainMenuId);
     keep(settle(), "help_0_main_menu.png");
     clickElement(MenuHelpId);
@@ -302,15 +272,62 @@ TEST_F(GuiDisplayTest, TheHelpScreenPlaysADemonstrationWithItsBalloonBehindTheMe
     for (int i = 0; i < 30; ++i)
         frame();
     ASSERT_EQ(LevelPlaying, levelManager->state);
-    ASSERT_EQ(1u, balloonManager->balloons.size());
+    ASSERT_FALSE(balloonManager->balloons.empty()) << demonstrationFile(HelpToys[0]) << " explains its toy";
     EXPECT_TRUE(balloonManager->balloons[0]->shown);
     hover(core::position2di(W - 60, H - 20));
     keep(frame(), "help_2_demonstration.png");
 
-    pressKey(KEY_ESCAPE);
+    postKey(dev, KEY_ESCAPE);
     settle();
     EXPECT_EQ(PanelMainMenuId, activeId());
     EXPECT_TRUE(balloonManager->balloons.empty());
+}
+
+// The first catalogue levels teach the game through tutorial balloons: each
+// one, at its time, lies whole on the screen of the home view.
+TEST_F(GuiDisplayTest, TheFirstLevelsShowTheirTutorialBalloonsInTheHomeView)
+{
+    int shown = 0;
+    for (s32 level = 0; level < 4; ++level) {
+        userProgress->currentLevel = level;
+        userProgress->mode = 0;
+        guiManager->setPanel(PanelGameId);
+        settle();
+        ASSERT_EQ(PanelGameId, activeId());
+        hover(core::position2di(W - 40, H - 40));
+        std::vector<std::pair<u32, s32>> tutorials;  // start, id
+        for (const HintBalloon* b : balloonManager->balloons)
+            if (b->kind == BalloonKindTutorial)
+                tutorials.push_back({b->start, b->id});
+        std::sort(tutorials.begin(), tutorials.end());
+        int n = 0;
+        for (const auto& [start, id] : tutorials) {
+            // The balloon before ends on the first frame, this one comes on the next.
+            timer->setTime(start + 20);
+            frame();
+            frame();
+            const HintBalloon* b = nullptr;
+            for (const HintBalloon* candidate : balloonManager->balloons)
+                if (candidate->id == id)
+                    b = candidate;
+            const std::string name = "teach_" + std::to_string(level + 1) + "_" + std::to_string(++n) + ".png";
+            SCOPED_TRACE(name);
+            ASSERT_NE(nullptr, b);
+            ASSERT_TRUE(b->shown);
+            const core::recti picture = b->imageElement->getAbsolutePosition();
+            EXPECT_TRUE(picture.UpperLeftCorner.X >= 0 && picture.UpperLeftCorner.Y >= 0 &&
+                        picture.LowerRightCorner.X <= static_cast<s32>(W) &&
+                        picture.LowerRightCorner.Y <= static_cast<s32>(H))
+                << "the balloon runs off the screen";
+            keep(frame(), name.c_str());
+            ++shown;
+        }
+        guiManager->setPanel(PanelLevelChoiceId);
+        if (levelManager)
+            levelManager->destroyLevel();
+        settle();
+    }
+    EXPECT_GT(shown, 0) << "no tutorial balloon in the first levels";
 }
 
 }  // namespace

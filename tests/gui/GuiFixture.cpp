@@ -88,7 +88,9 @@ void GuiFixture::click(s32 x, s32 y)
     postMouse(dev, EMIE_LMOUSE_LEFT_UP, x, y);
 }
 
-void GuiFixture::pressKey(EKEY_CODE key)
+void GuiFixture::pressKey(EKEY_CODE key) { postKey(dev, key); }
+
+void postKey(IrrlichtDevice* dev, EKEY_CODE key)
 {
     SEvent event = {};
     event.EventType = EET_KEY_INPUT_EVENT;

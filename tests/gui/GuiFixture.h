@@ -43,6 +43,8 @@ public:
 
 // One mouse event at a screen point, the left button down for a press.
 void postMouse(irr::IrrlichtDevice* dev, irr::EMOUSE_INPUT_EVENT kind, irr::s32 x, irr::s32 y);
+// A key pressed and let go.
+void postKey(irr::IrrlichtDevice* dev, irr::EKEY_CODE key);
 
 // Last part of a texture's name, or "" for none.
 std::string textureFile(irr::video::ITexture* texture);

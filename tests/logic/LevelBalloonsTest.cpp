@@ -7,6 +7,7 @@
 #include "LogicScene.h"
 #include "Types.h"
 #include "app/Globals.h"
+#include "common/ShownBalloons.h"
 #include "gui/BalloonManager.h"
 #include "level/LevelManager.h"
 #include "play/GameLogic.h"
@@ -27,14 +28,7 @@ protected:
         return levelManager->loadLevel("level.xml");
     }
 
-    static std::vector<std::wstring> shownTexts()
-    {
-        std::vector<std::wstring> texts;
-        for (const HintBalloon* b : balloonManager->balloons)
-            if (b->shown)
-                texts.push_back(b->text);
-        return texts;
-    }
+    static std::vector<std::wstring> shownTexts() { return shownBalloonTexts(); }
 
     LogicScene game;
 };

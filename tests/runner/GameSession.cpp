@@ -183,7 +183,7 @@ bool GameSession::savePicture(const std::string& path, bool withGui) const
     videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
     sceneManager->drawAll();
     if (withGui)
-        guiEnvironment->drawAll();
+        guiManager->draw();
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.Width, size.Height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -370,15 +370,12 @@ Outcome GameSession::demonstrate(const std::string& levelFile, const Script& scr
     Outcome outcome;
     frameMs = frame ? frame : 1;
     burstBalls.clear();
-    // Behind the help screen, with its menu sky and list. Until the game has
-    // that screen the request is ignored, and the screen shown before (the
-    // logo turns into the main menu at a click) must not take the clicks.
+    // Behind the help screen, with its menu sky, logo and list, as a player
+    // sees it; its list would start the same file the same way.
     guiManager->setPanel(PanelHelpId);
     waitForPanel();
-    if (guiManager->activePanel && guiManager->activePanel->id != PanelHelpId) {
-        guiManager->activePanel->hide();
-        guiManager->activePanel = nullptr;
-    }
+    if (!guiManager->activePanel || guiManager->activePanel->id != PanelHelpId)
+        outcome.error = "the help screen did not come up";
     placeCameraHome();
     const s32 pointsBefore = userProgress->points();
     // As the help screen starts the toy chosen in its list.
@@ -389,7 +386,8 @@ Outcome GameSession::demonstrate(const std::string& levelFile, const Script& scr
     if (!loaded)
         outcome.error = "the level could not be loaded";
     if (!picturePath.empty()) {
-        runFor(2000);
+        // Once the level's first balloons are up.
+        runFor(4000);
         takePicture(outcome, true);
     }
     playActions(script, outcome);

@@ -24,8 +24,12 @@ bool isMesh(const std::string& path)
 // level lights stand at the start of their circles.
 void addGameLights(scene::ISceneManager* smgr)
 {
-    smgr->addLightSceneNode(nullptr, core::vector3df(45, -30, -30), video::SColorf(1, 1, 1, 0.7f), 130);
-    smgr->addLightSceneNode(nullptr, core::vector3df(-5, 30, -30), video::SColorf(1, 1, 1, 0.7f), 130);
+    const core::vector3df starts[] = {{45, -30, -30}, {-5, 30, -30}};
+    for (const core::vector3df& start : starts) {
+        scene::ILightSceneNode* light = smgr->addLightSceneNode(nullptr, start, video::SColorf(1, 1, 1, 0.7f), 130);
+        // Full strength at any distance, as the game's level lights.
+        light->getLightData().Attenuation = core::vector3df(1, 0, 0);
+    }
     smgr->setAmbientLight(video::SColorf(96 / 255.f, 96 / 255.f, 96 / 255.f, 0));
 }
 

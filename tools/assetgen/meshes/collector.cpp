@@ -37,12 +37,15 @@ const double BarOuter = 0.6;
 const double SillHeight = 0.25;
 // Slot markers are square tiles 1.9 wide, 0.1 apart up the 2.0 slot pitch.
 const double TileHalf = 0.95;
-// The back tile sits a hair in front of the back wall's inner face.
-const double BackTileZ = TubeHalfZ - 0.01;
+// The back tile stands clear of the back wall's inner face, and the badges
+// of the front faces, by more than the depth buffer tells apart at the
+// home camera's distance (a hair's gap made them flicker through).
+const double TileGap = 0.05;
+const double BackTileZ = TubeHalfZ - TileGap;
 // The badges hang on the side walls' outer faces, flush with the front,
 // reaching out as far as the mouth does.
 const double BadgeX = TubeHalf + Wall + TileHalf;
-const double BadgeZ = -(TubeHalfZ + Wall) - 0.01;
+const double BadgeZ = -(TubeHalfZ + Wall) - TileGap;
 
 // A sloped plate of the mouth: from the tube wall at x = inner (at TubeTop)
 // out to x = outer (at MouthTop), Wall thick, across the tube's depth.

@@ -40,7 +40,7 @@ assetgen::Image slotDisc(const Colour& colour, const Colour& ring, unsigned seed
             double dx = u - 0.38, dy = v - 0.34;
             double glint = 1 - assetgen::smoothstep(0.0, 0.16, std::sqrt(dx * dx + dy * dy));
             Colour c = assetgen::scale(colour, hollow * (0.94 + 0.1 * mottle));
-            c = assetgen::mix(c, rgb(255, 255, 255), 0.45 * glint);
+            c = assetgen::mix(c, rgb(220, 220, 220), 0.45 * glint);
             c = assetgen::mix(c, ring, ringAmount(r));
             c.a = 1;
             image.at(x, y) = c;
@@ -48,7 +48,9 @@ assetgen::Image slotDisc(const Colour& colour, const Colour& ring, unsigned seed
     return image;
 }
 
-const Colour WhiteRing = rgb(246, 244, 236);
+// Whites are painted a shade down: lit by both level lights a painted
+// colour comes out about a quarter brighter, and a pure white burns.
+const Colour WhiteRing = rgb(214, 210, 200);
 const Colour GreyRing = rgb(150, 156, 166);
 
 assetgen::Image redSlot() { return slotDisc(rgb(226, 36, 36), WhiteRing, 71); }
@@ -56,7 +58,7 @@ assetgen::Image greenSlot() { return slotDisc(rgb(40, 186, 60), WhiteRing, 72); 
 assetgen::Image blueSlot() { return slotDisc(rgb(36, 110, 230), WhiteRing, 73); }
 assetgen::Image yellowSlot() { return slotDisc(rgb(250, 214, 30), WhiteRing, 74); }
 assetgen::Image blackSlot() { return slotDisc(rgb(44, 44, 50), WhiteRing, 75); }
-assetgen::Image whiteSlot() { return slotDisc(rgb(240, 236, 226), GreyRing, 76); }
+assetgen::Image whiteSlot() { return slotDisc(rgb(206, 202, 192), GreyRing, 76); }
 
 // The filled slot: the golden ring over a clear centre with a faint glaze.
 assetgen::Image filledSlot()

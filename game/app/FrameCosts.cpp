@@ -1,0 +1,3 @@
+#include "app/FrameCosts.h"
+
+FrameCosts frameCosts;
