@@ -95,6 +95,8 @@ TEST_F(Balls, ExplosionSpraysThenTheBallIsGone)
     ball.explode(300, true);
     ASSERT_NE(nullptr, ball.explosionParticles);
     EXPECT_EQ(nodesBefore + 1, scene.nodeCount());
+    EXPECT_EQ(0, ball.explosionParticles->getID() & (PickDraggable | PickClickable | PickLinked))
+        << "the spray must not take clicks meant for the toys behind it";
     frame(300);
     EXPECT_EQ(BallExploding, ball.state) << "a phase ends only when strictly more time has passed";
     frame(1);
@@ -135,6 +137,22 @@ TEST_F(Balls, ABallIsLostOnlyBelowTheFloorLine)
         EXPECT_EQ(c.lost ? 0 : 1, ball.bodiesInWorld) << "y " << c.y;
         EXPECT_EQ(!c.lost, ball.node->isVisible()) << "y " << c.y;
     }
+}
+
+TEST_F(Balls, AFrozenBallSleepsThoughItNeverDeactivatedInPlay)
+{
+    ASSERT_EQ(DISABLE_DEACTIVATION, ball.bodies[0]->getActivationState());
+    ball.leavePlay();
+    // Leaving play alone does not put it to sleep: it may still be rolling into its slot.
+    EXPECT_TRUE(ball.bodies[0]->isActive());
+    ball.state = BallCollected;
+    ball.stateStart = timer->getTime();
+    ball.stateDuration = 0;
+    frame(1);
+    ASSERT_EQ(BallGone, ball.state);
+    EXPECT_EQ(ISLAND_SLEEPING, ball.bodies[0]->getActivationState());
+    physics->step(16);
+    EXPECT_FALSE(ball.bodies[0]->isActive()) << "a step woke the frozen ball";
 }
 
 TEST_F(Balls, ACollectedBallTurnsIntoAVisibleStaticBody)
