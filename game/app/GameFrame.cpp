@@ -3,6 +3,7 @@
 #include "app/FrameCosts.h"
 #include "app/Globals.h"
 #include "level/LevelManager.h"
+#include "level/UserProgress.h"
 #include "app/StateManager.h"
 #include "gui/GuiManager.h"
 #include "platform/EffectHandler.h"
@@ -50,4 +51,8 @@ void runFrame(u32 nowMs, u32 deltaMs)
     videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
     drawFrame();
     videoDriver->endScene();
+    // At most one savegame write a frame, once the picture is out, and on
+    // a thread of its own: a slow disk never holds up the drawing.
+    if (userProgress)
+        userProgress->writePendingSave();
 }

@@ -15,5 +15,6 @@ void updateFrame();
 void drawFrame();
 
 // A whole frame as the main loop runs it, for a window or none: the update,
-// then the scene drawn between beginScene and endScene.
+// then the scene drawn between beginScene and endScene, then the savegame
+// handed to its writer when the frame changed it.
 void runFrame(irr::u32 nowMs, irr::u32 deltaMs);

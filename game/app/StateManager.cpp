@@ -242,7 +242,7 @@ void StateManager::finishLevel(s32 result)
     if (result == 1) {
         if (userProgress && userProgress->mode == 0) {
             userProgress->markCompleted(userProgress->currentLevel);
-            userProgress->save();
+            userProgress->requestSave();
         }
         // After user levels too: every catalogue level complete ends the game.
         if (guiManager)

@@ -21,6 +21,7 @@ using namespace irr;
 namespace {
 
 const char* const ErrorCaption = "Tolvar Error";
+const u32 InactiveSleepMs = 5;
 
 // Exactly "-setup" and nothing else on the command line.
 bool setupRequested(int argc, char** argv) { return argc == 2 && std::strcmp(argv[1], "-setup") == 0; }
@@ -77,7 +78,9 @@ void runMainLoop()
         if (soundManager)
             soundManager->update();
         if (!device->isWindowActive()) {
-            device->yield();
+            // In the background the game waits instead of spinning a core;
+            // events and the music still get their turn every few ms.
+            device->sleep(InactiveSleepMs);
             continue;
         }
         const u32 now = timer->getTime();

@@ -59,6 +59,9 @@ UserProgress::UserProgress(tolvar::LogSink log) : log(std::move(log))
     startWithoutProgress(std::string());
 }
 
+// The writer, destroyed after this body, finishes every write handed over.
+UserProgress::~UserProgress() { writePendingSave(); }
+
 // ---- catalogue -------------------------------------------------------------
 
 bool UserProgress::loadCatalogue(const std::string& path)
@@ -127,6 +130,9 @@ const LevelEntry* UserProgress::findLevel(irr::s32 id) const
 
 bool UserProgress::loadSavegame(const std::string& path)
 {
+    // What was asked to be saved is on disk before anything is read back.
+    writePendingSave();
+    waitForSaves();
     savegamePath = path;
     std::string why;
     bool parsed = tolvar::loadXmlFile(path, savegame, why);
@@ -174,12 +180,43 @@ bool UserProgress::save()
 {
     if (savegamePath.empty())
         return false;
-    bool ok = tolvar::writeFileAtomically(savegamePath, savegameText());
+    savePending = false;
+    // A background write still under way must not land after this one.
+    waitForSaves();
+    const bool ok = tolvar::writeFileAtomically(savegamePath, savegameText());
+    noteSaveResult(ok);
+    return ok;
+}
+
+void UserProgress::requestSave() { savePending = true; }
+
+void UserProgress::writePendingSave()
+{
+    if (writer) {
+        const tolvar::BackgroundWriter::Results results = writer->takeResults();
+        if (results.failed || results.written)
+            noteSaveResult(results.failed == 0);
+    }
+    if (!savePending || savegamePath.empty())
+        return;
+    savePending = false;
+    if (!writer)
+        writer = std::make_unique<tolvar::BackgroundWriter>();
+    writer->write(savegamePath, savegameText());
+}
+
+void UserProgress::waitForSaves()
+{
+    if (writer)
+        writer->wait();
+}
+
+void UserProgress::noteSaveResult(bool ok)
+{
     // A read-only savegame refuses every save of the run: say so once.
     if (!ok && !saveFailureLogged)
         log(savegamePath + ": cannot write the savegame (read-only, or the disk refused it)");
     saveFailureLogged = !ok;
-    return ok;
 }
 
 namespace {

@@ -2,12 +2,14 @@
 // The player's way through the levels: the level catalogue, the savegame
 // with points and completed catalogue levels, the user levels found in
 // their folder, and the level chosen last.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 #include <irrlicht.h>
 #include <tinyxml.h>
 #include "app/LogSink.h"
+#include "platform/BackgroundWriter.h"
 
 struct LevelEntry {
     irr::s32 id = 0;
@@ -24,6 +26,10 @@ extern const char* const SavegameFilePath;
 class UserProgress {
 public:
     explicit UserProgress(tolvar::LogSink log = tolvar::engineLog());
+    // Writes a requested save and waits for the writes under way.
+    ~UserProgress();
+    UserProgress(UserProgress&&) = default;
+    UserProgress& operator=(UserProgress&&) = default;
 
     // Catalogue: false when the file is missing, broken or has no <levels>;
     // the catalogue then stays empty.
@@ -34,9 +40,16 @@ public:
     // gives no progress (false); the next save writes a good file.
     bool loadSavegame(const std::string& path = SavegameFilePath);
     bool readSavegameText(const std::string& text);
-    // Writes the whole savegame crash-safe. On failure the document keeps
-    // the change and the next save writes it again.
+    // Writes the whole savegame crash-safe, now. On failure the document
+    // keeps the change and the next save writes it again.
     bool save();
+    // During play: notes that the savegame changed. However often it is
+    // asked for in a frame, writePendingSave writes it once, after the
+    // frame is drawn, on the background writer's thread.
+    void requestSave();
+    void writePendingSave();
+    // Returns once every save handed to the background writer is written.
+    void waitForSaves();
     // The text save() writes.
     std::string savegameText() const;
 
@@ -77,9 +90,14 @@ private:
     TiXmlElement* user();
     void startWithoutProgress(const std::string& why);
 
+    void noteSaveResult(bool ok);
+
     tolvar::LogSink log;
     bool saveFailureLogged = false;
+    bool savePending = false;
     std::string savegamePath;
+    // Made with the first background save.
+    std::unique_ptr<tolvar::BackgroundWriter> writer;
 };
 
 // The number of element children of `node`, whatever their names.

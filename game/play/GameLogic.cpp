@@ -285,7 +285,7 @@ s32 GameLogic::addPoints(s32 points, core::position2di screenPosition)
     if (points <= 0 && !(userProgress->points() + points > 0))
         return 0;
     userProgress->changePoints(points);
-    userProgress->save();
+    userProgress->requestSave();
     if (textManager && videoDriver) {
         wchar_t text[FormatTextSize];
         formatText(text, points > 0 ? L"+%d points" : L"%d points", points);

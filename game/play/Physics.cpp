@@ -4,7 +4,18 @@
 #include "app/FrameCosts.h"
 #include "app/Globals.h"
 #include "Types.h"
+#include "format/LevelLimits.h"
 #include "toys/Toy.h"
+
+namespace {
+
+// Beyond the farthest coordinate a level file may hold.
+const btScalar WorldMargin = 100.f;
+// Every ball and every toy body of the largest level the reader accepts,
+// twice over.
+const unsigned MaxBodies = 32768;
+
+}  // namespace
 
 Physics::Physics() = default;
 
@@ -25,8 +36,16 @@ bool Physics::init()
     collisionConfiguration = new btDefaultCollisionConfiguration();
     dispatcher = new btCollisionDispatcher(collisionConfiguration);
     solver = new btSequentialImpulseConstraintSolver();
-    broadphase = new btAxisSweep3(btVector3(-100, -100, -20), btVector3(100, 100, 20), 16384);
+    // The box holds every place the level reader lets a level put a body,
+    // with room to spare: a body outside it is clamped onto its edge, where
+    // all such bodies overlap each other and the pairs grow with the square
+    // of their number. 32-bit cells keep the broadphase as fine as a small box.
+    const btScalar reach = tolvar::MaxLevelCoordinate + WorldMargin;
+    broadphase = new bt32BitAxisSweep3(btVector3(-reach, -reach, -reach), btVector3(reach, reach, reach), MaxBodies);
     world = new btDiscreteDynamicsWorld(dispatcher, broadphase, solver, collisionConfiguration);
+    // Each sub-step refreshes the boxes of moving bodies only; a resting or
+    // static body's box is refreshed when it is moved (Toy::syncBodiesToNode).
+    world->setForceUpdateAllAabbs(false);
     world->setGravity(btVector3(0, -10, 0));
     gContactAddedCallback = contactAddedCallback;
     return true;
@@ -71,7 +90,6 @@ int Physics::step(irr::u32 deltaMs)
     const double start = steadySeconds();
     const int due = world->stepSimulation(static_cast<irr::f32>(deltaMs) * PhysicsSecondsPerMs, maxSubSteps,
                                           fixedTimeStep);
-    world->updateAabbs();
     reportContacts();
     frameCosts.physicsSeconds += steadySeconds() - start;
     return due < maxSubSteps ? due : maxSubSteps;

@@ -21,9 +21,9 @@ public:
     void clearBodies();
 
     // Advances the world by one frame of deltaMs milliseconds (four times
-    // wall-clock speed, whole sub-steps of fixedTimeStep, at most maxSubSteps),
-    // refreshes the bounding boxes and then tells the toys about their first
-    // contacts. Returns the number of sub-steps performed.
+    // wall-clock speed, whole sub-steps of fixedTimeStep, at most maxSubSteps)
+    // and then tells the toys about their first contacts. Returns the number
+    // of sub-steps performed.
     int step(irr::u32 deltaMs);
 
     // Calls Toy::onFirstContact for the contacts the hook noted in the last step.
@@ -36,7 +36,7 @@ public:
     btCollisionDispatcher* dispatcher = nullptr;
     btSequentialImpulseConstraintSolver* solver = nullptr;
     btDiscreteDynamicsWorld* world = nullptr;
-    btAxisSweep3* broadphase = nullptr;
+    bt32BitAxisSweep3* broadphase = nullptr;
     std::vector<btRigidBody*> bodies;
     irr::f32 fixedTimeStep = 0.01f;
     irr::s32 maxSubSteps = 1;

@@ -165,7 +165,12 @@ void Ball::freezeCollected()
         btRigidBody* body = bodies[0];
         body->setMassProps(0.f, btVector3(0, 0, 0));
         body->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-        body->setActivationState(ISLAND_SLEEPING);
+        // A ball that entered play never deactivates, and Bullet ignores a
+        // plain request to rest from such a body: force it, or the frozen
+        // ball is tested against its collector on every sub-step for the
+        // rest of the level. Only here: a ball that has merely left play may
+        // still be rolling into its slot, and a sleeping one would hang.
+        body->forceActivationState(ISLAND_SLEEPING);
     }
     state = BallGone;
 }

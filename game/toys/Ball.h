@@ -36,6 +36,9 @@ public:
 
     irr::s32 colour = BallNoColor;
     irr::s32 inPlay = 0;
+    // Set by the toy manager once it has seen the ball in play: until then
+    // (waiting in a distributor, carried by the player) no toy holds it.
+    irr::s32 seenInPlay = 0;
     irr::s32 state = 0;
     irr::u32 stateStart = 0;
     irr::u32 stateDuration = 0;

@@ -153,6 +153,9 @@ void Toy::syncBodiesToNode()
             rotation.setEulerZYX(angles.Z, angles.Y, angles.X);
             const core::vector3df origin = t.getTranslation();
             bodies[i]->setWorldTransform(btTransform(rotation, btVector3(origin.X, origin.Y, origin.Z)));
+            // The step refreshes only moving bodies' broadphase boxes.
+            if (bodiesInWorld && physics && !bodies[i]->isActive())
+                physics->world->updateSingleAabb(bodies[i]);
         }
     }
     updateBoundingBox();

@@ -77,6 +77,12 @@ void ToyManager::testBallAgainstToys(Toy* ball)
     // scene (a collected ball resting in a collector stays inside it), and
     // everywhere once it is gone from the world (lost or exploded).
     const bool vanished = !b->inPlay && b->state == BallGone && !b->bodiesInWorld;
+    // Only a ball in play enters a toy, so one never seen in play has none
+    // to leave: the balls waiting in the distributors cost nothing here.
+    if (b->inPlay)
+        b->seenInPlay = 1;
+    else if (!b->seenInPlay)
+        return;
     for (size_t t = 0; t < toys.size(); ++t) {
         Toy* toy = toys[t];
         irr::core::aabbox3df grown = toy->box;

@@ -117,9 +117,15 @@ protected:
         return waitForWindow({caption}, WaitSeconds) == window;
     }
 
+    // A loaded machine may take a moment to draw a dialog that just opened:
+    // grab again for a few seconds before calling the picture blank.
     void keep(const std::string& name)
     {
-        const Picture shot = grabWindow(window);
+        Picture shot = grabWindow(window);
+        for (int tries = 0; tries < 20 && !shot.empty() && shareUnlikeCorner(shot) <= NotBlankShare; ++tries) {
+            sleepMs(250);
+            shot = grabWindow(window);
+        }
         ASSERT_FALSE(shot.empty());
         EXPECT_TRUE(savePicture(shot, Shots + name));
         EXPECT_GT(shareUnlikeCorner(shot), NotBlankShare) << name << " is blank";

@@ -169,6 +169,15 @@ TEST(ReadOnlySavegame, IsNeverWrittenAndSaysSoOnce)
     EXPECT_FALSE(progress.save());
     EXPECT_EQ("<user points=\"75\"/>", folder.read("savegame.xml"));
     EXPECT_EQ(1u, lines.size());
+    // Saves written after frames, on the writer's thread, fail as quietly.
+    for (int frame = 0; frame < 3; ++frame) {
+        progress.requestSave();
+        progress.writePendingSave();
+        progress.waitForSaves();
+    }
+    progress.writePendingSave();
+    EXPECT_EQ("<user points=\"75\"/>", folder.read("savegame.xml"));
+    EXPECT_EQ(1u, lines.size());
 }
 
 }  // namespace

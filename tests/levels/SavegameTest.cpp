@@ -117,6 +117,47 @@ TEST(Savegame, SaveWithoutAPathFails)
     EXPECT_FALSE(p.save());
 }
 
+TEST(Savegame, SavesRequestedDuringAFrameAreWrittenOnceAfterIt)
+{
+    TempFolder dir;
+    dir.write("savegame.xml", "<user points=\"10\"/>");
+    UserProgress p(tolvar::quietLog());
+    ASSERT_TRUE(p.loadSavegame(dir.file("savegame.xml")));
+    p.changePoints(25);
+    p.requestSave();
+    p.markCompleted(4);
+    p.requestSave();
+    p.waitForSaves();
+    EXPECT_EQ("<user points=\"10\"/>", dir.read("savegame.xml")) << "nothing is written before the frame ends";
+
+    p.writePendingSave();
+    p.waitForSaves();
+    UserProgress again(tolvar::quietLog());
+    ASSERT_TRUE(again.loadSavegame(dir.file("savegame.xml")));
+    EXPECT_EQ(35, again.points());
+    EXPECT_TRUE(again.isCompleted(4));
+
+    // With nothing requested since, a frame writes nothing.
+    dir.write("savegame.xml", "<user points=\"99\"/>");
+    p.writePendingSave();
+    p.waitForSaves();
+    EXPECT_EQ("<user points=\"99\"/>", dir.read("savegame.xml"));
+}
+
+TEST(Savegame, ARequestedSaveIsWrittenWhenTheProgressGoes)
+{
+    TempFolder dir;
+    {
+        UserProgress p(tolvar::quietLog());
+        p.loadSavegame(dir.file("savegame.xml"));
+        p.changePoints(50);
+        p.requestSave();
+    }
+    UserProgress again(tolvar::quietLog());
+    ASSERT_TRUE(again.loadSavegame(dir.file("savegame.xml")));
+    EXPECT_EQ(50, again.points());
+}
+
 TEST(Savegame, KilledWhileSavingLeavesAFileThatLoads)
 {
     TempFolder dir;
