@@ -11,8 +11,8 @@ namespace {
 
 // Beyond the farthest coordinate a level file may hold.
 const btScalar WorldMargin = 100.f;
-// Every ball and every toy body of the largest level the reader accepts,
-// twice over.
+// Room for every ball of the largest level the reader accepts and several
+// bodies for each of its toys.
 const unsigned MaxBodies = 32768;
 
 }  // namespace

@@ -137,6 +137,22 @@ TEST_F(Balls, ABallIsLostOnlyBelowTheFloorLine)
     }
 }
 
+TEST_F(Balls, AFrozenBallSleepsThoughItNeverDeactivatedInPlay)
+{
+    ASSERT_EQ(DISABLE_DEACTIVATION, ball.bodies[0]->getActivationState());
+    ball.leavePlay();
+    // Leaving play alone does not put it to sleep: it may still be rolling into its slot.
+    EXPECT_TRUE(ball.bodies[0]->isActive());
+    ball.state = BallCollected;
+    ball.stateStart = timer->getTime();
+    ball.stateDuration = 0;
+    frame(1);
+    ASSERT_EQ(BallGone, ball.state);
+    EXPECT_EQ(ISLAND_SLEEPING, ball.bodies[0]->getActivationState());
+    physics->step(16);
+    EXPECT_FALSE(ball.bodies[0]->isActive()) << "a step woke the frozen ball";
+}
+
 TEST_F(Balls, ACollectedBallTurnsIntoAVisibleStaticBody)
 {
     ball.leavePlay();

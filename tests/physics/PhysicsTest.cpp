@@ -165,6 +165,47 @@ TEST_F(PhysicsWorld, FirstContactOfABallReachesTheToyOnceOutsideTheStep)
     EXPECT_LT(ball.bodies[0]->getWorldTransform().getOrigin().y(), 0.f) << "the ball falls through once the block is gone";
 }
 
+TEST_F(PhysicsWorld, BodiesAnywhereALevelMayPutThemOverlapOnlyWhereTheyMeet)
+{
+    // Two spheres of radius 1 at each pair of places, all within the level
+    // reader's coordinate limit.
+    struct Case { btVector3 a, b; int pairs; };
+    const Case cases[] = {
+        {{500, 0, 0}, {900, 0, 0}, 0},
+        {{-9000, 0, 0}, {-9500, 0, 0}, 0},
+        {{0, 5000, 0}, {0, -5000, 0}, 0},
+        {{0, 0, 300}, {0, 0, -300}, 0},
+        {{9000, 9000, 0}, {9001.5f, 9000, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        btRigidBody* a = makeFallingBody();
+        btRigidBody* b = makeFallingBody();
+        a->getWorldTransform().setOrigin(c.a);
+        b->getWorldTransform().setOrigin(c.b);
+        physics->addBody(a);
+        physics->addBody(b);
+        physics->step(16);
+        EXPECT_EQ(c.pairs, physics->world->getBroadphase()->getOverlappingPairCache()->getNumOverlappingPairs())
+            << c.a.x() << ", " << c.a.y() << ", " << c.a.z();
+        physics->clearBodies();
+    }
+}
+
+TEST_F(PhysicsWorld, AStaticBodyMovedInTheWorldTakesItsBoxAlong)
+{
+    ProbeToy block(levelToyContext());
+    ASSERT_TRUE(block.create("Data/Mesh/box.x"));
+    block.addBodiesToWorld();
+    physics->step(16);
+    block.setPosition(core::vector3df(50, 0, 0), true);
+    physics->step(16);
+    const btBroadphaseProxy* proxy = block.bodies[0]->getBroadphaseHandle();
+    ASSERT_NE(nullptr, proxy);
+    EXPECT_GT(proxy->m_aabbMin.x(), 45.f);
+    EXPECT_LT(proxy->m_aabbMax.x(), 55.f);
+    block.removeBodiesFromWorld();
+}
+
 TEST(QuaternionToEuler, GivesTheEngineAnglesOfTheRotation)
 {
     const core::vector3df cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 45, 0}, {0, 0, -60}, {10, 20, 30}, {0, 90, 0}};

@@ -280,14 +280,15 @@ bool GameSession::click(const Action& action, std::string& error)
     return true;
 }
 
-bool GameSession::check(const Action& action, std::string& missed) const
+bool GameSession::check(const Action& action, Outcome& outcome) const
 {
     s32 found = 0;
     std::string what;
     if (action.subject == Action::Collector) {
         const Collector* c = collectorNumber(action.collector);
         if (!c) {
-            missed = "there is no collector " + std::to_string(action.collector);
+            // A script about another level: not a miss that a wrong script may count on.
+            outcome.error = "there is no collector " + std::to_string(action.collector);
             return false;
         }
         found = filledSlots(*c);
@@ -301,7 +302,7 @@ bool GameSession::check(const Action& action, std::string& missed) const
     }
     if (found == action.count)
         return true;
-    missed = "line " + std::to_string(action.line) + ": " + what + ", not " + std::to_string(action.count);
+    outcome.missed = "line " + std::to_string(action.line) + ": " + what + ", not " + std::to_string(action.count);
     return false;
 }
 
@@ -314,7 +315,7 @@ void GameSession::playActions(const Script& script, Outcome& outcome)
             runFor(static_cast<u32>(action.ms));
         } else if (action.kind == Action::Expect) {
             ++outcome.expectations;
-            if (!check(action, outcome.missed))
+            if (!check(action, outcome))
                 break;
         } else if (action.kind == Action::Click ? !click(action, outcome.error) : !drop(action, outcome.error)) {
             break;

@@ -53,8 +53,9 @@ private:
     void playActions(const Script& script, Outcome& outcome);
     bool drop(const Action& action, std::string& error);
     bool click(const Action& action, std::string& error);
-    // True when the expectation holds; else `missed` says what was found.
-    bool check(const Action& action, std::string& missed) const;
+    // True when the expectation holds; else the outcome's `missed` says what
+    // was found (or its `error`, for a collector the level does not have).
+    bool check(const Action& action, Outcome& outcome) const;
     void postMouse(irr::EMOUSE_INPUT_EVENT kind, irr::core::position2di at);
     std::string report(const std::string& level) const;
     // The missed expectation and the error, added to the report.

@@ -43,16 +43,39 @@ std::string withoutExtension(const std::string& path)
     return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path : path.substr(0, dot);
 }
 
+// Next to each level: a script that must win it (or show its toy at work),
+// and one that must not.
+const struct ScriptKind {
+    const char* suffix;
+    bool good;
+} ScriptKinds[] = {{".solution", true}, {".wrong", false}};
+
+bool loadScript(const std::string& path, runner::Script& script)
+{
+    std::string error;
+    if (runner::readScriptFile(path, script, error))
+        return true;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+}
+
+// The exit code of a run over many levels.
+int verdict(const std::string& where, int scripts, int expectedScripts, bool allGood)
+{
+    if (scripts < expectedScripts) {
+        std::fprintf(stderr, "%s: %d scripts found, %d expected\n", where.c_str(), scripts, expectedScripts);
+        return 1;
+    }
+    return allGood ? 0 : 1;
+}
+
 // One script at one frame length; true when the outcome is the expected one.
 bool runOne(runner::GameSession& game, const std::string& catalogue, int id, const std::string& level,
             const std::string& scriptPath, unsigned frameMs, bool mustWin)
 {
     runner::Script script;
-    std::string error;
-    if (!runner::readScriptFile(scriptPath, script, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (!loadScript(scriptPath, script))
         return false;
-    }
     const runner::Outcome outcome = game.play(catalogue, id, level, script, frameMs);
     std::printf("%s\n", outcome.report.c_str());
     if (!outcome.missed.empty())
@@ -74,11 +97,8 @@ bool showOne(runner::GameSession& game, const std::string& level, const std::str
              bool mustShow)
 {
     runner::Script script;
-    std::string error;
-    if (!runner::readScriptFile(scriptPath, script, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (!loadScript(scriptPath, script))
         return false;
-    }
     const runner::Outcome outcome = game.demonstrate(level, script, frameMs);
     std::printf("%s\n", outcome.report.c_str());
     const char* problem = nullptr;
@@ -102,8 +122,7 @@ int runDemonstrations(runner::GameSession& game, const std::string& folder, int 
         ++levels;
         const std::string level = tolvar::joinPath(folder, name);
         const std::string base = withoutExtension(level);
-        const struct { const char* suffix; bool mustShow; } kinds[] = {{".solution", true}, {".wrong", false}};
-        for (const auto& kind : kinds) {
+        for (const ScriptKind& kind : ScriptKinds) {
             const std::string script = base + kind.suffix;
             if (!exists(script)) {
                 std::fprintf(stderr, "%s: no %s script next to it\n", level.c_str(), kind.suffix);
@@ -112,15 +131,11 @@ int runDemonstrations(runner::GameSession& game, const std::string& folder, int 
             }
             ++scripts;
             for (unsigned frameMs : FrameLengths)
-                allGood = showOne(game, level, script, frameMs, kind.mustShow) && allGood;
+                allGood = showOne(game, level, script, frameMs, kind.good) && allGood;
         }
     }
     std::printf("{\"demonstrations\": \"%s\", \"levels\": %d, \"scripts\": %d}\n", folder.c_str(), levels, scripts);
-    if (scripts < expectedScripts) {
-        std::fprintf(stderr, "%s: %d scripts found, %d expected\n", folder.c_str(), scripts, expectedScripts);
-        return 1;
-    }
-    return allGood ? 0 : 1;
+    return verdict(folder, scripts, expectedScripts, allGood);
 }
 
 int runCatalogue(runner::GameSession& game, const std::string& catalogue, int expectedScripts)
@@ -134,12 +149,11 @@ int runCatalogue(runner::GameSession& game, const std::string& catalogue, int ex
     int scripts = 0;
     for (const LevelEntry& entry : levels.levels) {
         const std::string base = withoutExtension(entry.filename);
-        const struct { const char* suffix; bool mustWin; } kinds[] = {{".solution", true}, {".wrong", false}};
-        for (const auto& kind : kinds) {
+        for (const ScriptKind& kind : ScriptKinds) {
             const std::string script = base + kind.suffix;
             if (!exists(script)) {
                 // Every shipped level must be shown winnable.
-                if (kind.mustWin) {
+                if (kind.good) {
                     std::fprintf(stderr, "%s: no solution script next to it\n", entry.filename);
                     allGood = false;
                 }
@@ -147,16 +161,12 @@ int runCatalogue(runner::GameSession& game, const std::string& catalogue, int ex
             }
             ++scripts;
             for (unsigned frameMs : FrameLengths)
-                allGood = runOne(game, catalogue, entry.id, entry.filename, script, frameMs, kind.mustWin) && allGood;
+                allGood = runOne(game, catalogue, entry.id, entry.filename, script, frameMs, kind.good) && allGood;
         }
     }
     std::printf("{\"catalogue\": \"%s\", \"levels\": %zu, \"scripts\": %d}\n", catalogue.c_str(),
                 levels.levels.size(), scripts);
-    if (scripts < expectedScripts) {
-        std::fprintf(stderr, "%s: %d scripts found, %d expected\n", catalogue.c_str(), scripts, expectedScripts);
-        return 1;
-    }
-    return allGood ? 0 : 1;
+    return verdict(catalogue, scripts, expectedScripts, allGood);
 }
 
 const char* argument(int argc, char** argv, const char* name)
