@@ -12,7 +12,7 @@ class CWaterShader : public irr::video::IShaderConstantSetCallBack {
 public:
     // "Time" runs from the first load and starts again at 0 after this many
     // milliseconds; the shaders make every motion repeat exactly over it.
-    static const irr::u32 WaveCycleMs = 600000;
+    static constexpr irr::u32 WaveCycleMs = 600000;
 
     static CWaterShader* getInstance();
 

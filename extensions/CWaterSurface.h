@@ -10,7 +10,7 @@
 
 class CWaterSurface : public irr::scene::ISceneNode {
 public:
-    static const irr::u32 TileCount = 25;
+    static constexpr irr::u32 TileCount = 25;
 
     // The grid's texture coordinates repeat once every 1 / this many units.
     static constexpr irr::f32 TextureRepeat = 0.05f;

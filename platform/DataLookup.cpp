@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdlib>
 #include <dirent.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <irrlicht.h>

@@ -21,8 +21,8 @@ namespace tolvar {
 
 class DataIndex {
 public:
-    static const int MaxDepth = 16;
-    static const size_t MaxFiles = 20000;
+    static constexpr int MaxDepth = 16;
+    static constexpr size_t MaxFiles = 20000;
 
     // Lists the regular files under `root` (a path relative to the working
     // folder, such as "Data"), replacing what was listed before.

@@ -17,7 +17,7 @@
 
 class EffectHandler {
 public:
-    static const irr::u32 WorkTargetDivisor = 4;
+    static constexpr irr::u32 WorkTargetDivisor = 4;
 
     // The device's driver must be OpenGL for passes to compile.
     EffectHandler(irr::IrrlichtDevice* device, const irr::core::dimension2du& targetSize);

@@ -50,7 +50,7 @@ private:
     void show(DialogMode mode, const FileDialogRequest& request, FileChosen chosen);
     void forgetPanel();
 
-    static const size_t KeptPanels = 3;
+    static constexpr size_t KeptPanels = 3;
 
     irr::gui::IGUIEnvironment* gui;
     Panel* panel = nullptr;

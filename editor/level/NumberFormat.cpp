@@ -22,7 +22,7 @@ std::wstring formatIntegerW(int value) { return std::to_wstring(value); }
 bool readCoordinate(const char* text, float& value)
 {
     double read = 0.0;
-    if (tolvar::readDecimal(text, read) != tolvar::NumberRead::Ok || std::fabs(read) > MaxCoordinate)
+    if (tolvar::readDecimal(text, read) != tolvar::NumberRead::Ok || std::fabs(read) > tolvar::MaxLevelCoordinate)
         return false;
     value = static_cast<float>(read);
     return true;

@@ -8,10 +8,6 @@
 
 namespace editor {
 
-// Positions beyond this are refused: the game leaves such a toy out.
-const float MaxCoordinate = 10000.0f;
-// The most balls a distributor may hold in the game.
-const int MaxBallsPerDistributor = 100;
 // A clock's whole seconds per cycle: the game refuses a clock outside these.
 const int MinClockSeconds = 1;
 const int MaxClockSeconds = static_cast<int>(tolvar::MaxClockSeconds);
@@ -23,7 +19,7 @@ std::wstring formatIntegerW(int value);
 
 // The text as far as it is a number, 0 when it begins with none (so a lone
 // "-" being typed reads 0). False for NaN, infinity and values beyond
-// MaxCoordinate: the caller keeps its old value.
+// tolvar::MaxLevelCoordinate: the caller keeps its old value.
 bool readCoordinate(const char* text, float& value);
 bool readTypedCoordinate(const wchar_t* text, float& value);
 

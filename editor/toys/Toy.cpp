@@ -84,9 +84,10 @@ bool Toy::offersSubtoy(const EditorToyKind& subtoy) const
 
 void Toy::setPosition(const core::vector3df& to)
 {
-    position.X = core::clamp(to.X, -MaxCoordinate, MaxCoordinate);
-    position.Y = core::clamp(to.Y, -MaxCoordinate, MaxCoordinate);
-    position.Z = core::clamp(to.Z, -MaxCoordinate, MaxCoordinate);
+    const f32 limit = tolvar::MaxLevelCoordinate;
+    position.X = core::clamp(to.X, -limit, limit);
+    position.Y = core::clamp(to.Y, -limit, limit);
+    position.Z = core::clamp(to.Z, -limit, limit);
     if (node)
         node->setPosition(position);
     // The list shows where each subtoy is, and so does its holder's panel.

@@ -15,8 +15,8 @@ namespace editor {
 
 class Toy {
 public:
-    static const int SlotCount = static_cast<int>(tolvar::level_names::SlotCount);
-    static const int MaxCombos = 5;
+    static constexpr int SlotCount = static_cast<int>(tolvar::level_names::SlotCount);
+    static constexpr int MaxCombos = 5;
 
     explicit Toy(const EditorToyKind& kind);
     virtual ~Toy();

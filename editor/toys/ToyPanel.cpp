@@ -38,7 +38,7 @@ gui::IGUIComboBox* addCombo(gui::IGUIElement* window, const ComboSpec& spec)
         for (const Choice& choice : spec.choices)
             combo->addItem(choice.text, static_cast<u32>(choice.value));
     else
-        for (int n = 0; n <= MaxBallsPerDistributor; ++n)
+        for (int n = 0; n <= tolvar::MaxBallsPerDistributor; ++n)
             combo->addItem(std::to_wstring(n).c_str(), static_cast<u32>(n));
     return combo;
 }

@@ -36,8 +36,8 @@ bool Toy::readSettings(const TiXmlElement& e, std::string& why)
             shape = word->code;
     if (fileKind.readsAttribute(tolvar::ReadsBallCount))
         if (const char* text = e.Attribute(BallCount))
-            if (!readIntegerWithin(text, 0, MaxBallsPerDistributor, ballCount)) {
-                why = "ball must be a count from 0 to " + std::to_string(MaxBallsPerDistributor);
+            if (!readIntegerWithin(text, 0, tolvar::MaxBallsPerDistributor, ballCount)) {
+                why = "ball must be a count from 0 to " + std::to_string(tolvar::MaxBallsPerDistributor);
                 return false;
             }
     if (fileKind.readsAttribute(tolvar::ReadsBallColour))

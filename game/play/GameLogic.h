@@ -16,14 +16,14 @@ namespace irr { namespace scene { class CBeamNode; } }
 
 class GameLogic final : public PointsAward {
 public:
-    static const irr::u32 CheckIntervalMs = 4000;
-    static const irr::s32 PickMaskPress = 3;    // draggable or clickable
-    static const irr::s32 PickMaskHover = 4;    // linked
+    static constexpr irr::u32 CheckIntervalMs = 4000;
+    static constexpr irr::s32 PickMaskPress = 3;    // draggable or clickable
+    static constexpr irr::s32 PickMaskHover = 4;    // linked
     // A refill of every distributor costs this many points, which rise from
     // this point of the screen (x below 0: from its right edge).
-    static const irr::s32 RefillCost = 100;
-    static const irr::s32 RefillTextX = -160;
-    static const irr::s32 RefillTextY = 45;
+    static constexpr irr::s32 RefillCost = 100;
+    static constexpr irr::s32 RefillTextX = -160;
+    static constexpr irr::s32 RefillTextY = 45;
 
     GameLogic() = default;
     ~GameLogic();

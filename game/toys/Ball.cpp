@@ -219,7 +219,9 @@ void Ball::flyTo(const core::vector3df& target, u32 speed, bool resumePhysics)
 void Ball::explode(u32 durationMs, bool withParticles)
 {
     if (withParticles && sceneManager && !explosionParticles) {
-        explosionParticles = sceneManager->addParticleSystemSceneNode(false, nullptr, -1);
+        // Never picked: an ID of -1 matches every pick mask, and the spray
+        // would take clicks meant for the toys behind it.
+        explosionParticles = sceneManager->addParticleSystemSceneNode(false, nullptr, 0);
         btVector3 v = bodies.empty() ? btVector3(0, 0, 0) : bodies[0]->getLinearVelocity() * -0.0001f;
         scene::IParticleEmitter* emitter = explosionParticles->createSphereEmitter(
             core::vector3df(0, 0, 0), 1.f, core::vector3df(v.x(), v.y(), v.z()), 10, 25, sprayColour(colour),

@@ -149,8 +149,6 @@ TEST_F(GameContract, EveryKindTheEditorWritesIsReadByTheGameAsTheEditorMeantIt)
 
 TEST_F(GameContract, TheEditorRefusesWhatTheGameWouldLeaveOut)
 {
-    EXPECT_EQ(editor::MaxCoordinate, tolvar::MaxLevelCoordinate);
-    EXPECT_EQ(editor::MaxBallsPerDistributor, tolvar::MaxBallsPerDistributor);
     // At the limits the game still takes the toys the editor writes.
     writeFile(scratch.file("edge.xml"), "<level><toys><funnel x=\"10000\" y=\"-10000\" z=\"0\"/>"
                                         "<distributor ball=\"100\"/><distributor ball=\"0\"/></toys></level>");

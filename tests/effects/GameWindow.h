@@ -21,8 +21,8 @@ struct Frame {
 
 class GameWindow {
 public:
-    static const irr::u32 W = 800;
-    static const irr::u32 H = 600;
+    static constexpr irr::u32 W = 800;
+    static constexpr irr::u32 H = 600;
 
     GameWindow();
     ~GameWindow();

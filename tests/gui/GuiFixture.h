@@ -34,11 +34,11 @@ public:
     void useSavegame(const std::string& xml);
 
     irr::IrrlichtDevice* dev = nullptr;
-    static const irr::s32 W = 1024;
-    static const irr::s32 H = 768;
+    static constexpr irr::s32 W = 1024;
+    static constexpr irr::s32 H = 768;
     // The top left of the centred 800 x 600 layout.
-    static const irr::s32 LayoutX = (W - 800) / 2;
-    static const irr::s32 LayoutY = (H - 600) / 2;
+    static constexpr irr::s32 LayoutX = (W - 800) / 2;
+    static constexpr irr::s32 LayoutY = (H - 600) / 2;
 };
 
 // One mouse event at a screen point, the left button down for a press.

@@ -95,6 +95,8 @@ TEST_F(Balls, ExplosionSpraysThenTheBallIsGone)
     ball.explode(300, true);
     ASSERT_NE(nullptr, ball.explosionParticles);
     EXPECT_EQ(nodesBefore + 1, scene.nodeCount());
+    EXPECT_EQ(0, ball.explosionParticles->getID() & (PickDraggable | PickClickable | PickLinked))
+        << "the spray must not take clicks meant for the toys behind it";
     frame(300);
     EXPECT_EQ(BallExploding, ball.state) << "a phase ends only when strictly more time has passed";
     frame(1);

@@ -6,7 +6,7 @@
 
 class ProbeToy final : public Toy {
 public:
-    static const irr::s32 ProbeType = 99;
+    static constexpr irr::s32 ProbeType = 99;
 
     explicit ProbeToy(const ToyContext& context) : Toy(context) { type = ProbeType; }
 

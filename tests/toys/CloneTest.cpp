@@ -149,8 +149,9 @@ TEST_P(CloneTest, ACopyNeverSpawnsInsideAWaitingBall)
             const f32 toCopy = other->getPosition().getDistanceFrom(copy->getPosition());
             EXPECT_GE(toCopy, 2.f) << "a copy spawned " << toCopy << " from ball " << i;
             const f32 toSpot = other->getPosition().getDistanceFrom(CloneAt + Clone::OriginalSpot);
-            if (toSpot > 0.3f)
+            if (toSpot > 0.3f) {
                 EXPECT_GE(toSpot, 2.f) << "ball " << i << " waited " << toSpot << " from the original's spot";
+            }
         }
     }
     EXPECT_TRUE(secondDropped);

@@ -7,7 +7,7 @@
 
 class SignalTarget final : public Toy {
 public:
-    static const irr::s32 TargetType = 98;
+    static constexpr irr::s32 TargetType = 98;
 
     SignalTarget()
         : Toy(ToyContext())
