@@ -20,11 +20,11 @@ const std::vector<MeshContract>& meshContracts()
         {"Data/Mesh/Collector.x",  2,      0,     true,    aabbox3df(-3.5f, -10.5f, -1.55f, 3.5f, 6, 1.55f), 0.05f},
         // Slot meshes: exactly one buffer per slot, slot i at y = -9 + 2i: a tile on
         // the back wall and a badge beside each side wall.
-        {"Data/Mesh/collector_slot_one.X",   1, 0, true, aabbox3df(-3.5f, -9.95f, -1.6f, 3.5f, -8.05f, 1.0f), 0.01f},
-        {"Data/Mesh/collector_slot_two.X",   2, 0, true, aabbox3df(-3.5f, -9.95f, -1.6f, 3.5f, -6.05f, 1.0f), 0.01f},
-        {"Data/Mesh/collector_slot_three.X", 3, 0, true, aabbox3df(-3.5f, -9.95f, -1.6f, 3.5f, -4.05f, 1.0f), 0.01f},
-        {"Data/Mesh/collector_slot_four.X",  4, 0, true, aabbox3df(-3.5f, -9.95f, -1.6f, 3.5f, -2.05f, 1.0f), 0.01f},
-        {"Data/Mesh/collector_slot_five.X",  5, 0, true, aabbox3df(-3.5f, -9.95f, -1.6f, 3.5f, -0.05f, 1.0f), 0.01f},
+        {"Data/Mesh/collector_slot_one.X",   1, 0, true, aabbox3df(-3.5f, -9.95f, -1.6f, 3.5f, -8.05f, 0.75f), 0.01f},
+        {"Data/Mesh/collector_slot_two.X",   2, 0, true, aabbox3df(-3.5f, -9.95f, -1.6f, 3.5f, -6.05f, 0.75f), 0.01f},
+        {"Data/Mesh/collector_slot_three.X", 3, 0, true, aabbox3df(-3.5f, -9.95f, -1.6f, 3.5f, -4.05f, 0.75f), 0.01f},
+        {"Data/Mesh/collector_slot_four.X",  4, 0, true, aabbox3df(-3.5f, -9.95f, -1.6f, 3.5f, -2.05f, 0.75f), 0.01f},
+        {"Data/Mesh/collector_slot_five.X",  5, 0, true, aabbox3df(-3.5f, -9.95f, -1.6f, 3.5f, -0.05f, 0.75f), 0.01f},
         // Tracks: channel (or trough), then trim or post. Placement numbers in
         // tools/assetgen/README.md rest on these sizes.
         {"Data/Mesh/track_tiny.X",    2, 0, true, aabbox3df(-3.198f, -0.673f, -1.62f, 3.037f, 1.963f, 1.62f), 0.01f},

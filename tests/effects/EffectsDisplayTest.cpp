@@ -122,10 +122,8 @@ TEST(EffectsDisplay, BloomBrightensWhatIsBrightAndLeavesTheRestAlone)
     const size_t pixels = plain.rgb.size() / 3;
     ASSERT_GT(calm, pixels / 50) << "the level shows too little that is far from bright to judge";
     ASSERT_GT(bright, pixels / 100) << "the level shows too little that is bright to judge";
-    // The scene target's depth buffer may settle a few touching edges the
-    // other way (the corner of a plank where its front and side meet), in
-    // calm parts of the picture as well as in bright ones.
-    EXPECT_LT(calmChanged, pixels / 10000) << "the bloom changed pixels far from anything bright";
+    EXPECT_EQ(0u, calmChanged) << "the bloom changed pixels far from anything bright";
+    // The scene target's depth buffer may settle a few touching edges the other way.
     EXPECT_LT(darkened, pixels / 10000) << "the bloom only adds light";
     EXPECT_GT(gained / bright, 0.03) << "bright parts did not glow";
 }

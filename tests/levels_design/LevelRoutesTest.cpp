@@ -44,8 +44,8 @@ struct Route {
     // like funnels); each click waits until its toy has come to rest.
     std::vector<int> clicks = {};
     int partner = 0;     // a doper's pair: the collector of the second ball, dropped into the same funnel
-    // The flippers without a subtoy turned once before the drop, as the ball
-    // before this one turns them on its way out.
+    // The level's flippers turned once before the drop, as the ball before
+    // turns one on its own and a subtoy's signal one that has a subtoy.
     bool flipped = false;
 };
 
@@ -58,11 +58,11 @@ const Route Routes[] = {
     {"Data/Levels/level_05.xml", 4, 2},
     {"Data/Levels/level_06.xml", 1, 1}, {"Data/Levels/level_06.xml", 2, 2}, {"Data/Levels/level_06.xml", 3, 2},
     {"Data/Levels/level_06.xml", 4, 3},
-    // The painter sprays from the start: a red ball comes out green.
     // The separator sends the first ball left and the next one right.
     {"Data/Levels/level_07.xml", 1, 1}, {"Data/Levels/level_07.xml", 1, 2, 1, -1, false, {}, 0, true},
     // Round the wheel, or down the straight road.
     {"Data/Levels/level_08.xml", 1, 1}, {"Data/Levels/level_08.xml", 2, 1},
+    // The painter sprays from the start: a red ball comes out green.
     {"Data/Levels/level_09.xml", 1, 1, 1, BallRed},
     // Both ways hold the ball in a mag until its clock lets it go.
     {"Data/Levels/level_10.xml", 1, 1, 1, -1, true}, {"Data/Levels/level_10.xml", 2, 1, 1, -1, true},
@@ -72,6 +72,12 @@ const Route Routes[] = {
     {"Data/Levels/level_13.xml", 1, 1, 1, BallBlue}, {"Data/Levels/level_13.xml", 2, 2},
     {"Data/Levels/level_14.xml", 1, 1, 2},
     {"Data/Levels/level_15.xml", 1, 1, 1, -1, true}, {"Data/Levels/level_15.xml", 2, 1},
+    // Straight to the join, or held at the gate until its clock opens it.
+    {"Data/Levels/level_16.xml", 1, 1}, {"Data/Levels/level_16.xml", 2, 1},
+    // Over the shut trap door to the left, through the open one to the
+    // middle; the right road crosses the beam that turns the door.
+    {"Data/Levels/level_17.xml", 1, 1}, {"Data/Levels/level_17.xml", 1, 2, 1, -1, false, {}, 0, true},
+    {"Data/Levels/level_17.xml", 2, 3},
 };
 
 // How long the first ball of a pair is given to settle in its doper.
@@ -85,12 +91,11 @@ bool collected(const Ball* ball) { return ball->state == BallCollected; }
 // Out of play but waiting in a mag that the test will signal.
 bool held(const Ball* ball, const Route& route) { return route.viaMag && ball->state == BallFlyingToRest; }
 
-// Turns every flipper that balls turn (one without a subtoy), as a ball
-// leaving it does, and lets it come to rest.
-void flipAsTheBallBefore(LevelScene& level, u32 frameMs)
+// Turns every flipper of the level once and lets it come to rest.
+void flipOnce(LevelScene& level, u32 frameMs)
 {
     for (Toy* toy : gameLogic->toyManager->toys)
-        if ((toy->type == ToySeparator || toy->type == ToyTrap || toy->type == ToyTroy) && !toy->signalControlled)
+        if (toy->type == ToySeparator || toy->type == ToyTrap || toy->type == ToyTroy)
             static_cast<Flipper*>(toy)->flip();
     for (u32 t = 0; t < 3000; t += frameMs)
         level.frame(frameMs);
@@ -123,7 +128,7 @@ TEST(LevelRoutes, EachFunnelDeliversToItsCollector)
             Funnel* funnel = level.funnels[route.funnel - 1];
             Collector* target = level.collectors[route.collector - 1];
             if (route.flipped)
-                flipAsTheBallBefore(level, frameMs);
+                flipOnce(level, frameMs);
             for (int n : route.clicks) {
                 ASSERT_LE(n, static_cast<int>(level.switches.size()));
                 level.click(level.switches[n - 1], frameMs);

@@ -21,6 +21,21 @@ struct Image {
     const Colour& at(int x, int y) const { return pixels[size_t(y) * width + x]; }
 };
 
+// An opaque w x h image whose every texel is paint(u, v), with u and v in
+// 0..1 at the texel's centre (v from the top).
+template <class Paint>
+Image paintImage(int w, int h, Paint paint)
+{
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Colour c = paint((x + 0.5) / w, (y + 0.5) / h);
+            c.a = 1;
+            image.at(x, y) = c;
+        }
+    return image;
+}
+
 // Owns a null-driver device for encoding; one per generator run.
 class PngEncoder {
 public:

@@ -116,4 +116,14 @@ Vec3 sphereDirection(double u, double v)
     return {std::sin(polar) * std::cos(a), std::cos(polar), std::sin(polar) * std::sin(a)};
 }
 
+double mottle(double u, double v, int cells, int octaves, unsigned seed)
+{
+    return tiledFbm(u * cells, v * cells, cells, cells, octaves, seed);
+}
+
+double grain(double u, double v, int cells, unsigned seed)
+{
+    return tiledNoise(u * cells, v * cells, cells, cells, seed);
+}
+
 } // namespace assetgen

@@ -22,6 +22,12 @@ double tiledFbm(double x, double y, int periodX, int periodY, int octaves, unsig
 double noise3(const Vec3& p, unsigned seed);
 double fbm3(const Vec3& p, int octaves, unsigned seed);
 
+// The two noise layers most skins are made of, both tiling with the image
+// (u, v in 0..1): a soft mottle with `cells` noise cells across, and a
+// fine grain of `cells` single cells across.
+double mottle(double u, double v, int cells, int octaves, unsigned seed);
+double grain(double u, double v, int cells, unsigned seed);
+
 // The direction on the unit sphere that a texel of a revolved sphere's
 // texture covers: u round the vertical axis, v from the top pole down.
 Vec3 sphereDirection(double u, double v);

@@ -249,6 +249,12 @@ void projectUvFromAbove(Mesh& mesh, double uScale, double vScale)
         v.uv = {v.position.x / uScale, -v.position.z / vScale};
 }
 
+void projectUvFromFront(Mesh& mesh, double left, double right, double top, double bottom)
+{
+    for (Vertex& v : mesh.vertices)
+        v.uv = {(v.position.x - left) / (right - left), (top - v.position.y) / (top - bottom)};
+}
+
 } // namespace assetgen
 
 namespace assetgen {

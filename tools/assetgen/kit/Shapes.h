@@ -66,6 +66,9 @@ Mesh mirroredX(Mesh mesh);
 
 // Texture coordinates from a planar projection on the x-z plane.
 void projectUvFromAbove(Mesh& mesh, double uScale, double vScale);
+// Texture coordinates from the front (the x-y plane): u 0..1 from left to
+// right, v 0..1 from top to bottom, so a texture paints at true x and y.
+void projectUvFromFront(Mesh& mesh, double left, double right, double top, double bottom);
 
 } // namespace assetgen
 

@@ -37,11 +37,13 @@ const double BarOuter = 0.6;
 const double SillHeight = 0.25;
 // Slot markers are square tiles 1.9 wide, 0.1 apart up the 2.0 slot pitch.
 const double TileHalf = 0.95;
-// The back tile stands clear of the back wall's inner face, and the badges
-// of the front faces, by more than the depth buffer tells apart at the
-// home camera's distance (a hair's gap made them flicker through).
+// The back tile stands clear of the back wall's inner face by more than a
+// 16-bit depth buffer (the bloom's scene target) tells apart at the home
+// camera's distance, about 0.15: with a hair's gap the wall flickered
+// through it. It stands inside the waiting ball's back half, hidden by
+// the ball's front once one sits there.
 const double TileGap = 0.05;
-const double BackTileZ = TubeHalfZ - TileGap;
+const double BackTileZ = TubeHalfZ - 0.3;
 // The badges hang on the side walls' outer faces, flush with the front,
 // reaching out as far as the mouth does.
 const double BadgeX = TubeHalf + Wall + TileHalf;

@@ -32,7 +32,9 @@ assetgen::Model makeDistributor()
     const double outer = ShaftHalf + RailThickness;
     assetgen::Mesh rails = assetgen::box({-outer, ShaftBottom, RailFront}, {-ShaftHalf, ShaftTop, ShaftDepth});
     rails.append(assetgen::box({ShaftHalf, ShaftBottom, RailFront}, {outer, ShaftTop, ShaftDepth}));
-    rails.append(assetgen::box({-outer, ShaftBottom, ShaftDepth}, {outer, ShaftTop, ShaftDepth + 0.5}));
+    // The back plate is steel, not wood: every ball colour stands out
+    // against its neutral grey, so the waiting balls are counted at a glance.
+    assetgen::Mesh plate = assetgen::box({-outer, ShaftBottom, ShaftDepth}, {outer, ShaftTop, ShaftDepth + 0.5});
 
     assetgen::Mesh cap = assetgen::box({-outer - 0.3, ShaftTop, -1.3}, {outer + 0.3, ShaftTop + 0.9, ShaftDepth + 0.8});
 
@@ -48,6 +50,7 @@ assetgen::Model makeDistributor()
         assetgen::polylineProfile({{0, apex}, {CradleRadius, lipY}, {CradleRadius + 0.5, lipY - 0.35},
                                    {CradleRadius + 0.5, lipY - 0.6}, {1.0, apex - 0.6}, {0, apex - 0.6}}),
         48);
+    cradle.append(plate);
 
     assetgen::Model model;
     model.addPart("DistributorRails", rails, assetgen::lacqueredWood("Data/Texture/toy-cherry-wood.png"));

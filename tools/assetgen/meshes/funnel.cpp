@@ -8,6 +8,7 @@
 #include "kit/Materials.h"
 #include "kit/Registry.h"
 #include "kit/Shapes.h"
+#include "meshes/FunnelFace.h"
 
 namespace {
 
@@ -40,10 +41,15 @@ assetgen::Model makeFunnel()
                                   50),
         Segments);
 
+    // Cone and rim show the window where a drop is taken (FunnelFace.h).
+    using namespace funnelface;
+    assetgen::projectUvFromFront(cone, Left, Right, Top, Bottom);
+    assetgen::projectUvFromFront(rim, Left, Right, Top, Bottom);
+
     assetgen::Model model;
-    model.addPart("FunnelCone", cone, assetgen::glossyPlastic("Data/Texture/track-plastic.png"));
+    model.addPart("FunnelCone", cone, assetgen::glossyPlastic(ConeTexture));
     model.addPart("FunnelSpout", spout, assetgen::brushedMetal("Data/Texture/track-metal.png"));
-    model.addPart("FunnelRim", rim, assetgen::glossyPlastic("Data/Texture/track-trim.png"));
+    model.addPart("FunnelRim", rim, assetgen::glossyPlastic(RimTexture));
     return model;
 }
 

@@ -1,6 +1,7 @@
 // Textures of the land globe and its decoration ball: green felt for the
 // table top, lacquered cherry wood for the half-globe, and a classic
 // stitched football.
+#include "kit/Image.h"
 #include "kit/Paint.h"
 #include "kit/Registry.h"
 
@@ -17,19 +18,10 @@ using assetgen::rgb;
 // Tiles every 10 units of the land top.
 assetgen::Image felt()
 {
-    const int size = 256;
-    assetgen::Image image(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            double u = (x + 0.5) / size, v = (y + 0.5) / size;
-            double broad = assetgen::tiledFbm(u * 4, v * 4, 4, 4, 4, 41);
-            double fibre = assetgen::tiledNoise(u * 128, v * 128, 128, 128, 42);
-            Colour c = assetgen::mix(rgb(70, 168, 64), rgb(108, 198, 82), broad);
-            c = assetgen::scale(c, 0.92 + 0.16 * fibre);
-            c.a = 1;
-            image.at(x, y) = c;
-        }
-    return image;
+    return assetgen::paintImage(256, 256, [](double u, double v) {
+        Colour c = assetgen::mix(rgb(70, 168, 64), rgb(108, 198, 82), assetgen::mottle(u, v, 4, 4, 41));
+        return assetgen::scale(c, 0.92 + 0.16 * assetgen::grain(u, v, 128, 42));
+    });
 }
 
 // u goes once round the globe, v from the lip down to the bottom: the grain

@@ -1,6 +1,7 @@
 // Skins of the tracks and joins. On swept channels u runs across the
 // cross-section and v along the track, so seams and brushing run the way
 // the ball rolls. Purple and orange plastic keep clear of every ball colour.
+#include "kit/Image.h"
 #include "kit/Paint.h"
 #include "kit/Registry.h"
 
@@ -16,20 +17,12 @@ const int Size = 256;
 // Glossy plastic with a faint mottle and fine moulding seams along v.
 assetgen::Image plastic(const Colour& light, const Colour& dark, unsigned seed)
 {
-    assetgen::Image image(Size, Size);
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x) {
-            double u = (x + 0.5) / Size, v = (y + 0.5) / Size;
-            double mottle = assetgen::tiledFbm(u * 4, v * 4, 4, 4, 4, seed);
-            double speck = assetgen::tiledNoise(u * 96, v * 96, 96, 96, seed + 1);
-            Colour c = assetgen::mix(dark, light, 0.35 + 0.5 * mottle);
-            c = assetgen::scale(c, 0.96 + 0.06 * speck);
-            double seam = std::fabs(std::fmod(u * 8 + 0.5, 1.0) - 0.5);
-            c = assetgen::scale(c, 1.0 - 0.12 * (1.0 - assetgen::smoothstep(0.0, 0.04, seam)));
-            c.a = 1;
-            image.at(x, y) = c;
-        }
-    return image;
+    return assetgen::paintImage(Size, Size, [&](double u, double v) {
+        Colour c = assetgen::mix(dark, light, 0.35 + 0.5 * assetgen::mottle(u, v, 4, 4, seed));
+        c = assetgen::scale(c, 0.96 + 0.06 * assetgen::grain(u, v, 96, seed + 1));
+        double seam = std::fabs(std::fmod(u * 8 + 0.5, 1.0) - 0.5);
+        return assetgen::scale(c, 1.0 - 0.12 * (1.0 - assetgen::smoothstep(0.0, 0.04, seam)));
+    });
 }
 
 assetgen::Image trackPlastic() { return plastic(rgb(168, 112, 226), rgb(110, 62, 176), 71); }
@@ -39,17 +32,11 @@ assetgen::Image trim() { return plastic(rgb(255, 214, 70), rgb(236, 182, 30), 75
 // Brushed steel: long streaks along v, a cool sheen across u.
 assetgen::Image metal()
 {
-    assetgen::Image image(Size, Size);
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x) {
-            double u = (x + 0.5) / Size, v = (y + 0.5) / Size;
-            double streak = assetgen::tiledFbm(u * 128, v * 2, 128, 2, 3, 81);
-            double broad = assetgen::tiledFbm(u * 3, v * 3, 3, 3, 3, 82);
-            Colour c = assetgen::mix(rgb(104, 112, 124), rgb(168, 176, 188), 0.3 + 0.4 * streak + 0.3 * broad);
-            c.a = 1;
-            image.at(x, y) = c;
-        }
-    return image;
+    return assetgen::paintImage(Size, Size, [](double u, double v) {
+        double streak = assetgen::tiledFbm(u * 128, v * 2, 128, 2, 3, 81);
+        double broad = assetgen::mottle(u, v, 3, 3, 82);
+        return assetgen::mix(rgb(104, 112, 124), rgb(168, 176, 188), 0.3 + 0.4 * streak + 0.3 * broad);
+    });
 }
 
 const assetgen::TextureEntry trackPlasticEntry("Data/Texture/track-plastic.png", trackPlastic);

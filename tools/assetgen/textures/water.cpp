@@ -3,6 +3,7 @@
 // All three repeat across the water grid, so every one tiles seamlessly:
 // the noise wraps with the image, and the ripples have whole numbers of
 // crests across it.
+#include "kit/Image.h"
 #include "kit/Paint.h"
 #include "kit/Registry.h"
 
@@ -71,36 +72,23 @@ assetgen::Image normalMap()
 // Two independent offset fields in red and green, 0.5 meaning no offset.
 assetgen::Image distortionMap()
 {
-    assetgen::Image image(RippleSize, RippleSize);
-    for (int y = 0; y < RippleSize; ++y)
-        for (int x = 0; x < RippleSize; ++x) {
-            double u = (x + 0.5) / RippleSize, v = (y + 0.5) / RippleSize;
-            double du = assetgen::tiledFbm(u * 8, v * 8, 8, 8, 4, 81);
-            double dv = assetgen::tiledFbm(u * 8, v * 8, 8, 8, 4, 82);
-            image.at(x, y) = {assetgen::clamp01(0.5 + 1.6 * (du - 0.5)), assetgen::clamp01(0.5 + 1.6 * (dv - 0.5)), 0.5, 1};
-        }
-    return image;
+    return assetgen::paintImage(RippleSize, RippleSize, [](double u, double v) {
+        double du = assetgen::mottle(u, v, 8, 4, 81), dv = assetgen::mottle(u, v, 8, 4, 82);
+        return Colour{assetgen::clamp01(0.5 + 1.6 * (du - 0.5)), assetgen::clamp01(0.5 + 1.6 * (dv - 0.5)), 0.5, 1};
+    });
 }
 
 // A sunny lagoon: clear turquoise over pale sand, with the sky's light
 // lying on it in soft patches.
 assetgen::Image lagoon()
 {
-    const int size = 512;
-    assetgen::Image image(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            double u = (x + 0.5) / size, v = (y + 0.5) / size;
-            double depth = assetgen::tiledFbm(u * 3, v * 3, 3, 3, 4, 91);
-            double sky = assetgen::tiledFbm(u * 5, v * 5, 5, 5, 5, 92);
-            double sparkle = assetgen::tiledNoise(u * 96, v * 96, 96, 96, 93);
-            Colour c = assetgen::mix(rgb(22, 112, 150), rgb(52, 178, 190), assetgen::smoothstep(0.3, 0.7, depth));
-            c = assetgen::mix(c, rgb(176, 224, 240), 0.55 * assetgen::smoothstep(0.55, 0.8, sky));
-            c = assetgen::scale(c, 0.96 + 0.08 * sparkle);
-            c.a = 1;
-            image.at(x, y) = c;
-        }
-    return image;
+    return assetgen::paintImage(512, 512, [](double u, double v) {
+        double depth = assetgen::mottle(u, v, 3, 4, 91);
+        double sky = assetgen::mottle(u, v, 5, 5, 92);
+        Colour c = assetgen::mix(rgb(22, 112, 150), rgb(52, 178, 190), assetgen::smoothstep(0.3, 0.7, depth));
+        c = assetgen::mix(c, rgb(176, 224, 240), 0.55 * assetgen::smoothstep(0.55, 0.8, sky));
+        return assetgen::scale(c, 0.96 + 0.08 * assetgen::grain(u, v, 96, 93));
+    });
 }
 
 const assetgen::TextureEntry waterNormal("Data/Texture/waterNormal.png", normalMap);
