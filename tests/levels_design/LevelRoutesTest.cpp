@@ -58,11 +58,11 @@ const Route Routes[] = {
     {"Data/Levels/level_05.xml", 4, 2},
     {"Data/Levels/level_06.xml", 1, 1}, {"Data/Levels/level_06.xml", 2, 2}, {"Data/Levels/level_06.xml", 3, 2},
     {"Data/Levels/level_06.xml", 4, 3},
-    // The painter sprays from the start: a red ball comes out green.
     // The separator sends the first ball left and the next one right.
     {"Data/Levels/level_07.xml", 1, 1}, {"Data/Levels/level_07.xml", 1, 2, 1, -1, false, {}, 0, true},
     // Round the wheel, or down the straight road.
     {"Data/Levels/level_08.xml", 1, 1}, {"Data/Levels/level_08.xml", 2, 1},
+    // The painter sprays from the start: a red ball comes out green.
     {"Data/Levels/level_09.xml", 1, 1, 1, BallRed},
     // Both ways hold the ball in a mag until its clock lets it go.
     {"Data/Levels/level_10.xml", 1, 1, 1, -1, true}, {"Data/Levels/level_10.xml", 2, 1, 1, -1, true},

@@ -23,6 +23,7 @@
 #include "gui/GuiManager.h"
 #include "gui/PanelInterface.h"
 #include "play/CameraController.h"
+#include "common/GameStart.h"
 #include "common/StepFrame.h"
 
 using namespace irr;
@@ -132,37 +133,12 @@ GameSession::GameSession(const std::string& scratchFolder, bool window)
     config = new Config();
     config->soundVolume = 0;
     config->musicVolume = 0;
-    stateManager = new StateManager();
-    params.EventReceiver = stateManager;
-    device = createDeviceEx(params);
-    if (!device)
-        return;
-    tolvar::mountDataFolder(device->getFileSystem());
-    setEngineHandles(device);
-    timer->stop();
-    timer->setTime(1000);
     // Started in the game folder, as the game starts, so the font, the texts
-    // and the catalogue load; the log and the savegame go to the scratch
-    // folder, and the game's own folder stays as it is.
-    stateManager->logFilePath = scratch + "/Tolvarium.log";
-    stateManager->init();
-    if (userProgress)
-        userProgress->loadSavegame(scratch + "/savegame.xml");
+    // and the catalogue load.
+    device = startGameIn(scratch, params);
 }
 
-GameSession::~GameSession()
-{
-    if (device)
-        device->setEventReceiver(nullptr);
-    delete stateManager;
-    stateManager = nullptr;
-    delete config;
-    config = nullptr;
-    if (device) {
-        setEngineHandles(nullptr);
-        device->drop();
-    }
-}
+GameSession::~GameSession() { endGame(device); }
 
 void GameSession::frame()
 {

@@ -14,6 +14,7 @@
 #include "gui/GuiManager.h"
 #include "level/LevelManager.h"
 #include "level/UserProgress.h"
+#include "common/GameStart.h"
 #include "platform/DataLookup.h"
 #include "platform/EffectHandler.h"
 #include "play/GameLogic.h"
@@ -38,7 +39,6 @@ public:
         config->soundVolume = 0;
         config->musicVolume = 0;
         config->graphicsDetail = detail;
-        stateManager = new StateManager();
         SIrrlichtCreationParameters params;
         params.DriverType = video::EDT_OPENGL;
         params.WindowSize = core::dimension2du(1024, 768);
@@ -47,31 +47,9 @@ public:
         params.AntiAlias = detail == 1 ? 1 : 0;
         params.Vsync = false;
         params.LoggingLevel = ELL_WARNING;
-        params.EventReceiver = stateManager;
-        device = createDeviceEx(params);
-        if (!device)
-            return;
-        tolvar::mountDataFolder(device->getFileSystem());
-        setEngineHandles(device);
-        timer->stop();
-        timer->setTime(1000);
-        stateManager->logFilePath = scratch + "/Tolvarium.log";
-        stateManager->init();
-        userProgress->loadSavegame(scratch + "/savegame.xml");
+        device = startGameIn(scratch, params);
     }
-    ~WindowGame()
-    {
-        if (device)
-            device->setEventReceiver(nullptr);
-        delete stateManager;
-        stateManager = nullptr;
-        delete config;
-        config = nullptr;
-        if (device) {
-            setEngineHandles(nullptr);
-            device->drop();
-        }
-    }
+    ~WindowGame() { endGame(device); }
     bool ready() const { return device != nullptr; }
 
     // As the level choice starts a level; the camera's start glide is
