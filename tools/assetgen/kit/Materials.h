@@ -7,6 +7,10 @@
 
 namespace assetgen {
 
+// The cool grey of steel parts, a shade darker than the metal texture, so
+// chutes and posts read as steel beside the bright plastic.
+const Colour SteelTint{0.62, 0.64, 0.7, 1};
+
 // Coloured plastic with a tight, bright highlight (balls, knobs).
 Material glossyPlastic(const std::string& texture, const Colour& tint = {1, 1, 1, 1});
 // Lacquered wood: a broad soft sheen.

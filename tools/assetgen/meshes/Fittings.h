@@ -2,6 +2,7 @@
 // share: rods, bars bent round an arc and rings, all from the kit's shapes.
 #pragma once
 
+#include "kit/Materials.h"
 #include "kit/Shapes.h"
 
 #include <cmath>
@@ -11,9 +12,7 @@ namespace fittings {
 using assetgen::Mesh;
 using assetgen::Vec3;
 
-// Steel a shade darker than its texture, as on the tracks, so the sun does
-// not burn it white.
-const assetgen::Colour MetalTint{0.62, 0.64, 0.7, 1};
+const assetgen::Colour MetalTint = assetgen::SteelTint;
 
 // A solid round rod standing on y = 0.
 inline Mesh rod(double radius, double height, int segments = 24)

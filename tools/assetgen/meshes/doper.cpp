@@ -42,7 +42,7 @@ const double FlapWide = 135;
 
 const char* const WoodTexture = "Data/Texture/toy-cherry-wood.png";
 const char* const MetalTexture = "Data/Texture/track-metal.png";
-const assetgen::Colour MetalTint{0.62, 0.64, 0.7, 1};
+const assetgen::Colour MetalTint = assetgen::SteelTint;
 const char* const DoorTexture = "Data/Texture/join-plastic.png";
 const char* const TrimTexture = "Data/Texture/track-trim.png";
 

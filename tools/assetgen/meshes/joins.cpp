@@ -37,8 +37,7 @@ const double TrimHeight = 0.2;
 
 const char* const PlasticTexture = "Data/Texture/join-plastic.png";
 const char* const MetalTexture = "Data/Texture/track-metal.png";
-// Steel, a shade darker than the texture, so the sun does not burn it white.
-const assetgen::Colour MetalTint{0.62, 0.64, 0.7, 1};
+const assetgen::Colour MetalTint = assetgen::SteelTint;
 const char* const TrimTexture = "Data/Texture/track-trim.png";
 
 // A plank whose top runs from (x0, y0) to (x1, y1), across the mouth in z.

@@ -45,7 +45,7 @@ const double LampRise = 0.5;       // the signal lamp above the wall top
 
 const char* const PlasticTexture = "Data/Texture/track-plastic.png";
 const char* const MetalTexture = "Data/Texture/track-metal.png";
-const assetgen::Colour MetalTint{0.62, 0.64, 0.7, 1};
+const assetgen::Colour MetalTint = assetgen::SteelTint;
 const char* const TrimTexture = "Data/Texture/track-trim.png";
 
 double floorAt(double x) { return x * Slope; }

@@ -31,7 +31,7 @@ const double GapHalfDegrees = 60.0;
 const double BulbRadius = 0.5;
 
 const char* const MetalTexture = "Data/Texture/track-metal.png";
-const assetgen::Colour MetalTint{0.62, 0.64, 0.7, 1};
+const assetgen::Colour MetalTint = assetgen::SteelTint;
 const char* const TrimTexture = "Data/Texture/track-trim.png";
 
 // A circle of the tube's cross-section, centred on x = offset, normals out.

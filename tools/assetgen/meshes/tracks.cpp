@@ -37,8 +37,7 @@ const double VDepth = 0.3;         // rise of a row's V floor at its walls
 
 const char* const PlasticTexture = "Data/Texture/track-plastic.png";
 const char* const MetalTexture = "Data/Texture/track-metal.png";
-// Steel, a shade darker than the texture, so the sun does not burn it white.
-const assetgen::Colour MetalTint{0.62, 0.64, 0.7, 1};
+const assetgen::Colour MetalTint = assetgen::SteelTint;
 const char* const TrimTexture = "Data/Texture/track-trim.png";
 
 Profile vFloorChannel()
