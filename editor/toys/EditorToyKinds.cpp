@@ -35,38 +35,38 @@ const Choice MillShapes[] = {{L"Up", 0}, {L"Skew", 1}};
 const Choice SeparatorShapes[] = {{L"Dual", 0}, {L"Block", 1}};
 
 // Left or right, in the second row; the mesh follows it.
-const ComboSpec TurningPanel[] = {
+const ComboField TurningPanel[] = {
     {L"Orientation", SecondRowLabel, Combo1, {60, 70, 120, 90}, Setting::Orientation, LeftRight, true}};
 // The rounder's orientation is only its turning direction: no new meshes.
-const ComboSpec RounderPanel[] = {
+const ComboField RounderPanel[] = {
     {L"Orientation", SecondRowLabel, OwnCombo, {60, 70, 120, 90}, Setting::Orientation, LeftRight, false}};
-const ComboSpec TrackPanel[] = {
+const ComboField TrackPanel[] = {
     {L"Type", SecondRowLabel, Combo2, {60, 70, 130, 90}, Setting::Kind, TrackShapes, true},
     {L"Orientation", ThirdRowLabel, Combo1, {60, 100, 120, 120}, Setting::Orientation, LeftRight, true}};
-const ComboSpec JoinPanel[] = {
+const ComboField JoinPanel[] = {
     {L"Type", SecondRowLabel, Combo2, {60, 70, 120, 90}, Setting::Kind, JoinShapes, true},
     {L"Orientation", ThirdRowLabel, Combo1, {60, 100, 120, 120}, Setting::Orientation, LeftRight, true}};
-const ComboSpec MillPanel[] = {
+const ComboField MillPanel[] = {
     {L"Type", SecondRowLabel, Combo1, {60, 70, 120, 90}, Setting::Kind, MillShapes, true},
     {L"Orientation", ThirdRowLabel, Combo2, {60, 100, 120, 120}, Setting::Orientation, LeftRight, true}};
-const ComboSpec SeparatorPanel[] = {
+const ComboField SeparatorPanel[] = {
     {L"Type", SecondRowLabel, Combo1, {60, 70, 130, 90}, Setting::Kind, SeparatorShapes, true}};
-const ComboSpec DistributorPanel[] = {
+const ComboField DistributorPanel[] = {
     {L"Ball count", SecondRowLabel, Combo1, {55, 70, 95, 90}, Setting::BallCount, {}, false},
     {L"Type", {10, 110, 70, 130}, Combo2, {55, 110, 115, 130}, Setting::BallColor, Colours, false}};
-const ComboSpec PainterPanel[] = {
+const ComboField PainterPanel[] = {
     {L"Type", SecondRowLabel, Combo1, {55, 70, 115, 90}, Setting::BallColor, Colours, false}};
-const ComboSpec CollectorPanel[] = {
+const ComboField CollectorPanel[] = {
     {L"Slots type", SecondRowLabel, Combo1, {60, 70, 120, 90}, Setting::Slot1, SlotColours, false},
     {nullptr, {}, Combo2, {130, 70, 190, 90}, Setting::Slot2, SlotColours, false},
     {nullptr, {}, Combo3, {200, 70, 260, 90}, Setting::Slot3, SlotColours, false},
     {nullptr, {}, Combo4, {60, 100, 120, 120}, Setting::Slot4, SlotColours, false},
     {nullptr, {}, Combo5, {130, 100, 190, 120}, Setting::Slot5, SlotColours, false}};
 // The detector's row stands at the height of a third row.
-const ComboSpec DetectorPanel[] = {
+const ComboField DetectorPanel[] = {
     {L"Orientation", ThirdRowLabel, ExitCombo, {60, 100, 120, 120}, Setting::Orientation, DetectorSides,
      true}};
-const EditSpec ClockDuration = {L"Duration", SecondRowLabel, Combo1, {60, 70, 120, 90}};
+const EditField ClockDuration = {L"Duration", SecondRowLabel, Combo1, {60, 70, 120, 90}};
 
 const int Any = -1;
 const int Left = OrientLeft, Right = OrientRight;

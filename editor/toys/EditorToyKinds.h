@@ -50,7 +50,7 @@ struct Choice {
     irr::s32 value;
 };
 
-struct ComboSpec {
+struct ComboField {
     const wchar_t* label;     // the static text before it, or null
     Box labelAt;
     irr::s32 id;
@@ -61,7 +61,7 @@ struct ComboSpec {
 };
 
 // The clock's duration box.
-struct EditSpec {
+struct EditField {
     const wchar_t* label;
     Box labelAt;
     irr::s32 id;
@@ -83,8 +83,8 @@ struct EditorToyKind {
     ToyType fileType;
     irr::s32 positionLabelRight;  // the "Position" text ends at 70 or at 50
     irr::s32 xEditId, yEditId;
-    TableOf<ComboSpec> combos;
-    const EditSpec* durationEdit; // null but for the clock
+    TableOf<ComboField> combos;
+    const EditField* durationEdit; // null but for the clock
     TableOf<MeshChoice> meshes;
 
     const tolvar::ToyKind& file() const { return *tolvar::toyKindOf(fileType); }

@@ -30,12 +30,12 @@ gui::IGUIStaticText* addLabel(gui::IGUIElement* window, const wchar_t* text, con
     return guiEnvironment->addStaticText(text, at, false, true, window, -1, false);
 }
 
-gui::IGUIComboBox* addCombo(gui::IGUIElement* window, const ComboSpec& spec)
+gui::IGUIComboBox* addCombo(gui::IGUIElement* window, const ComboField& field)
 {
-    gui::IGUIComboBox* combo = guiEnvironment->addComboBox(spec.at.rect(), window, spec.id);
+    gui::IGUIComboBox* combo = guiEnvironment->addComboBox(field.at.rect(), window, field.id);
     // Each item carries the value it stands for.
-    if (!spec.choices.empty())
-        for (const Choice& choice : spec.choices)
+    if (!field.choices.empty())
+        for (const Choice& choice : field.choices)
             combo->addItem(choice.text, static_cast<u32>(choice.value));
     else
         for (int n = 0; n <= tolvar::MaxBallsPerDistributor; ++n)
@@ -66,14 +66,14 @@ void Toy::createPanel(gui::IGUIElement* window)
     xEdit = guiEnvironment->addEditBox(L"0", core::recti(55, 30, 95, 50), true, window, kind.xEditId);
     yEdit = guiEnvironment->addEditBox(L"0", core::recti(110, 30, 150, 50), true, window, kind.yEditId);
     for (int i = 0; i < kind.combos.count && i < MaxCombos; ++i) {
-        const ComboSpec& spec = kind.combos[i];
-        if (spec.label)
-            labels.push_back(addLabel(window, spec.label, spec.labelAt.rect()));
-        combos[i] = addCombo(window, spec);
+        const ComboField& field = kind.combos[i];
+        if (field.label)
+            labels.push_back(addLabel(window, field.label, field.labelAt.rect()));
+        combos[i] = addCombo(window, field);
     }
-    if (const EditSpec* spec = kind.durationEdit) {
-        labels.push_back(addLabel(window, spec->label, spec->labelAt.rect()));
-        durationEdit = guiEnvironment->addEditBox(L"0", spec->at.rect(), true, window, spec->id);
+    if (const EditField* field = kind.durationEdit) {
+        labels.push_back(addLabel(window, field->label, field->labelAt.rect()));
+        durationEdit = guiEnvironment->addEditBox(L"0", field->at.rect(), true, window, field->id);
     }
     if (writesSubtoys())
         subtoysText = addLabel(window, L"", SubtoysAt);
@@ -150,9 +150,9 @@ void Toy::onGuiEvent(const SEvent& event)
 
 void Toy::applyChoice(int comboIndex, int chosen)
 {
-    const ComboSpec& spec = kind.combos[comboIndex];
-    s32& value = setting(spec.setting);
-    if (!spec.rebuilds) {
+    const ComboField& field = kind.combos[comboIndex];
+    s32& value = setting(field.setting);
+    if (!field.rebuilds) {
         value = chosen;
         return;
     }
