@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Globals.h"
+#include "common/LevelEntry.h"
 #include "level/LevelFile.h"
 #include "level/LevelManager.h"
 #include "ToyWorld.h"
@@ -16,30 +17,18 @@
 
 using namespace irr;
 
-namespace {
-
-tolvar::LevelToy entry(ToyType type, const core::vector3df& at)
-{
-    tolvar::LevelToy toy;
-    toy.type = type;
-    toy.position = at;
-    return toy;
-}
-
-}  // namespace
-
 TEST(ChangerLoading, EachKindIsMadeWithItsElementsArguments)
 {
     ToyWorld world;
     std::vector<tolvar::LevelToy> toys;
-    toys.push_back(entry(ToyPainter, {-20, 0, 0}));
+    toys.push_back(levelEntry(ToyPainter, {-20, 0, 0}));
     toys.back().color = BallYellow;
-    toys.push_back(entry(ToyDestroyer, {0, -10, 0}));
+    toys.push_back(levelEntry(ToyDestroyer, {0, -10, 0}));
     toys.back().orientation = OrientRight;
-    toys.push_back(entry(ToyMag, {20, 0, 0}));
-    toys.back().subtoys.push_back(entry(ToyDetector, {20, -10, 0}));
+    toys.push_back(levelEntry(ToyMag, {20, 0, 0}));
+    toys.back().subtoys.push_back(levelEntry(ToyDetector, {20, -10, 0}));
     toys.back().subtoys.back().orientation = OrientHorizontal;
-    toys.push_back(entry(ToyClone, {0, 20, 0}));
+    toys.push_back(levelEntry(ToyClone, {0, 20, 0}));
     ASSERT_TRUE(levelManager->loadToys(toys));
 
     const std::vector<Toy*>& made = world.toys().toys;

@@ -4,6 +4,7 @@
 
 #include "app/Globals.h"
 #include "extensions/CBeamNode.h"
+#include "common/LevelEntry.h"
 #include "level/LevelFile.h"
 #include "level/LevelManager.h"
 #include "play/GameLogic.h"
@@ -19,25 +20,17 @@ using namespace irr;
 
 namespace {
 
-tolvar::LevelToy nested(ToyType type, const core::vector3df& at)
-{
-    tolvar::LevelToy subtoy;
-    subtoy.type = type;
-    subtoy.position = at;
-    return subtoy;
-}
-
 TEST(SubtoyLoading, NestedSubtoysAreMadePlacedAndLinkedToTheirHolder)
 {
     ToyWorld world;
     SignalTarget holder;
     ASSERT_TRUE(holder.createNodes("Data/Mesh/Funnel.x", nullptr, 0));
     tolvar::LevelToy element;
-    element.subtoys.push_back(nested(ToyClock, {-8, 3, 0}));
+    element.subtoys.push_back(levelEntry(ToyClock, {-8, 3, 0}));
     element.subtoys.back().duration = 2.5f;
-    element.subtoys.push_back(nested(ToyDetector, {4, -6, 0}));
+    element.subtoys.push_back(levelEntry(ToyDetector, {4, -6, 0}));
     element.subtoys.back().orientation = OrientLeft;
-    element.subtoys.push_back(nested(ToySwitch, {10, 2, 0}));
+    element.subtoys.push_back(levelEntry(ToySwitch, {10, 2, 0}));
     ASSERT_TRUE(levelManager->loadSubtoys(element, &holder));
 
     const std::vector<Toy*>& toys = world.toys().toys;
