@@ -1,12 +1,6 @@
 #include "AnimationEndListener.h"
 
-AnimationEndListener::~AnimationEndListener()
-{
-    if (!listened)
-        return;
-    listened->setAnimationEndCallback(nullptr);
-    listened->drop();
-}
+AnimationEndListener::~AnimationEndListener() { listenTo(nullptr); }
 
 void AnimationEndListener::listenTo(irr::scene::IAnimatedMeshSceneNode* node)
 {
