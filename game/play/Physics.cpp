@@ -14,8 +14,34 @@ const btScalar WorldMargin = 100.f;
 // Room for every ball of the largest level the reader accepts and several
 // bodies for each of its toys.
 const unsigned MaxBodies = 32768;
+// The largest turn and shift of a swept body in one step that are a move, not a jump.
+const btScalar MaxSweepRadians = 0.5f;
+const btScalar MaxSweepDistance = 1.f;
 
 }  // namespace
+
+// The world with the time it has left over from its last sub-step in view,
+// so that the sub-steps of the next step can be counted beforehand, and
+// the swept bodies moved on before each sub-step.
+class Physics::SteppedWorld : public btDiscreteDynamicsWorld {
+public:
+    SteppedWorld(Physics& owner, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                 btConstraintSolver* solver, btCollisionConfiguration* configuration)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), owner(owner)
+    {
+    }
+    btScalar leftOver() const { return m_localTime; }
+
+protected:
+    void internalSingleStepSimulation(btScalar seconds) override
+    {
+        owner.sweepOneSubStep(seconds);
+        btDiscreteDynamicsWorld::internalSingleStepSimulation(seconds);
+    }
+
+private:
+    Physics& owner;
+};
 
 Physics::Physics() = default;
 
@@ -42,7 +68,7 @@ bool Physics::init()
     // of their number. 32-bit cells keep the broadphase as fine as a small box.
     const btScalar reach = tolvar::MaxLevelCoordinate + WorldMargin;
     broadphase = new bt32BitAxisSweep3(btVector3(-reach, -reach, -reach), btVector3(reach, reach, reach), MaxBodies);
-    world = new btDiscreteDynamicsWorld(dispatcher, broadphase, solver, collisionConfiguration);
+    world = new SteppedWorld(*this, dispatcher, broadphase, solver, collisionConfiguration);
     // Each sub-step refreshes the boxes of moving bodies only; a resting or
     // static body's box is refreshed when it is moved (Toy::syncBodiesToNode).
     world->setForceUpdateAllAabbs(false);
@@ -58,10 +84,19 @@ void Physics::addBody(btRigidBody* body)
     if (bodies.size() == bodies.capacity())
         bodies.reserve(bodies.empty() ? 1 : bodies.capacity() * 2);
     bodies.push_back(body);
+    if (body->isKinematicObject())
+        swept.push_back({body, body->getWorldTransform(), body->getWorldTransform()});
 }
 
 void Physics::removeBody(btRigidBody* body)
 {
+    for (size_t i = 0; i < swept.size(); ++i) {
+        if (swept[i].body == body) {
+            swept[i] = swept.back();
+            swept.pop_back();
+            break;
+        }
+    }
     for (size_t i = 0; i < bodies.size(); ++i) {
         if (bodies[i] == body) {
             bodies[i] = bodies.back();
@@ -81,6 +116,7 @@ void Physics::clearBodies()
         delete body;
     }
     std::vector<btRigidBody*>().swap(bodies);
+    swept.clear();
     // Toys noted in a step that never reported belong to the level that is going.
     pendingContacts.clear();
 }
@@ -88,11 +124,65 @@ void Physics::clearBodies()
 int Physics::step(irr::u32 deltaMs)
 {
     const double start = steadySeconds();
-    const int due = world->stepSimulation(static_cast<irr::f32>(deltaMs) * PhysicsSecondsPerMs, maxSubSteps,
-                                          fixedTimeStep);
+    const btScalar seconds = static_cast<irr::f32>(deltaMs) * PhysicsSecondsPerMs;
+    sweepSubSteps = 0;
+    if (!swept.empty())
+        beginSweep(seconds);
+    const int due = world->stepSimulation(seconds, maxSubSteps, fixedTimeStep);
+    simulatedSeconds += static_cast<double>(fixedTimeStep) * (due < maxSubSteps ? due : maxSubSteps);
+    if (sweepSubSteps > 0)
+        for (SweptBody& each : swept)
+            each.from = each.to;
     reportContacts();
     frameCosts.physicsSeconds += steadySeconds() - start;
     return due < maxSubSteps ? due : maxSubSteps;
+}
+
+void Physics::beginSweep(btScalar seconds)
+{
+    // The count the world is about to take, worked out as it does.
+    const btScalar pending = static_cast<SteppedWorld*>(world)->leftOver() + seconds;
+    const int due = pending >= fixedTimeStep ? static_cast<int>(pending / fixedTimeStep) : 0;
+    sweepSubSteps = due < maxSubSteps ? due : maxSubSteps;
+    sweepSubStep = 0;
+    for (SweptBody& each : swept) {
+        each.to = each.body->getWorldTransform();
+        if (sweepSubSteps == 0)
+            continue;
+        // A body put somewhere else (not turned on by a frame or two) is
+        // placed there, not swept through everything on the way.
+        if (each.from.getRotation().angleShortestPath(each.to.getRotation()) > MaxSweepRadians ||
+            each.from.getOrigin().distance(each.to.getOrigin()) > MaxSweepDistance)
+            each.from = each.to;
+        each.at = each.from;
+        // Back where the last step left it: the world reads a kinematic
+        // body's motion state before it steps.
+        each.body->setWorldTransform(each.from);
+        each.body->setInterpolationWorldTransform(each.from);
+        each.body->getMotionState()->setWorldTransform(each.from);
+    }
+}
+
+void Physics::sweepOneSubStep(btScalar seconds)
+{
+    if (sweepSubSteps == 0 || sweepSubStep >= sweepSubSteps)
+        return;
+    ++sweepSubStep;
+    const btScalar part = static_cast<btScalar>(sweepSubStep) / static_cast<btScalar>(sweepSubSteps);
+    for (SweptBody& each : swept) {
+        btTransform next = each.to;
+        if (sweepSubStep < sweepSubSteps) {
+            next.setOrigin(each.from.getOrigin().lerp(each.to.getOrigin(), part));
+            next.setRotation(each.from.getRotation().slerp(each.to.getRotation(), part));
+        }
+        btVector3 linear, angular;
+        btTransformUtil::calculateVelocity(each.at, next, seconds, linear, angular);
+        each.body->setInterpolationWorldTransform(each.at);
+        each.body->setWorldTransform(next);
+        each.body->setLinearVelocity(linear);
+        each.body->setAngularVelocity(angular);
+        each.at = next;
+    }
 }
 
 void Physics::noteFirstContact(Toy* toy)

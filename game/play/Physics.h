@@ -14,6 +14,10 @@ public:
 
     bool init();
 
+    // A kinematic body (a turning wheel) is swept: each sub-step moves it
+    // part of the way from where the last step left it to where its toy has
+    // put it since, with the speed that takes, so that it pushes balls on
+    // instead of jumping into them.
     void addBody(btRigidBody* body);
     // Also removes a body that is not in the list from the world.
     void removeBody(btRigidBody* body);
@@ -40,11 +44,29 @@ public:
     std::vector<btRigidBody*> bodies;
     irr::f32 fixedTimeStep = 0.01f;
     irr::s32 maxSubSteps = 1;
+    // Seconds of simulation stepped so far, in whole sub-steps: a frame too
+    // long for maxSubSteps adds less than it lasted.
+    double simulatedSeconds = 0;
 
     // Toys whose first contact happened during the running step. A toy's
     // reaction may add or remove bodies, which the world cannot take while it
     // steps, so the reactions run after the step.
     std::vector<Toy*> pendingContacts;
+
+private:
+    struct SweptBody {
+        btRigidBody* body;
+        btTransform from;   // where the last step left it
+        btTransform to;     // where its toy has put it for this step
+        btTransform at;     // where the last sub-step took it
+    };
+    class SteppedWorld;
+    void beginSweep(btScalar seconds);
+    void sweepOneSubStep(btScalar seconds);
+
+    std::vector<SweptBody> swept;
+    int sweepSubStep = 0;
+    int sweepSubSteps = 0;
 };
 
 // Bullet's contact-added hook; installed by Physics::init.

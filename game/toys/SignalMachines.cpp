@@ -1,6 +1,11 @@
 #include "SignalMachines.h"
 
+#include <cmath>
+#include <btBulletDynamicsCommon.h>
+
+#include "app/Globals.h"
 #include "level/LevelFile.h"
+#include "play/Physics.h"
 #include "sound/SoundManager.h"
 #include "Types.h"
 
@@ -24,6 +29,8 @@ const MillMeshes MillTable[2][2] = {
 };
 // The last frame of one turn, by kind.
 const s32 MillLastFrame[2] = {200, 100};
+// Mesh buffers frame, guide, wheel: the wheel's body.
+const u32 WheelBody = 2;
 
 }  // namespace
 
@@ -153,8 +160,60 @@ bool Mill::create(s32 kind_, s32 orientation_)
     orientation = orientation_;
     // No loop is set: both nodes turn through their whole animation, from now on.
     createBodiesFromMesh();
+    // The wheel is kinematic, so the world sweeps it through each step with
+    // the speed it turns at: a blade coming down over a ball rolling into the
+    // trough pushes it on along the guard, where a blade that jumped a frame
+    // at a time would press it out through the guard.
+    if (bodies.size() > WheelBody)
+        bodies[WheelBody]->setCollisionFlags(bodies[WheelBody]->getCollisionFlags() |
+                                             btCollisionObject::CF_KINEMATIC_OBJECT);
     attachAddNode();
+    // The wheel keeps the balls' time: it is turned by the simulation time
+    // each step adds, so that a long frame, in which the simulation falls
+    // behind the clock, does not turn it faster than the balls can follow.
+    framesPerSimulatedSecond = node->getAnimationSpeed() / (1000.f * PhysicsSecondsPerMs);
+    for (scene::IAnimatedMeshSceneNode* each : {node, addNode})
+        if (each)
+            each->setAnimationSpeed(0);
+    if (physics)
+        lastSimulatedSeconds = physics->simulatedSeconds;
     return true;
+}
+
+void Mill::update(u32 nowMs)
+{
+    if (physics) {
+        const f32 turned = static_cast<f32>(physics->simulatedSeconds - lastSimulatedSeconds);
+        lastSimulatedSeconds = physics->simulatedSeconds;
+        if (running && node && turned > 0) {
+            const f32 last = static_cast<f32>(MillLastFrame[kind]);
+            f32 frame = node->getFrameNr() + turned * framesPerSimulatedSecond;
+            frame -= last * std::floor(frame / last);
+            for (scene::IAnimatedMeshSceneNode* each : {node, addNode})
+                if (each)
+                    each->setCurrentFrame(frame);
+        }
+    }
+    // The skew wheel's loop is half a turn: count the loops, so that the
+    // wheel's body turns on through the loop's end instead of jumping back.
+    if (kind == 1 && node) {
+        const s32 frame = static_cast<s32>(node->getFrameNr());
+        if (frame < lastWheelFrame)
+            oddHalfTurn = !oddHalfTurn;
+        lastWheelFrame = frame;
+    }
+    Toy::update(nowMs);
+}
+
+void Mill::bodiesSynced()
+{
+    // The eight blades, spokes and hub look the same half a turn on: in an
+    // odd loop the body stands there, where it has turned to.
+    if (!oddHalfTurn || bodies.size() <= WheelBody)
+        return;
+    btTransform t = bodies[WheelBody]->getWorldTransform();
+    t.setBasis(t.getBasis() * btMatrix3x3(btQuaternion(btVector3(0, 0, 1), SIMD_PI)));
+    bodies[WheelBody]->setWorldTransform(t);
 }
 
 bool Mill::createFromLevel(const tolvar::LevelToy& entry) { return create(entry.kind, entry.orientation); }

@@ -4,7 +4,9 @@
 // closes once per signal; the rounder, a rotor that turns one step per
 // signal; and the mill, a wheel that turns from the start of the level and
 // is frozen and restarted by alternate signals. Their bodies follow the
-// animation, so the moving parts push the balls.
+// animation, so the moving parts push the balls. The mill's wheel turns by
+// the simulation time each step adds, not the clock's, and its body is
+// kinematic, swept through each sub-step at the speed it turns.
 #include "AnimationEndListener.h"
 #include "Toy.h"
 
@@ -62,7 +64,15 @@ public:
     void onBallLeave(Toy*) override {}
     void onFirstContact() override {}
     void onSignal(const irr::c8* senderNodeName, irr::s32 code) override;
+    void update(irr::u32 nowMs) override;
+    void bodiesSynced() override;
 
     irr::s32 kind = 0;
     irr::s32 running = 1;
+
+private:
+    irr::f32 framesPerSimulatedSecond = 0;
+    double lastSimulatedSeconds = 0;
+    bool oddHalfTurn = false;
+    irr::s32 lastWheelFrame = 0;
 };

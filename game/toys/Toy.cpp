@@ -151,6 +151,7 @@ void Toy::syncBodiesToNode()
             if (bodiesInWorld && physics && !bodies[i]->isActive())
                 physics->world->updateSingleAabb(bodies[i]);
         }
+        bodiesSynced();
     }
     updateBoundingBox();
 }

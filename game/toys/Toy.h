@@ -46,6 +46,8 @@ public:
     void stopBodies();
     // Glues body i to mesh buffer i of the node's current animation frame.
     void syncBodiesToNode();
+    // Called by syncBodiesToNode once the bodies are on their buffers.
+    virtual void bodiesSynced() {}
     // One body per mesh buffer of the main node's mesh, not yet in the world.
     void createBodiesFromMesh();
     void updateBoundingBox();

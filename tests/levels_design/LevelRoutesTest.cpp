@@ -149,7 +149,7 @@ TEST(LevelRoutes, EachFunnelDeliversToItsCollector)
             auto arrived = [&] { return target->nextSlot + target->complete; };
             u32 t = 0;
             // One ball: until it is collected or out of play. More: until all arrived.
-            for (; t < 40000 && (route.delivered > 1 ? arrived() < route.delivered
+            for (; t < 150000 && (route.delivered > 1 ? arrived() < route.delivered
                                                        : !collected(ball) && (ball->inPlay || held(ball, route)));
                  t += frameMs) {
                 level.frame(frameMs);

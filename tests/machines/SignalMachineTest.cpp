@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include "MachineScene.h"
+#include "app/Globals.h"
+#include "play/Physics.h"
 #include "toys/Ball.h"
 #include "toys/Flippers.h"
 #include "toys/SignalMachines.h"
@@ -180,6 +182,29 @@ TEST(Mill, ARunningMillLiftsABallToItsExitLedge)
                 EXPECT_TRUE(scene.runUntil(frameMs, 10000, [&] { return side * at(ball).X > c.ledgeX + 4.5f; }))
                     << "the ball did not roll away off the ledge";
             }
+}
+
+// Long frames step less simulation than they last: the wheel must turn as
+// far as the balls roll, not as far as the clock goes, or it outruns them.
+TEST(Mill, TheWheelTurnsWithTheSimulationNotTheClock)
+{
+    f32 turnedAt[2] = {};
+    int i = 0;
+    for (u32 frameMs : FrameLengths) {
+        MachineScene scene;
+        Mill* mill = static_cast<Mill*>(scene.makeToy(ToyMill, Origin, OrientLeft, 0));
+        ASSERT_NE(mill, nullptr);
+        const double start = physics->simulatedSeconds;
+        while (physics->simulatedSeconds - start < 6.4 - 1e-6)
+            scene.frame(frameMs);
+        turnedAt[i++] = mill->node->getFrameNr();
+        // A frame without a step (a paused game) leaves the wheel where it is.
+        scene.animate();
+        mill->update(device->getTimer()->getTime());
+        EXPECT_EQ(mill->node->getFrameNr(), turnedAt[i - 1]);
+    }
+    EXPECT_NEAR(turnedAt[0], 40.f, 1.f) << "one turn in 32 s of simulation";
+    EXPECT_NEAR(turnedAt[1], turnedAt[0], 0.5f) << "100 ms frames turned it by the clock";
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 // up and pushes it along the guard round the right side. The blades lean
 // back, so the ball stays pressed into the guard until, where the guard
 // ends, it rolls off the blade's tip onto the exit ledge on the right and
-// rolls away to the right. The blades keep 0.75 from the guard and 0.25
-// from ramp and ledge, so no ball is ever pinched.
+// rolls away to the right. The blade tips pass 0.55 inside the guard, less
+// than a ball's radius: a tip coming down on a ball rolling into the trough
+// meets it below its centre and pushes it along the guard, never into it.
 //
 //   up    (millup*.x)  one turn in 200 frames
 //   skew  (Mill*.x)    the same wheel, its loop half a turn in 100 frames
@@ -32,19 +33,21 @@ const double GuardTo = 10;        // where the ball leaves it, onto the exit led
 const double Lean = 50;           // the blades' lean back from the radius, degrees
 const double BladeLength = 3.0;
 const double BladeHalf = 0.15;
+const double GuardRadius = 7.05;  // inner face of the guard
+const double RampLength = 8.7;    // from the guard's foot up to the left
 
 struct Wheel {
-    double reach;     // radius of the blade tips
+    double reach;     // radius of the blade tips: 0.55 inside the guard
     int blades;
     int frames;       // one loop of the animation
     double turn;      // degrees per loop: a whole turn, or a part that maps the wheel onto itself
 };
 
-const Wheel Up{6.3, 8, 200, 360};
+const Wheel Up{6.5, 8, 200, 360};
 // The same wheel at the same pace; its loop is half a turn, after which the
 // eight blades stand where they started. (A quicker wheel knocks balls
 // back up its entry ramp at long frames.)
-const Wheel Skew{6.3, 8, 100, 180};
+const Wheel Skew{6.5, 8, 100, 180};
 
 Vec2 polar(double radius, double degrees)
 {
@@ -71,7 +74,7 @@ Mesh plank(const Vec2& a, const Vec2& b, double thickness)
 
 assetgen::Model makeMill(const Wheel& w, const char* name)
 {
-    const double guard = w.reach + 0.75;   // inner face of the guard
+    const double guard = GuardRadius;   // inner face of the guard
 
     Mesh frame;
     std::vector<Vec2> back;
@@ -84,9 +87,8 @@ assetgen::Model makeMill(const Wheel& w, const char* name)
     // Entry ramp: tangent to the guard where it starts, rising to the left
     // far enough that a ball dropped on its end is clear of the blades.
     const Vec2 foot = polar(guard, GuardFrom);
-    const double rampLength = w.reach + 2.4;
     const double from = GuardFrom * Pi / 180;
-    const Vec2 rampEnd{foot.u + rampLength * std::sin(from), foot.v - rampLength * std::cos(from)};
+    const Vec2 rampEnd{foot.u + RampLength * std::sin(from), foot.v - RampLength * std::cos(from)};
     metal.append(plank(rampEnd, foot, 0.3));
     metal.append(assetgen::prismZ({{rampEnd.u - 0.4, rampEnd.v - 0.3}, {rampEnd.u, rampEnd.v - 0.3},
                                    {rampEnd.u, rampEnd.v + 1.2}, {rampEnd.u - 0.4, rampEnd.v + 1.2}},
