@@ -129,13 +129,14 @@ int Physics::step(irr::u32 deltaMs)
     if (!swept.empty())
         beginSweep(seconds);
     const int due = world->stepSimulation(seconds, maxSubSteps, fixedTimeStep);
-    simulatedSeconds += static_cast<double>(fixedTimeStep) * (due < maxSubSteps ? due : maxSubSteps);
+    const int taken = due < maxSubSteps ? due : maxSubSteps;
+    simulatedSeconds += static_cast<double>(fixedTimeStep) * taken;
     if (sweepSubSteps > 0)
         for (SweptBody& each : swept)
             each.from = each.to;
     reportContacts();
     frameCosts.physicsSeconds += steadySeconds() - start;
-    return due < maxSubSteps ? due : maxSubSteps;
+    return taken;
 }
 
 void Physics::beginSweep(btScalar seconds)

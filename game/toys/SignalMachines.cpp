@@ -158,7 +158,7 @@ bool Mill::create(s32 kind_, s32 orientation_)
     if (!createNodes(meshes.main, meshes.add, 0))
         return false;
     orientation = orientation_;
-    // No loop is set: both nodes turn through their whole animation, from now on.
+    // No loop is set: both nodes play their whole animation, turned on by update().
     createBodiesFromMesh();
     // The wheel is kinematic, so the world sweeps it through each step with
     // the speed it turns at: a blade coming down over a ball rolling into the
@@ -188,19 +188,17 @@ void Mill::update(u32 nowMs)
         if (running && node && turned > 0) {
             const f32 last = static_cast<f32>(MillLastFrame[kind]);
             f32 frame = node->getFrameNr() + turned * framesPerSimulatedSecond;
-            frame -= last * std::floor(frame / last);
+            const f32 loops = std::floor(frame / last);
+            frame -= last * loops;
+            // The skew wheel's loop is half a turn: in every other loop its
+            // body stands half a turn on (bodiesSynced), so that it turns on
+            // through the loop's end instead of jumping back.
+            if (kind == 1 && std::fmod(loops, 2.f) != 0.f)
+                oddHalfTurn = !oddHalfTurn;
             for (scene::IAnimatedMeshSceneNode* each : {node, addNode})
                 if (each)
                     each->setCurrentFrame(frame);
         }
-    }
-    // The skew wheel's loop is half a turn: count the loops, so that the
-    // wheel's body turns on through the loop's end instead of jumping back.
-    if (kind == 1 && node) {
-        const s32 frame = static_cast<s32>(node->getFrameNr());
-        if (frame < lastWheelFrame)
-            oddHalfTurn = !oddHalfTurn;
-        lastWheelFrame = frame;
     }
     Toy::update(nowMs);
 }

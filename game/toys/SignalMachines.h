@@ -74,5 +74,4 @@ private:
     irr::f32 framesPerSimulatedSecond = 0;
     double lastSimulatedSeconds = 0;
     bool oddHalfTurn = false;
-    irr::s32 lastWheelFrame = 0;
 };
