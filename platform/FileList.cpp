@@ -40,8 +40,11 @@ std::string joinPath(const std::string& folder, const std::string& name)
 
 std::string removeExtension(const std::string& fileName)
 {
-    size_t dot = fileName.find_last_of('.');
-    return dot == std::string::npos ? fileName : fileName.substr(0, dot);
+    const size_t dot = fileName.find_last_of('.');
+    const size_t slash = fileName.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return fileName;
+    return fileName.substr(0, dot);
 }
 
 }  // namespace tolvar

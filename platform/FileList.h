@@ -17,7 +17,8 @@ std::vector<std::string> listFiles(const std::string& folder, const std::string&
 std::string joinPath(const std::string& folder, const std::string& name);
 
 // Drops the last "." and what follows it: "level.one.xml" -> "level.one".
-// A name without a "." is returned unchanged.
+// A name without a "." is returned unchanged, and so is a path whose last
+// part has none ("Data/Levels.d/level").
 std::string removeExtension(const std::string& fileName);
 
 }  // namespace tolvar

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "common/GameProcess.h"
+#include "platform/FileList.h"
 #include "RunnerScript.h"
 #include "LevelView.h"
 #include "common/ScreenGrab.h"
@@ -60,13 +61,6 @@ const ScreenPoint PauseExit = layout(325 + 75, 380 + 21);
 const Box FirstChestBox = {FirstChest.x - 32, FirstChest.y - 32, 64, 64};
 const Box ResultPictureBox = {(ScreenWidth - 512) / 2, (ScreenHeight - 512) / 2, 512, 512};
 
-std::string withoutExtension(const std::string& path)
-{
-    const size_t dot = path.find_last_of('.');
-    const size_t slash = path.find_last_of('/');
-    return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path : path.substr(0, dot);
-}
-
 // The level the test plays: the first catalogue level with its solution,
 // or, while the catalogue has none, the level runner's own fixture.
 struct PlayedLevel {
@@ -82,7 +76,7 @@ PlayedLevel chooseLevel(const GameFolder& folder)
     UserProgress catalogue(tolvar::quietLog());
     if (catalogue.loadCatalogue("Data/Levels/Levels.xml") && !catalogue.levels.empty()) {
         const LevelEntry& first = catalogue.levels.front();
-        const std::string solution = withoutExtension(first.filename) + ".solution";
+        const std::string solution = tolvar::removeExtension(first.filename) + ".solution";
         if (access(solution.c_str(), R_OK) == 0) {
             played.id = first.id;
             played.levelFile = first.filename;

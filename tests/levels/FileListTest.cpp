@@ -26,4 +26,6 @@ TEST(FileList, JoinAndRemoveExtension)
     EXPECT_EQ("level.one", tolvar::removeExtension("level.one.xml"));
     EXPECT_EQ("noext", tolvar::removeExtension("noext"));
     EXPECT_EQ("", tolvar::removeExtension(".xml"));
+    EXPECT_EQ("Data/Levels/level_01", tolvar::removeExtension("Data/Levels/level_01.xml"));
+    EXPECT_EQ("Data/Levels.d/level", tolvar::removeExtension("Data/Levels.d/level"));
 }

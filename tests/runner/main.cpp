@@ -36,13 +36,6 @@ const unsigned FrameLengths[] = {16, 100};
 
 bool exists(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
 
-std::string withoutExtension(const std::string& path)
-{
-    const size_t dot = path.find_last_of('.');
-    const size_t slash = path.find_last_of('/');
-    return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path : path.substr(0, dot);
-}
-
 // Next to each level: a script that must win it (or show its toy at work),
 // and one that must not.
 const struct ScriptKind {
@@ -121,7 +114,7 @@ int runDemonstrations(runner::GameSession& game, const std::string& folder, int 
     for (const std::string& name : tolvar::listFiles(folder, "level_help_*.xml")) {
         ++levels;
         const std::string level = tolvar::joinPath(folder, name);
-        const std::string base = withoutExtension(level);
+        const std::string base = tolvar::removeExtension(level);
         for (const ScriptKind& kind : ScriptKinds) {
             const std::string script = base + kind.suffix;
             if (!exists(script)) {
@@ -148,7 +141,7 @@ int runCatalogue(runner::GameSession& game, const std::string& catalogue, int ex
     bool allGood = true;
     int scripts = 0;
     for (const LevelEntry& entry : levels.levels) {
-        const std::string base = withoutExtension(entry.filename);
+        const std::string base = tolvar::removeExtension(entry.filename);
         for (const ScriptKind& kind : ScriptKinds) {
             const std::string script = base + kind.suffix;
             if (!exists(script)) {

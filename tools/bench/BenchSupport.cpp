@@ -12,6 +12,7 @@
 #include "level/UserProgress.h"
 #include "play/GameLogic.h"
 #include "play/Physics.h"
+#include "platform/FileList.h"
 #include "toys/Ball.h"
 #include "toys/ToyManager.h"
 #include "Types.h"
@@ -23,13 +24,6 @@ namespace bench {
 const char* const CataloguePath = "Data/Levels/Levels.xml";
 
 namespace {
-
-std::string withoutExtension(const std::string& path)
-{
-    const size_t dot = path.find_last_of('.');
-    const size_t slash = path.find_last_of('/');
-    return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path : path.substr(0, dot);
-}
 
 long fileSize(const std::string& path)
 {
@@ -49,7 +43,7 @@ std::vector<CatalogueLevel> catalogueLevels()
         CatalogueLevel level;
         level.id = entry.id;
         level.file = entry.filename;
-        const std::string solution = withoutExtension(level.file) + ".solution";
+        const std::string solution = tolvar::removeExtension(level.file) + ".solution";
         if (::access(solution.c_str(), R_OK) == 0)
             level.solution = solution;
         out.push_back(level);
