@@ -1,11 +1,11 @@
 #include "common/ToyWorld.h"
+#include "common/BallInPlay.h"
 
 #include "play/GameLogic.h"
 #include "app/Globals.h"
 #include "common/SteppedDevice.h"
 #include "level/LevelManager.h"
 #include "play/Physics.h"
-#include "toys/Ball.h"
 #include "toys/ToyManager.h"
 #include "common/LevelToyContext.h"
 #include "common/StepFrame.h"
@@ -44,15 +44,5 @@ void ToyWorld::run(u32 totalMs, u32 frameMs)
 
 Ball* ToyWorld::dropBall(s32 colour, const core::vector3df& position)
 {
-    Ball* ball = new Ball(levelToyContext());
-    if (!ball->create()) {
-        toys().deleteToy(ball);
-        return nullptr;
-    }
-    ball->setColor(colour);
-    ball->setPosition(position, true);
-    ball->addBodiesToWorld();
-    ball->enterPlay();
-    toys().add(ball);
-    return ball;
+    return putBallInPlay(toys(), colour, position);
 }

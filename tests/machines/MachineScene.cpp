@@ -1,4 +1,5 @@
 #include "MachineScene.h"
+#include "common/BallInPlay.h"
 
 #include <cmath>
 #include <btBulletDynamicsCommon.h>
@@ -6,7 +7,6 @@
 #include "common/LevelToyContext.h"
 #include "common/SteppedDevice.h"
 #include "play/Physics.h"
-#include "toys/Ball.h"
 #include "toys/Toy.h"
 #include "toys/ToyFactory.h"
 #include "toys/ToyManager.h"
@@ -47,20 +47,7 @@ Toy* MachineScene::makeToy(ToyType type, const core::vector3df& at, int orientat
     return toy;
 }
 
-Ball* MachineScene::dropBall(const core::vector3df& at)
-{
-    Ball* ball = new Ball(levelToyContext());
-    if (!ball->create()) {
-        delete ball;
-        return nullptr;
-    }
-    ball->setColor(BallBlue);
-    ball->setPosition(at, true);
-    ball->addBodiesToWorld();
-    ball->enterPlay();
-    toys->add(ball);
-    return ball;
-}
+Ball* MachineScene::dropBall(const core::vector3df& at) { return putBallInPlay(*toys, BallBlue, at); }
 
 void MachineScene::step(u32 ms)
 {

@@ -1,4 +1,5 @@
 #include "RealScene.h"
+#include "common/BallInPlay.h"
 #include "platform/DataLookup.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -33,20 +34,7 @@ RealScene::~RealScene()
     setEngineHandles(nullptr);
 }
 
-Ball* RealScene::dropBall(const core::vector3df& at)
-{
-    Ball* ball = new Ball(levelToyContext());
-    if (!ball->create()) {
-        toys->deleteToy(ball);
-        return nullptr;
-    }
-    ball->setColor(BallBlue);
-    ball->setPosition(at, true);
-    ball->addBodiesToWorld();
-    ball->enterPlay();
-    toys->add(ball);
-    return ball;
-}
+Ball* RealScene::dropBall(const core::vector3df& at) { return putBallInPlay(*toys, BallBlue, at); }
 
 void RealScene::frame(u32 ms)
 {

@@ -10,11 +10,8 @@
 #include "common/StepFrame.h"
 #include "level/LevelManager.h"
 #include "level/UserProgress.h"
-#include "play/GameLogic.h"
 #include "play/Physics.h"
 #include "platform/FileList.h"
-#include "toys/Ball.h"
-#include "toys/ToyManager.h"
 #include "Types.h"
 
 using namespace irr;
@@ -101,20 +98,6 @@ void runGame(u32 gameMs, u32 frameMs)
         stepFrame(frameMs);
 }
 
-Ball* putBallInPlay(s32 colour, const core::vector3df& position)
-{
-    Ball* ball = new Ball(gameLogic->toyContext());
-    if (!ball->create()) {
-        gameLogic->toyManager->deleteToy(ball);
-        return nullptr;
-    }
-    ball->setColor(colour);
-    ball->setPosition(position, true);
-    ball->addBodiesToWorld();
-    ball->enterPlay();
-    gameLogic->toyManager->add(ball);
-    return ball;
-}
 
 btRigidBody* addGround(const core::vector3df& min, const core::vector3df& max)
 {

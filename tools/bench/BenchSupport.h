@@ -5,7 +5,6 @@
 #include <vector>
 #include <irrlicht.h>
 
-class Ball;
 class btRigidBody;
 
 namespace bench {
@@ -33,8 +32,6 @@ void destroyLevel();
 // Frames of frameMs until gameMs have passed, on the stepped clock.
 void runGame(irr::u32 gameMs, irr::u32 frameMs);
 
-// A ball of the colour in play at the position, owned by the toy manager.
-Ball* putBallInPlay(irr::s32 colour, const irr::core::vector3df& position);
 // A static box in the physics world without a toy; the level's end destroys it.
 btRigidBody* addGround(const irr::core::vector3df& min, const irr::core::vector3df& max);
 

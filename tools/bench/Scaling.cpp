@@ -9,11 +9,13 @@
 #include "BenchSupport.h"
 #include "app/FrameCosts.h"
 #include "app/Globals.h"
+#include "common/BallInPlay.h"
 #include "common/TempFolder.h"
 #include "level/LevelManager.h"
 #include "play/GameLogic.h"
 #include "play/Physics.h"
 #include "toys/Ball.h"
+#include "toys/ToyManager.h"
 #include "Types.h"
 
 using namespace irr;
@@ -48,8 +50,8 @@ void putRollingBalls(int count, f32 groundY)
     }
     for (int i = 0; i < count; ++i) {
         const int row = i / BallsPerRow, column = i % BallsPerRow;
-        Ball* ball = putBallInPlay(i % 6, core::vector3df(FirstBallX + column * BallSpacing,
-                                                         groundY + row * RowHeight + 1.f, 0.f));
+        Ball* ball = putBallInPlay(*gameLogic->toyManager, i % 6,
+                                   core::vector3df(FirstBallX + column * BallSpacing, groundY + row * RowHeight + 1.f, 0.f));
         // Rolling without slipping, all alike, so they never meet.
         if (ball && !ball->bodies.empty()) {
             ball->bodies[0]->setLinearVelocity(btVector3(RollSpeed, 0, 0));
