@@ -6,6 +6,7 @@
 #include "extensions/CWaterShader.h"
 #include "platform/EffectHandler.h"
 #include "play/GameLogic.h"
+#include "app/EngineLog.h"
 #include "app/Globals.h"
 #include "text/Language.h"
 #include "level/LevelManager.h"
@@ -19,16 +20,6 @@ using namespace irr;
 
 std::ofstream logFile;
 const char* const LogFilePath = "Tolvarium.log";
-
-namespace {
-
-void logInfo(const char* text)
-{
-    if (device)
-        device->getLogger()->log(text, ELL_INFORMATION);
-}
-
-}  // namespace
 
 bool StateManager::init()
 {

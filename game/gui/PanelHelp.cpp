@@ -2,6 +2,7 @@
 
 #include "GuiManager.h"
 #include "PanelKit.h"
+#include "app/EngineLog.h"
 #include "app/Globals.h"
 #include "level/LevelManager.h"
 #include "play/GameLogic.h"
@@ -10,16 +11,6 @@ using namespace irr;
 
 const char* const HelpToys[HelpToyCount] = {"blocker", "clone",  "destroyer", "doper",     "mag",      "painter",
                                             "pinpoint", "rounder", "separator", "teleport", "trap", "troy"};
-
-namespace {
-
-void logLine(const std::string& text, ELOG_LEVEL level)
-{
-    if (device)
-        device->getLogger()->log(text.c_str(), level);
-}
-
-}  // namespace
 
 std::string demonstrationFile(const char* toy) { return std::string("Data/Levels/level_help_") + toy + ".xml"; }
 

@@ -6,6 +6,7 @@
 #include "extensions/OrbitingLight.h"
 #include "play/GameLogic.h"
 #include "gui/BalloonManager.h"
+#include "app/EngineLog.h"
 #include "app/Globals.h"
 #include "play/Physics.h"
 #include "Types.h"
@@ -16,12 +17,6 @@
 using namespace irr;
 
 namespace {
-
-void logInfo(const c8* text)
-{
-    if (device)
-        device->getLogger()->log(text, ELL_INFORMATION);
-}
 
 void removeWithChildren(scene::ISceneNode* node)
 {

@@ -9,6 +9,7 @@
 #include "play/CameraController.h"
 #include "play/GameLogic.h"
 #include "gui/BalloonManager.h"
+#include "app/EngineLog.h"
 #include "app/Globals.h"
 #include "level/LevelFile.h"
 #include "app/LogSink.h"
@@ -28,12 +29,6 @@ namespace {
 
 const c8* const GlobeMesh = "Data/Mesh/globe.x";
 const c8* const SoccerBallMesh = "Data/Mesh/soccerball.X";
-
-void logLine(const c8* text, ELOG_LEVEL level)
-{
-    if (device)
-        device->getLogger()->log(text, level);
-}
 
 // Ties a clock, detector or switch to the toy it triggers, or a gate to
 // its teleport.

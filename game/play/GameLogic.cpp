@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <vector>
+#include "app/EngineLog.h"
 #include "app/Globals.h"
 #include "level/LevelManager.h"
 #include "app/StateManager.h"
@@ -37,12 +38,6 @@ const u32 GainColour = 0xFF72FF00;
 const u32 SpendColour = 0xFFFF6000;
 // Decorative nodes looked through by one pick, at most.
 const int MaxDecorativeLayers = 32;
-
-void logInfo(const c8* text)
-{
-    if (device)
-        device->getLogger()->log(text, ELL_INFORMATION);
-}
 
 void finishLevel(s32 result)
 {

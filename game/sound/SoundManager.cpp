@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/EngineLog.h"
 #include "app/Globals.h"
 #include "platform/Random.h"
 
@@ -11,16 +12,6 @@ const char* const musicTracks[MusicTrackCount] = {
     "Data/Music/copper_rain.ogg",
     "Data/Music/tolvar_theme.ogg",
 };
-
-namespace {
-
-void logInfo(const char* text)
-{
-    if (::device && ::device->getLogger())
-        ::device->getLogger()->log(text, irr::ELL_INFORMATION);
-}
-
-}  // namespace
 
 void SoundCallback::streamStopped(const audio::StopEvent& event)
 {
