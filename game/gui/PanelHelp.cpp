@@ -14,6 +14,21 @@ const char* const HelpToys[HelpToyCount] = {"blocker", "clone",  "destroyer", "d
 
 std::string demonstrationFile(const char* toy) { return std::string("Data/Levels/level_help_") + toy + ".xml"; }
 
+bool startDemonstration(const std::string& file)
+{
+    if (!levelManager || !gameLogic)
+        return false;
+    levelManager->destroyLevel();
+    const bool loaded = levelManager->loadLevel(file.c_str());
+    if (!loaded)
+        logLine("The demonstration level " + file + " could not be loaded", ELL_WARNING);
+    logInfo("Start level");
+    gameLogic->start(1);
+    // The camera stays where it is; the mouse reaches the level from now on.
+    levelManager->state = LevelPlaying;
+    return loaded;
+}
+
 void PanelHelp::show()
 {
     backButton = addCaptionButton(guiManager->layoutRect(630, 548, 150, 42, 0), HelpBackId, "back");
@@ -52,14 +67,5 @@ void PanelHelp::playDemonstration(s32 item)
     if (item < 0 || item >= HelpToyCount || item == playing || !levelManager || !gameLogic)
         return;
     playing = item;
-    levelManager->destroyLevel();
-    const std::string file = demonstrationFile(HelpToys[item]);
-    // The screen goes on with an empty scene rather than leave the player
-    // in front of nothing.
-    if (!levelManager->loadLevel(file.c_str()))
-        logLine("The demonstration level " + file + " could not be loaded", ELL_WARNING);
-    logLine("Start level", ELL_INFORMATION);
-    gameLogic->start(1);
-    // The camera stays where it is; the mouse reaches the level from now on.
-    levelManager->state = LevelPlaying;
+    startDemonstration(demonstrationFile(HelpToys[item]));
 }

@@ -16,6 +16,12 @@ extern const char* const HelpToys[HelpToyCount];
 // "Data/Levels/level_help_<toy>.xml".
 std::string demonstrationFile(const char* toy);
 
+// Ends the level that runs and starts a demonstration level in its place,
+// as the help screen's list does: no points, no end check, the camera where
+// it is, the mouse reaching the level. False when the file could not be
+// loaded: the screen then goes on over an empty scene.
+bool startDemonstration(const std::string& file);
+
 class PanelHelp final : public PanelInterface {
 public:
     PanelHelp() : PanelInterface(PanelHelpId) {}

@@ -21,6 +21,7 @@
 #include "toys/Switch.h"
 #include "toys/ToyManager.h"
 #include "gui/GuiManager.h"
+#include "gui/PanelHelp.h"
 #include "gui/PanelInterface.h"
 #include "play/CameraController.h"
 #include "common/GameStart.h"
@@ -356,11 +357,7 @@ Outcome GameSession::demonstrate(const std::string& levelFile, const Script& scr
     placeCameraHome();
     const s32 pointsBefore = userProgress->points();
     // As the help screen starts the toy chosen in its list.
-    levelManager->destroyLevel();
-    const bool loaded = levelManager->loadLevel(levelFile.c_str());
-    gameLogic->start(1);
-    levelManager->state = LevelPlaying;
-    if (!loaded)
+    if (!startDemonstration(levelFile))
         outcome.error = "the level could not be loaded";
     if (!picturePath.empty()) {
         // Once the level's first balloons are up.
