@@ -13,13 +13,13 @@
 
 namespace editor {
 
-class Toy {
+class Toy final {
 public:
     static constexpr int SlotCount = static_cast<int>(tolvar::level_names::SlotCount);
     static constexpr int MaxCombos = 5;
 
     explicit Toy(const EditorToyKind& kind);
-    virtual ~Toy();
+    ~Toy();
     Toy(const Toy&) = delete;
     Toy& operator=(const Toy&) = delete;
 
@@ -30,13 +30,13 @@ public:
 
     // The panel: the position row, then the kind's controls, and for a toy
     // that holds subtoys where they are (they stay behind when it is dragged).
-    virtual void createPanel(irr::gui::IGUIElement* window);
-    virtual void removePanel();
-    virtual void refreshPanel();
-    virtual void onGuiEvent(const irr::SEvent& event);
+    void createPanel(irr::gui::IGUIElement* window);
+    void removePanel();
+    void refreshPanel();
+    void onGuiEvent(const irr::SEvent& event);
     // Appends the toy's element to `parent`, with its subtoys inside when
     // its kind holds them.
-    virtual void save(TiXmlNode* parent) const;
+    void save(TiXmlNode* parent) const;
 
     const char* elementName() const { return fileKind.element; }
     // Why the game would leave this toy out of the level, or null when it
@@ -89,7 +89,7 @@ public:
     irr::gui::IGUIEditBox* durationEdit = nullptr;
     irr::gui::IGUIStaticText* subtoysText = nullptr;
 
-protected:
+private:
     // The kind's own attributes after x, y and z; false with `why` when a
     // value cannot be used.
     bool readSettings(const TiXmlElement& e, std::string& why);
@@ -102,7 +102,6 @@ protected:
     void rebuild();
     irr::s32& setting(Setting which);
 
-private:
     std::vector<irr::gui::IGUIStaticText*> labels;
 
     bool applyPositionEdit(const irr::SEvent& event);
