@@ -1,7 +1,7 @@
 #include "GameWindow.h"
 #include "platform/DataLookup.h"
 
-#include <GL/gl.h>
+#include "BackBuffer.h"
 
 #include "app/Config.h"
 #include "app/GameFrame.h"
@@ -92,25 +92,14 @@ Frame GameWindow::frame()
     updateFrame();
     videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
     drawFrame();
-    std::vector<unsigned char> raw(W * H * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, raw.data());
+    shot.rgb = readBackBuffer(static_cast<int>(W), static_cast<int>(H));
     videoDriver->endScene();
-    shot.rgb.resize(raw.size());
-    for (u32 y = 0; y < H; ++y)
-        std::copy(&raw[(H - 1 - y) * W * 3], &raw[(H - y) * W * 3], &shot.rgb[y * W * 3]);
     return shot;
 }
 
 bool GameWindow::save(const Frame& frame, const std::string& name) const
 {
-    video::IImage* image = videoDriver->createImage(video::ECF_R8G8B8, core::dimension2du(W, H));
-    for (int y = 0; y < frame.height; ++y)
-        for (int x = 0; x < frame.width; ++x) {
-            const unsigned char* p = frame.at(x, y);
-            image->setPixel(x, y, video::SColor(255, p[0], p[1], p[2]));
-        }
+    video::IImage* image = imageFromRgb(videoDriver, frame.width, frame.height, frame.rgb);
     const std::string path = (repository / "tests/screenshots" / name).string();
     const bool written = videoDriver->writeImageToFile(image, path.c_str());
     image->drop();

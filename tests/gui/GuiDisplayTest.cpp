@@ -2,7 +2,7 @@
 // main menu with its quit question, level choice, user levels, the game
 // panel with its pause menu and quit question, and a result. Each screen
 // is kept in tests/screenshots/ for review and must show something new.
-#include <GL/gl.h>
+#include "BackBuffer.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -83,13 +83,8 @@ protected:
         updateFrame();
         videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
         drawFrame();
-        std::vector<u8> raw(W * H * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, raw.data());
+        shot.rgb = readBackBuffer(static_cast<int>(W), static_cast<int>(H));
         videoDriver->endScene();
-        shot.rgb.resize(raw.size());
-        for (u32 y = 0; y < H; ++y)
-            std::copy(&raw[(H - 1 - y) * W * 3], &raw[(H - y) * W * 3], &shot.rgb[y * W * 3]);
         return shot;
     }
 

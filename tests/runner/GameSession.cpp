@@ -4,7 +4,6 @@
 #include <sstream>
 #include <vector>
 #include <unistd.h>
-#include <GL/gl.h>
 #include "play/GameLogic.h"
 #include "app/Globals.h"
 #include "level/LevelManager.h"
@@ -25,6 +24,7 @@
 #include "gui/PanelInterface.h"
 #include "play/CameraController.h"
 #include "common/GameStart.h"
+#include "BackBuffer.h"
 #include "common/StepFrame.h"
 
 using namespace irr;
@@ -156,21 +156,14 @@ bool GameSession::savePicture(const std::string& path, bool withGui) const
     // The back buffer of a drawn frame: the driver's own screenshot comes
     // back black on the software renderer.
     const core::dimension2du size = videoDriver->getScreenSize();
-    std::vector<unsigned char> rgba(size_t(size.Width) * size.Height * 4);
+    const int width = static_cast<int>(size.Width), height = static_cast<int>(size.Height);
     videoDriver->beginScene(true, true, video::SColor(0xFFFFFFFF));
     sceneManager->drawAll();
     if (withGui)
         guiManager->draw();
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.Width, size.Height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    const std::vector<unsigned char> rgb = readBackBuffer(width, height);
     videoDriver->endScene();
-    video::IImage* image = videoDriver->createImage(video::ECF_A8R8G8B8, size);
-    for (u32 y = 0; y < size.Height; ++y)
-        for (u32 x = 0; x < size.Width; ++x) {
-            const unsigned char* p = &rgba[(size_t(size.Height - 1 - y) * size.Width + x) * 4];
-            image->setPixel(x, y, video::SColor(255, p[0], p[1], p[2]));
-        }
+    video::IImage* image = imageFromRgb(videoDriver, width, height, rgb);
     const bool written = videoDriver->writeImageToFile(image, path.c_str());
     image->drop();
     return written;

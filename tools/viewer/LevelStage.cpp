@@ -1,6 +1,6 @@
 #include "LevelStage.h"
+#include "BackBuffer.h"
 
-#include <GL/gl.h>
 #include <cstdlib>
 #include <cstdio>
 #include <irrlicht.h>
@@ -133,20 +133,10 @@ Picture LevelStage::draw()
                                         : video::SColor(255, Backdrop[0], Backdrop[1], Backdrop[2]);
     videoDriver->beginScene(true, true, clear);
     sceneManager->drawAll();
-    // Read before the frame is shown: the driver's own screenshot is black
-    // on the software renderer.
-    std::vector<unsigned char> rgba(size_t(width) * height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    picture.rgb = readBackBuffer(width, height);
     videoDriver->endScene();
     picture.width = width;
     picture.height = height;
-    picture.rgb.reserve(size_t(width) * height * 3);
-    for (int y = height - 1; y >= 0; --y)
-        for (int x = 0; x < width; ++x)
-            for (int c = 0; c < 3; ++c)
-                picture.rgb.push_back(rgba[(size_t(y) * width + x) * 4 + c]);
     return picture;
 }
 
@@ -155,13 +145,7 @@ bool writePng(const Picture& picture, const std::string& path)
     IrrlichtDevice* writer = createDevice(video::EDT_NULL);
     if (!writer)
         return false;
-    video::IImage* image = writer->getVideoDriver()->createImage(
-        video::ECF_R8G8B8, core::dimension2du(picture.width, picture.height));
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            const unsigned char* p = picture.at(x, y);
-            image->setPixel(x, y, video::SColor(255, p[0], p[1], p[2]));
-        }
+    video::IImage* image = imageFromRgb(writer->getVideoDriver(), picture.width, picture.height, picture.rgb);
     const bool written = writer->getVideoDriver()->writeImageToFile(image, path.c_str());
     image->drop();
     writer->drop();

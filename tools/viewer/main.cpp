@@ -4,7 +4,7 @@
 #include "platform/DataLookup.h"
 
 #include <irrlicht/irrlicht.h>
-#include <GL/gl.h>
+#include "BackBuffer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -49,21 +49,9 @@ void placeCloseUpCamera(scene::ICameraSceneNode* camera, const core::aabbox3df& 
     camera->setFarValue(5000);
 }
 
-// Reads the back buffer before the frame is shown: the driver's own
-// screenshot comes back black on the software renderer.
 video::IImage* grabFrame(video::IVideoDriver* driver, int w, int h)
 {
-    std::vector<unsigned char> rgba(size_t(w) * h * 4);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    video::IImage* image = driver->createImage(video::ECF_A8R8G8B8, core::dimension2du(w, h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const unsigned char* p = &rgba[(size_t(h - 1 - y) * w + x) * 4];
-            image->setPixel(x, y, video::SColor(255, p[0], p[1], p[2]));
-        }
-    return image;
+    return imageFromRgb(driver, w, h, readBackBuffer(w, h));
 }
 
 void drawChecker(video::IVideoDriver* driver, int w, int h)
