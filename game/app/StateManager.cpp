@@ -15,6 +15,7 @@
 #include "level/UserProgress.h"
 #include "gui/GuiManager.h"
 #include "gui/PanelInterface.h"
+#include "gui/PanelKit.h"
 
 using namespace irr;
 
@@ -210,18 +211,28 @@ void StateManager::startLevel()
     const bool loaded = userProgress->getLevelPath(userProgress->currentLevel, userProgress->mode, path, sizeof path) &&
                         levelManager->loadLevel(path);
     frameCosts.loadSeconds += steadySeconds() - loadStart;
+    if (!loaded) {
+        refuseLevel();
+        return;
+    }
     logInfo("Start level");
     gameLogic->start(0);
-    // A level whose file could not be read is empty: it has no collector and
-    // would count as won at the first check. The player sees the empty scene
-    // and leaves it through the pause menu; it is never won nor recorded.
-    if (!loaded) {
-        logInfo("The level file could not be loaded");
-        gameLogic->levelLoaded = 0;
-    }
     if (cameraController)
         cameraController->reset();
     setLevelState(LevelPlaying);
+}
+
+void StateManager::refuseLevel()
+{
+    // An empty scene would tell the player nothing (and, with no collector,
+    // count as won at the first check): say so in the game's own window and
+    // go back to the list the level was chosen from.
+    logInfo("The level file could not be loaded; back to the level list");
+    levelManager->destroyLevel();
+    if (!guiManager)
+        return;
+    guiManager->setPanel(userProgress->mode == 1 ? PanelUserLevelsId : PanelLevelChoiceId);
+    showLanguageMessage("levelnotplayable");
 }
 
 void StateManager::finishLevel(s32 result)

@@ -167,6 +167,9 @@ void GuiManager::showPanel(s32 id)
     if (!row)
         return;
     activePanel = row->show(*this, id);
+    // The game panel gives way to a level list when the level cannot be played.
+    if (id == PanelGameId && activePanel && activePanel->id != PanelGameId && panelRow(activePanel->id))
+        row = panelRow(activePanel->id);
     setSeen(menuSky, row->sky);
     setSeen(smallLogo, row->logo);
     setSeen(backdrop, row->backdrop);

@@ -1,5 +1,6 @@
 #include "PanelKit.h"
 
+#include <vector>
 #include "app/Globals.h"
 #include "text/Language.h"
 
@@ -25,6 +26,15 @@ gui::IGUIButton* addCaptionButton(const core::recti& rect, s32 id, const char* k
     wchar_t caption[CaptionSize];
     languageText(key, caption, CaptionSize);
     return guiEnvironment->addButton(rect, parent, id, caption, nullptr);
+}
+
+gui::IGUIWindow* showLanguageMessage(const char* key, s32 capacity)
+{
+    if (!guiEnvironment || capacity <= 0)
+        return nullptr;
+    std::vector<wchar_t> text(static_cast<size_t>(capacity));
+    languageText(key, text.data(), capacity);
+    return guiEnvironment->addMessageBox(L"", text.data(), true, gui::EMBF_OK, nullptr, -1);
 }
 
 gui::IGUIButton* addIconButton(const core::recti& rect, s32 id, const char* texture)

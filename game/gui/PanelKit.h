@@ -14,6 +14,10 @@ irr::gui::IGUIButton* addCaptionButton(const irr::core::recti& rect, irr::s32 id
 // A borderless button showing a picture with its alpha channel.
 irr::gui::IGUIButton* addIconButton(const irr::core::recti& rect, irr::s32 id, const char* texture);
 irr::gui::IGUIImage* addPicture(const char* texture, const irr::core::position2di& topLeft);
+// The text of a language key in the GUI's message window, drawn with the
+// skin, modal over whatever is on screen until its OK button closes it.
+const irr::s32 MessageTextSize = 164;
+irr::gui::IGUIWindow* showLanguageMessage(const char* key, irr::s32 capacity = MessageTextSize);
 
 template <class Element>
 void removeElement(Element*& element)

@@ -73,7 +73,5 @@ void PanelLevel::onChestClick(s32 id)
         guiManager->setPanel(PanelGameId);
         return;
     }
-    wchar_t text[LockedTextSize];
-    languageText("levelnotavailable", text, LockedTextSize);
-    guiEnvironment->addMessageBox(L"", text, true, gui::EMBF_OK, nullptr, -1);
+    showLanguageMessage("levelnotavailable", LockedTextSize);
 }

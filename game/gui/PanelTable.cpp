@@ -38,6 +38,9 @@ PanelInterface* showGame(GuiManager& gui, s32 id)
     // The chosen level runs before the game panel builds its buttons.
     if (stateManager)
         stateManager->command(CmdStartLevel, 0);
+    // A level that cannot be played put its level list on screen instead.
+    if (gui.activePanel)
+        return gui.activePanel;
     return showPlain<PanelGame, &GuiManager::panelGame>(gui, id);
 }
 

@@ -6,6 +6,8 @@
 #include "format/XmlLoad.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileList.h"
+#include "platform/RegularFile.h"
+#include "platform/SetAside.h"
 
 const char* const SavegameFilePath = "Data/savegame.xml";
 
@@ -136,6 +138,21 @@ bool UserProgress::loadSavegame(const std::string& path)
     savegamePath = path;
     std::string why;
     bool parsed = tolvar::loadXmlFile(path, savegame, why);
+    if (parsed && !user()) {
+        parsed = false;
+        why = "no <user> element";
+    }
+    // The first save would replace a file that is there but cannot be read,
+    // and with it the player's only copy: move it aside first.
+    if (!parsed && tolvar::isRegularFile(path)) {
+        const std::string movedTo = tolvar::setAside(path, "damaged");
+        if (movedTo.empty()) {
+            why += "; it could not be moved aside, so this run's progress is not saved over it";
+            savegamePath.clear();
+        } else {
+            why += "; moved aside to " + movedTo;
+        }
+    }
     return takeSavegame(parsed, path, why);
 }
 
@@ -157,6 +174,21 @@ bool UserProgress::takeSavegame(bool parsed, const std::string& source, const st
         return false;
     }
     return true;
+}
+
+bool UserProgress::readsBack(const std::string& text)
+{
+    if (text.size() <= tolvar::MaxXmlFileBytes) {
+        oversizeLogged = false;
+        return true;
+    }
+    // A file over the reader's limit would cost all the progress at the next
+    // start; the one on disk is the better copy. Said once per run of refusals.
+    if (!oversizeLogged)
+        log(savegamePath + ": the savegame would be " + std::to_string(text.size()) + " bytes, over the " +
+            std::to_string(tolvar::MaxXmlFileBytes) + " the game reads back; not written");
+    oversizeLogged = true;
+    return false;
 }
 
 void UserProgress::startWithoutProgress(const std::string& why)
@@ -183,7 +215,10 @@ bool UserProgress::save()
     savePending = false;
     // A background write still under way must not land after this one.
     waitForSaves();
-    const bool ok = tolvar::writeFileAtomically(savegamePath, savegameText());
+    const std::string text = savegameText();
+    if (!readsBack(text))
+        return false;
+    const bool ok = tolvar::writeFileAtomically(savegamePath, text);
     noteSaveResult(ok);
     return ok;
 }
@@ -200,9 +235,12 @@ void UserProgress::writePendingSave()
     if (!savePending || savegamePath.empty())
         return;
     savePending = false;
+    std::string text = savegameText();
+    if (!readsBack(text))
+        return;
     if (!writer)
         writer = std::make_unique<tolvar::BackgroundWriter>();
-    writer->write(savegamePath, savegameText());
+    writer->write(savegamePath, std::move(text));
 }
 
 void UserProgress::waitForSaves()
@@ -240,7 +278,8 @@ bool reloads(const std::string& text)
 std::string UserProgress::savegameText() const
 {
     std::string text = printed(savegame);
-    if (reloads(text))
+    // Too large to read back whatever it holds: the save refuses it.
+    if (text.size() > tolvar::MaxXmlFileBytes || reloads(text))
         return text;
     // Odd bytes kept from a loaded file can print into text that no longer
     // parses (a stray UTF-8 lead byte swallows a quote). Keep the progress
@@ -284,7 +323,11 @@ bool UserProgress::isAvailable(irr::s32 id) const
 
 bool UserProgress::allCompleted() const
 {
-    return countChildElements(user()) == static_cast<irr::s32>(levels.size());
+    // Records of levels the catalogue does not hold finish nothing.
+    for (const LevelEntry& entry : levels)
+        if (!isCompleted(entry.id))
+            return false;
+    return true;
 }
 
 void UserProgress::markCompleted(irr::s32 id)

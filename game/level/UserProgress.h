@@ -37,11 +37,14 @@ public:
     bool readCatalogueText(const std::string& text);
 
     // Savegame: remembers the path for save(). A missing or broken file
-    // gives no progress (false); the next save writes a good file.
+    // gives no progress (false); the next save writes a good file. A file
+    // that is there but cannot be read is first moved aside, its bytes
+    // intact, to "<path>.damaged-<date>-<time>".
     bool loadSavegame(const std::string& path = SavegameFilePath);
     bool readSavegameText(const std::string& text);
     // Writes the whole savegame crash-safe, now. On failure the document
-    // keeps the change and the next save writes it again.
+    // keeps the change and the next save writes it again. A text the game
+    // could not read back (over its size limit) is never written.
     bool save();
     // During play: notes that the savegame changed. However often it is
     // asked for in a frame, writePendingSave writes it once, after the
@@ -55,6 +58,7 @@ public:
 
     bool isCompleted(irr::s32 id) const;
     bool isAvailable(irr::s32 id) const;
+    // Every catalogue level is completed.
     bool allCompleted() const;
     void markCompleted(irr::s32 id);    // does not save
     irr::s32 points() const;
@@ -91,9 +95,12 @@ private:
     void startWithoutProgress(const std::string& why);
 
     void noteSaveResult(bool ok);
+    // Whether a save may write `text`; logs a refusal once.
+    bool readsBack(const std::string& text);
 
     tolvar::LogSink log;
     bool saveFailureLogged = false;
+    bool oversizeLogged = false;
     bool savePending = false;
     std::string savegamePath;
     // Made with the first background save.

@@ -13,6 +13,7 @@ const char* const languageFiles[] = {
     "Data/Language/german.xml",
     "Data/Language/polish.xml",
 };
+const char* const languageFolder = "Data/Language/";
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -63,48 +64,118 @@ void decodeUtf8(const char* text, wchar_t* buffer, irr::s32 capacity)
     buffer[written] = 0;
 }
 
+namespace {
+
+// The language file at `path`, or null (with `why`) when it does not load
+// or holds no <language> element.
+TiXmlDocument* readLanguageFile(const char* path, std::string& why)
+{
+    TiXmlDocument* doc = new TiXmlDocument();
+    if (tolvar::loadXmlFile(path, *doc, why)) {
+        if (doc->FirstChildElement("language"))
+            return doc;
+        why = "no <language> element";
+    }
+    delete doc;
+    return nullptr;
+}
+
+// The text element of `key`, or null.
+const TiXmlElement* findText(const TiXmlDocument* doc, const char* key)
+{
+    // TinyXML keeps what it read before an error; a broken file serves nothing.
+    if (!doc || doc->Error())
+        return nullptr;
+    const TiXmlElement* root = doc->FirstChildElement("language");
+    for (const TiXmlElement* text = root ? root->FirstChildElement() : nullptr; text; text = text->NextSiblingElement())
+        if (std::strcmp(text->Value(), key) == 0)
+            return text;
+    return nullptr;
+}
+
+// The keys of `english` that `chosen` lacks, for one log line.
+std::string keysMissingFrom(const TiXmlDocument& chosen, const TiXmlDocument& english, int& count)
+{
+    const int Named = 8;
+    std::string names;
+    count = 0;
+    const TiXmlElement* root = english.FirstChildElement("language");
+    for (const TiXmlElement* text = root ? root->FirstChildElement() : nullptr; text; text = text->NextSiblingElement()) {
+        if (findText(&chosen, text->Value()) || findText(&english, text->Value()) != text)
+            continue;
+        if (count < Named)
+            names += (count ? ", " : "") + std::string(text->Value());
+        ++count;
+    }
+    if (count > Named)
+        names += " and " + std::to_string(count - Named) + " more";
+    return names;
+}
+
+}  // namespace
+
+Language::Language(tolvar::LogSink log) : log(std::move(log))
+{
+    if (!this->log)
+        this->log = tolvar::quietLog();
+}
+
 Language::~Language()
 {
     delete document;
+    delete english;
 }
 
-bool Language::load(irr::s32 index)
+bool Language::load(irr::s32 index) { return load(index, languageFolder); }
+
+bool Language::load(irr::s32 index, const std::string& folder)
 {
-    const char* path = languageFile(index);
-    if (!path) {
-        delete document;
-        document = nullptr;
+    delete english;
+    english = nullptr;
+    delete document;
+    document = nullptr;
+    if (!languageFile(index))
         return false;
+    // Each table entry is the folder and the file's own name.
+    const auto inFolder = [&](irr::s32 i) { return folder + (languageFile(i) + std::strlen(languageFolder)); };
+    const std::string path = inFolder(index);
+    std::string why;
+    document = readLanguageFile(path.c_str(), why);
+    if (!document)
+        log(path + ": " + why + (index != 0 ? "; showing the English texts" : "; the game has no texts"));
+    if (index == 0)
+        return document != nullptr;
+
+    const std::string englishPath = inFolder(0);
+    english = readLanguageFile(englishPath.c_str(), why);
+    if (!english)
+        log(englishPath + ": " + why + "; no English texts to fall back on");
+    else if (document) {
+        int count = 0;
+        const std::string names = keysMissingFrom(*document, *english, count);
+        if (count > 0)
+            log(path + " lacks " + std::to_string(count) + (count == 1 ? " text" : " texts") +
+                ", shown in English: " + names);
     }
-    return loadFile(path);
+    return document != nullptr;
 }
 
 bool Language::loadFile(const char* path)
 {
     delete document;
-    document = new TiXmlDocument();
     std::string why;
-    if (tolvar::loadXmlFile(path, *document, why))
-        return true;
-    // A file that does not load serves no text at all.
-    delete document;
-    document = nullptr;
-    return false;
+    document = readLanguageFile(path, why);
+    return document != nullptr;
 }
 
 void Language::getText(const char* key, wchar_t* buffer, irr::s32 capacity) const
 {
-    // TinyXML keeps what it read before an error; a broken file serves nothing.
-    if (!document || document->Error() || !key || !buffer || capacity <= 0)
+    if (!key || !buffer || capacity <= 0)
         return;
-    const TiXmlElement* root = document->FirstChildElement("language");
-    if (!root)
-        return;
-    for (const TiXmlElement* text = root->FirstChildElement(); text; text = text->NextSiblingElement()) {
-        if (std::strcmp(text->Value(), key) != 0)
-            continue;
-        // An element with no text gives an empty text.
+    const TiXmlElement* text = findText(document, key);
+    if (!text)
+        text = findText(english, key);
+    // An element with no text gives an empty text.
+    if (text)
         decodeUtf8(text->GetText(), buffer, capacity);
-        return;
-    }
 }

@@ -1,12 +1,15 @@
-// The level choice with its chests by completion, and the user level list.
+// The level choice with its chests by completion, the user level list, and
+// the way back to them from a level that cannot be played.
 #include "GuiFixture.h"
 
 #include "common/TempFolder.h"
 #include "app/Globals.h"
 #include "game/Types.h"
+#include "level/LevelManager.h"
 #include "level/UserProgress.h"
 #include "game/gui/ChestPanels.h"
 #include "game/gui/GuiManager.h"
+#include "game/gui/PanelGame.h"
 #include "game/gui/PanelLevel.h"
 #include "game/gui/PanelUserLevel.h"
 #include "game/gui/TextManager.h"
@@ -196,6 +199,62 @@ TEST_F(LevelChoiceTest, UserLevelsAreAllOpenAndNamedByTheirFiles)
 
     pressKey(KEY_ESCAPE);
     EXPECT_EQ(PanelGameId, guiManager->pendingPanel) << "no input during the fade";
+}
+
+// The text of the open message box, or "" without one.
+std::wstring messageText(const GuiFixture& f)
+{
+    gui::IGUIElement* box = f.messageBox();
+    std::wstring text;
+    for (gui::IGUIElement* child : box ? box->getChildren() : core::list<gui::IGUIElement*>())
+        if (child->getType() == gui::EGUIET_STATIC_TEXT)
+            text += child->getText();
+    return text;
+}
+
+TEST_F(LevelChoiceTest, ALevelTheLoaderRefusesGoesBackToItsListWithAMessage)
+{
+    // A level manager of its own: the fixture's game has none.
+    struct Levels {
+        Levels() { levelManager = new LevelManager(); levelManager->init(); }
+        ~Levels() { delete levelManager; levelManager = nullptr; }
+    } levels;
+    std::string tooManyBalls = "<level><toys>";
+    for (int i = 0; i < 11; ++i)
+        tooManyBalls += "<distributor x=\"" + std::to_string(10 * i) + "\" y=\"0\" z=\"0\" ball=\"100\" type=\"red\"/>";
+    tooManyBalls += "</toys></level>";
+    const struct { const char* what; std::string contents; } userLevels[] = {
+        {"empty", ""},
+        {"not XML", "\x89PNG\r\n"},
+        {"cut short", "<level><scene><background file=\"Data/Texture/sky-two.png\"/></sce"},
+        {"over the limits", tooManyBalls},
+    };
+    for (const auto& c : userLevels) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        writeTextFile(folder.path + "/broken.xml", c.contents);
+        userProgress->userLevelFolder = folder.path;
+        showPanel(PanelUserLevelsId);
+        clickElement(ChestGuiIdBase);
+        settle();
+        EXPECT_EQ(PanelUserLevelsId, activeId());
+        EXPECT_EQ(LevelNone, levelManager->state);
+        EXPECT_EQ(nullptr, element(GameMenuIconId)) << "no game panel over an empty scene";
+        EXPECT_TRUE(guiManager->smallLogo->isVisible()) << "the list looks as it always does";
+        EXPECT_NE(std::wstring::npos, messageText(*this).find(L"cannot be played")) << messageText(*this);
+        ASSERT_NE(nullptr, messageBox());
+        clickOk(*this, messageBox());
+        EXPECT_EQ(nullptr, messageBox());
+        ASSERT_EQ(1u, guiManager->panelUserLevel->chestButtons.size()) << "the list is there to choose again";
+    }
+
+    // A catalogue level whose file is gone goes back to the level choice.
+    useCatalogue(1);
+    showPanel(PanelLevelChoiceId);
+    clickElement(ChestGuiIdBase);
+    settle();
+    EXPECT_EQ(PanelLevelChoiceId, activeId());
+    EXPECT_NE(nullptr, messageBox());
 }
 
 TEST_F(LevelChoiceTest, AnEmptyUserLevelFolderShowsOnlyTheBackButtonAndTheLabel)

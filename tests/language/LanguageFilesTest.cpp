@@ -14,6 +14,7 @@ namespace {
 const struct { const char* key; int capacity; } GameKeys[] = {
     {"startgame", 64}, {"help", 64}, {"exit", 64}, {"quitquestion", 64}, {"yes", 64},
     {"no", 64}, {"back", 64}, {"more", 64}, {"selectlevel", 64}, {"levelnotavailable", 164},
+    {"levelnotplayable", 164},
     {"resumegame", 64}, {"restartlevel", 64}, {"exitlevel", 64},
 };
 

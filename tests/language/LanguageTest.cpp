@@ -1,10 +1,14 @@
-// Lookups in a language document built in memory.
+// Lookups in a language document built in memory, and the English texts
+// that stand in for a missing file or key.
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
 #include <cwchar>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
+#include "common/TempFolder.h"
 #include "text/Language.h"
 
 namespace {
@@ -109,6 +113,85 @@ TEST_F(LanguageText, StopsAtTheCapacityWithATerminator)
     lookup("wide", 64);
     EXPECT_EQ(std::wcslen(buffer), 63u);
     EXPECT_EQ(buffer[62], L'\u0119');
+}
+
+// Language files in a folder of their own, and what the game logs about them.
+class LanguageFallback : public ::testing::Test {
+protected:
+    void write(const char* name, const char* texts)
+    {
+        folder.write(name, std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<language>") + texts +
+                               "</language>\n");
+    }
+
+    std::wstring text(const char* key)
+    {
+        wchar_t buffer[64] = L"<untouched>";
+        language.getText(key, buffer, 64);
+        return buffer;
+    }
+
+    TempFolder folder;
+    std::vector<std::string> lines;
+    Language language{[this](const std::string& line) { lines.push_back(line); }};
+};
+
+TEST_F(LanguageFallback, AMissingOrBrokenFileShowsTheEnglishTextsWithOneLogLine)
+{
+    const struct { const char* what; const char* contents; } cases[] = {
+        {"missing", nullptr},
+        {"broken", "<language><yes>Oui</yes>"},
+        {"without <language>", "<texts><yes>Oui</yes></texts>"},
+    };
+    write("english.xml", "<yes>Yes</yes><back>Back</back>");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::unlink(folder.file("french.xml").c_str());
+        if (c.contents)
+            folder.write("french.xml", c.contents);
+        lines.clear();
+        EXPECT_FALSE(language.load(1, folder.path + "/"));
+        EXPECT_EQ(L"Yes", text("yes"));
+        EXPECT_EQ(L"Back", text("back"));
+        EXPECT_EQ(L"<untouched>", text("nosuchkey"));
+        ASSERT_EQ(1u, lines.size());
+        EXPECT_NE(std::string::npos, lines[0].find("french.xml")) << lines[0];
+    }
+}
+
+TEST_F(LanguageFallback, KeysTheChosenFileLacksAreShownInEnglishAndNamedOnce)
+{
+    write("english.xml", "<yes>Yes</yes><no>No</no><back>Back</back><more>More levels</more>");
+    write("german.xml", "<yes>Ja</yes><more></more>");
+    ASSERT_TRUE(language.load(2, folder.path + "/"));
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(L"Ja", text("yes"));
+        EXPECT_EQ(L"No", text("no"));
+        EXPECT_EQ(L"Back", text("back"));
+        EXPECT_EQ(L"", text("more")) << "an empty text is the file's own";
+    }
+    ASSERT_EQ(1u, lines.size()) << "one line at load, none per lookup";
+    EXPECT_NE(std::string::npos, lines[0].find("german.xml lacks 2 texts, shown in English: no, back")) << lines[0];
+
+    // A complete file says nothing.
+    write("german.xml", "<yes>Ja</yes><no>Nein</no><back>Zur\xc3\xbcck</back><more>Mehr</more>");
+    lines.clear();
+    ASSERT_TRUE(language.load(2, folder.path + "/"));
+    EXPECT_EQ(L"Nein", text("no"));
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(LanguageFallback, WithoutAnEnglishFileEachMissingFileIsLoggedOnce)
+{
+    write("polish.xml", "<yes>Tak</yes>");
+    EXPECT_TRUE(language.load(3, folder.path + "/"));
+    EXPECT_EQ(L"Tak", text("yes"));
+    EXPECT_EQ(L"<untouched>", text("no"));
+    EXPECT_EQ(1u, lines.size()) << "english.xml";
+    lines.clear();
+    EXPECT_FALSE(language.load(0, folder.path + "/"));
+    EXPECT_EQ(L"<untouched>", text("yes"));
+    EXPECT_EQ(1u, lines.size());
 }
 
 TEST(Utf8Decoding, MalformedBytesStandForThemselves)

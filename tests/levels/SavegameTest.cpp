@@ -1,11 +1,15 @@
-// The savegame: round trip, missing and broken files, and a save that a
-// killed process cannot tear.
+// The savegame: round trip, missing and broken files set aside, saves the
+// game could not read back, and a save that a killed process cannot tear.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <climits>
 #include <csignal>
+#include <regex>
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 #include "common/TempFolder.h"
+#include "format/XmlLoad.h"
 #include "level/UserProgress.h"
 
 TEST(Savegame, RoundTripKeepsPointsRecordsAndForeignContent)
@@ -37,34 +41,63 @@ TEST(Savegame, RoundTripKeepsPointsRecordsAndForeignContent)
     EXPECT_EQ(2, countChildElements(again.savegame.FirstChildElement("user")));
 }
 
-TEST(Savegame, MissingOrBrokenFileStartsWithoutProgressAndTheNextSaveIsGood)
+namespace {
+
+// The names in `dir` that a damaged savegame was moved aside to.
+std::vector<std::string> setAsideFiles(const TempFolder& dir)
 {
-    struct Case { const char* what; const char* contents; };  // null: no file at all
+    std::vector<std::string> names;
+    for (const std::string& name : dir.entries())
+        if (name.rfind("savegame.xml.damaged-", 0) == 0)
+            names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TEST(Savegame, AFileThatCannotBeReadIsSetAsideAndTheNewProgressSavedBesideIt)
+{
+    struct Case { const char* what; std::string contents; bool present; };
+    const std::string deep = [] {
+        std::string text = "<user points='5'>";
+        for (int i = 0; i < 100000; ++i)
+            text += "<a>";
+        return text;
+    }();
     const Case cases[] = {
-        {"missing", nullptr},
-        {"empty", ""},
-        {"garbage", "\x7f" "ELF\x01\x02"},
-        {"truncated", "<?xml version=\"1.0\" ?>\n<user points=\"50\">\n    <level id=\"1\" />\n    <lev"},
-        {"other root", "<player points=\"50\"/>"},
-        {"nested far too deep", nullptr},
+        {"missing", "", false},
+        {"empty", "", true},
+        {"junk", "\x7f" "ELF\x01\x02", true},
+        {"cut inside </user>", "<user points=\"100\">\n    <level id=\"1\" />\n    <level id=\"2\" />\n</us", true},
+        {"cut inside a record", "<?xml version=\"1.0\" ?>\n<user points=\"50\">\n    <level id=\"1\" />\n    <lev", true},
+        {"no <user>", "<player points=\"50\"/>", true},
+        {"nested far too deep", deep, true},
+        {"over the size limit", "<user points=\"100\">" + std::string(tolvar::MaxXmlFileBytes, ' ') + "</user>", true},
     };
+    const std::regex asideName(R"(savegame\.xml\.damaged-\d{8}-\d{6})");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder dir;
-        std::string contents = c.contents ? c.contents : "";
-        if (std::string(c.what) == "nested far too deep") {
-            contents = "<user points='5'>";
-            for (int i = 0; i < 100000; ++i)
-                contents += "<a>";
-        }
-        if (c.contents || !contents.empty())
-            dir.write("savegame.xml", contents);
-        int lines = 0;
-        UserProgress p([&](const std::string&) { ++lines; });
+        if (c.present)
+            dir.write("savegame.xml", c.contents);
+        std::vector<std::string> lines;
+        UserProgress p([&](const std::string& line) { lines.push_back(line); });
         EXPECT_FALSE(p.loadSavegame(dir.file("savegame.xml")));
-        EXPECT_EQ(1, lines) << "one line says why the progress is gone";
+        ASSERT_EQ(1u, lines.size()) << "one line says why the progress is gone and where the file went";
         EXPECT_EQ(0, p.points());
         EXPECT_FALSE(p.isCompleted(1));
+
+        const std::vector<std::string> aside = setAsideFiles(dir);
+        if (c.present) {
+            ASSERT_EQ(1u, aside.size());
+            EXPECT_TRUE(std::regex_match(aside[0], asideName)) << aside[0];
+            EXPECT_TRUE(dir.read(aside[0]) == c.contents) << "the damaged file keeps its bytes";
+            EXPECT_NE(std::string::npos, lines[0].find(dir.file(aside[0]))) << lines[0];
+        } else {
+            EXPECT_TRUE(aside.empty());
+        }
+
         p.changePoints(25);
         p.markCompleted(4);
         ASSERT_TRUE(p.save());
@@ -72,7 +105,52 @@ TEST(Savegame, MissingOrBrokenFileStartsWithoutProgressAndTheNextSaveIsGood)
         ASSERT_TRUE(again.loadSavegame(dir.file("savegame.xml"))) << dir.read("savegame.xml");
         EXPECT_EQ(25, again.points());
         EXPECT_TRUE(again.isCompleted(4));
+        if (c.present)
+            EXPECT_TRUE(dir.read(aside[0]) == c.contents) << "the new save leaves the damaged file alone";
     }
+}
+
+TEST(Savegame, ASecondDamagedFileNeverReplacesTheFirst)
+{
+    TempFolder dir;
+    const std::string damaged[] = {"<user points=\"100\"><level id=\"1\"/></us", "junk"};
+    for (const std::string& contents : damaged) {
+        dir.write("savegame.xml", contents);
+        UserProgress p(tolvar::quietLog());
+        EXPECT_FALSE(p.loadSavegame(dir.file("savegame.xml")));
+    }
+    const std::vector<std::string> aside = setAsideFiles(dir);
+    ASSERT_EQ(2u, aside.size());
+    std::set<std::string> kept = {dir.read(aside[0]), dir.read(aside[1])};
+    EXPECT_EQ(std::set<std::string>(std::begin(damaged), std::end(damaged)), kept);
+}
+
+TEST(Savegame, ASaveTheGameCouldNotReadBackIsNeverWritten)
+{
+    // Records as compact as a hand-made file holds them, up to just under
+    // the reader's limit: printed one per line and indented, they outgrow it.
+    TempFolder dir;
+    std::string text = "<user points=\"100\">";
+    const std::string pad(80, 'p');
+    for (int id = 0; text.size() + 200 < tolvar::MaxXmlFileBytes; ++id)
+        text += "<level id=\"" + std::to_string(id) + "\" note=\"" + pad + "\"/>";
+    text += "</user>";
+    ASSERT_LE(text.size(), tolvar::MaxXmlFileBytes);
+    dir.write("savegame.xml", text);
+
+    std::vector<std::string> lines;
+    UserProgress p([&](const std::string& line) { lines.push_back(line); });
+    ASSERT_TRUE(p.loadSavegame(dir.file("savegame.xml")));
+    ASSERT_GT(p.savegameText().size(), tolvar::MaxXmlFileBytes) << "the case needs a save over the limit";
+    p.changePoints(25);
+    EXPECT_FALSE(p.save());
+    EXPECT_FALSE(p.save());
+    p.requestSave();
+    p.writePendingSave();
+    p.waitForSaves();
+    EXPECT_TRUE(dir.read("savegame.xml") == text) << "the file on disk is the one that still loads";
+    EXPECT_EQ(1u, lines.size()) << "the refusal is logged once";
+    EXPECT_TRUE(setAsideFiles(dir).empty());
 }
 
 TEST(Savegame, OddRecordsAndPoints)

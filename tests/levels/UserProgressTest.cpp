@@ -59,16 +59,19 @@ TEST(Catalogue, EmptyCatalogueOpensNothing)
     UserProgress p(tolvar::quietLog());
     EXPECT_TRUE(p.readCatalogueText("<levels/>"));
     EXPECT_FALSE(p.isAvailable(0));
-    EXPECT_TRUE(p.allCompleted());
+    EXPECT_TRUE(p.allCompleted()) << "no catalogue level is left to complete";
     p.markCompleted(1);
-    EXPECT_FALSE(p.allCompleted());
+    EXPECT_TRUE(p.allCompleted()) << "a record of a level the catalogue lacks changes nothing";
 }
 
-TEST(Catalogue, AllCompletedComparesCounts)
+TEST(Catalogue, AllCompletedCountsTheCataloguesLevelsNotTheRecords)
 {
     UserProgress p = withCompleted({10, 20, 30, 40, 50});
     EXPECT_FALSE(p.allCompleted());
-    p.markCompleted(77);
+    for (int id = 100; id < 117; ++id)
+        p.markCompleted(id);
+    EXPECT_FALSE(p.allCompleted()) << "17 records of other ids complete nothing";
+    p.markCompleted(60);
     EXPECT_TRUE(p.allCompleted());
 }
 
