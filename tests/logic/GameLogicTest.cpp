@@ -215,9 +215,9 @@ TEST_F(Rules, ALevelWhoseFileDidNotLoadIsNeverWon)
     userProgress->levels.clear();
     userProgress->currentLevel = 0;
     stateManager->command(CmdStartLevel, 0);
-    EXPECT_EQ(LevelPlaying, levelManager->state) << "the game panel follows StartLevel";
+    EXPECT_EQ(LevelNone, levelManager->state) << "no empty level is left running";
     game.frames(500, 20);
-    EXPECT_EQ(LevelPlaying, levelManager->state);
+    EXPECT_EQ(LevelNone, levelManager->state);
     EXPECT_FALSE(userProgress->isCompleted(0));
 }
 

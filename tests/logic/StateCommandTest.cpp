@@ -64,10 +64,10 @@ TEST(StateCommands, ALevelThatCannotBeLoadedIsNeverWon)
 {
     LogicScene game;
     command(CmdStartLevel);
-    ASSERT_EQ(LevelPlaying, state());
+    ASSERT_EQ(LevelNone, state()) << "a level that cannot be loaded does not start";
     // Past two end-of-level checks: an empty level has no collector left open.
     game.frames(100, 100);
-    EXPECT_EQ(LevelPlaying, state());
+    EXPECT_EQ(LevelNone, state());
 }
 
 TEST(StateCommands, TheSpaceBarSendsTheCameraHomeOnPressAndOnRelease)
