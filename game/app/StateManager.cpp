@@ -43,7 +43,8 @@ bool StateManager::init()
     levelManager->init();
     cameraController = new CameraController();
     cameraController->createCamera();
-    // A missing savegame means no progress yet; the next save writes a good file.
+    // A missing savegame means no progress yet; the next save writes a good
+    // file (a damaged one is moved aside first).
     userProgress = new UserProgress();
     userProgress->loadCatalogue();
     userProgress->loadSavegame();

@@ -139,18 +139,17 @@ bool Language::load(irr::s32 index, const std::string& folder)
     // Each table entry is the folder and the file's own name.
     const auto inFolder = [&](irr::s32 i) { return folder + (languageFile(i) + std::strlen(languageFolder)); };
     const std::string path = inFolder(index);
-    std::string why;
-    document = readLanguageFile(path.c_str(), why);
-    if (!document)
-        log(path + ": " + why + (index != 0 ? "; showing the English texts" : "; the game has no texts"));
-    if (index == 0)
-        return document != nullptr;
-
     const std::string englishPath = inFolder(0);
-    english = readLanguageFile(englishPath.c_str(), why);
-    if (!english)
-        log(englishPath + ": " + why + "; no English texts to fall back on");
-    else if (document) {
+    std::string why;
+    std::string englishWhy;
+    document = readLanguageFile(path.c_str(), why);
+    if (index != 0)
+        english = readLanguageFile(englishPath.c_str(), englishWhy);
+    if (!document)
+        log(path + ": " + why + (english ? "; showing the English texts" : "; the game has no texts"));
+    if (index != 0 && !english)
+        log(englishPath + ": " + englishWhy + "; no English texts to fall back on");
+    if (document && english) {
         int count = 0;
         const std::string names = keysMissingFrom(*document, *english, count);
         if (count > 0)
@@ -162,6 +161,8 @@ bool Language::load(irr::s32 index, const std::string& folder)
 
 bool Language::loadFile(const char* path)
 {
+    delete english;
+    english = nullptr;
     delete document;
     std::string why;
     document = readLanguageFile(path, why);
