@@ -174,8 +174,10 @@ TEST_F(GuiDisplayTest, APlayerWalksFromTheLogoThroughTheMenusToThePauseMenu)
     std::string catalogue = "<levels>";
     const char* titles[] = {"First steps", "Two funnels", "The long way", "Switchback", "Clockwork", "Red and blue",
                             "Mill race",   "Trapdoors",   "Teleporter",   "Paint shop", "Magnets",   "Grand machine"};
+    // An empty level that loads: the walk goes on into the game panel.
+    writeTextFile(work.file("walkthrough.xml"), "<level/>");
     for (int id = 0; id < 12; ++id)
-        catalogue += "<level id=\"" + std::to_string(id) + "\" filename=\"Data/Levels/none.xml\" title=\"" +
+        catalogue += "<level id=\"" + std::to_string(id) + "\" filename=\"walkthrough.xml\" title=\"" +
                      titles[id] + "\"/>";
     ASSERT_TRUE(userProgress->readCatalogueText(catalogue + "</levels>"));
     ASSERT_TRUE(userProgress->readSavegameText("<user points=\"125\"><level id=\"0\"/><level id=\"1\"/>"
