@@ -5,6 +5,8 @@
 #include <cwchar>
 #include <string>
 #include "app/Globals.h"
+#include "level/LevelManager.h"
+#include "Types.h"
 #include "text/Language.h"
 
 using namespace irr;
@@ -203,8 +205,17 @@ void BalloonManager::startLevel(u32 now)
             balloon->start += now;
 }
 
+bool BalloonManager::onScreen() const
+{
+    // A balloon speaks about the running level: while the pause menu or a
+    // result picture is up it would lie across their buttons and pictures.
+    // It keeps its times meanwhile (they stand still with the paused game),
+    // so it comes back as it was when play goes on.
+    return !levelManager || levelManager->state == LevelPlaying;
+}
+
 void BalloonManager::draw()
 {
-    if (layer)
+    if (layer && onScreen())
         layer->draw();
 }

@@ -65,6 +65,8 @@ public:
     void startLevel(irr::u32 nowMs);
     // Part of the GUI layer of the frame, under the engine's elements.
     void draw();
+    // Shown balloons are drawn only while the level is being played.
+    bool onScreen() const;
 
     irr::s32 nextId = 0;
     std::vector<HintBalloon*> balloons;

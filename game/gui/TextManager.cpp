@@ -50,7 +50,32 @@ TextItem* TextManager::addText(const core::recti& rect, u32 colour, const wchar_
 
 TextItem* TextManager::addFloatingText(const core::recti& rect, u32 colour, const wchar_t* text)
 {
-    return add(rect, colour, text, TextFloating);
+    TextItem* item = add(rect, colour, text, TextFloating);
+    if (videoDriver)
+        keepOnScreen(*item, videoDriver->getScreenSize());
+    return item;
+}
+
+void TextManager::keepOnScreen(TextItem& item, core::dimension2du screen) const
+{
+    // A text rising from a toy at the screen's edge would run off it: the
+    // whole text moves in, along with the way it rises.
+    core::dimension2du size(static_cast<u32>(item.rect.getWidth()), 0);
+    if (item.font)
+        size = item.font->getDimension(item.text);
+    const s32 width = static_cast<s32>(size.Width), height = static_cast<s32>(size.Height);
+    const s32 screenW = static_cast<s32>(screen.Width), screenH = static_cast<s32>(screen.Height);
+    s32 dx = 0, dy = 0;
+    if (item.rect.UpperLeftCorner.X + width > screenW - FloatingMargin)
+        dx = screenW - FloatingMargin - width - item.rect.UpperLeftCorner.X;
+    if (item.rect.UpperLeftCorner.X + dx < FloatingMargin)
+        dx = FloatingMargin - item.rect.UpperLeftCorner.X;
+    if (item.rect.UpperLeftCorner.Y + height > screenH - FloatingMargin)
+        dy = screenH - FloatingMargin - height - item.rect.UpperLeftCorner.Y;
+    if (item.rect.UpperLeftCorner.Y + dy < FloatingRise)
+        dy = FloatingRise - item.rect.UpperLeftCorner.Y;
+    item.rect += core::position2di(dx, dy);
+    item.y = static_cast<f32>(item.rect.UpperLeftCorner.Y);
 }
 
 TextItem* TextManager::add(const core::recti& rect, u32 colour, const wchar_t* text, s32 kind)

@@ -7,6 +7,10 @@
 #include <vector>
 
 const int TextItemSize = 256;   // characters, with the terminator
+// A floating text keeps this far inside the screen's sides and bottom, and
+// starts low enough to rise this far without leaving its top.
+const irr::s32 FloatingMargin = 8;
+const irr::s32 FloatingRise = 45;
 
 enum TextKind { TextDead = 0, TextStatic = 1, TextFloating = 2 };
 
@@ -37,8 +41,10 @@ public:
     bool init();
     // The manager owns the item; the caller may keep the pointer.
     TextItem* addText(const irr::core::recti& rect, irr::u32 colour, const wchar_t* text);
-    // The manager owns the item and removes it when it has faded.
+    // The manager owns the item and removes it when it has faded. The text
+    // is moved in where it would leave the screen on its way.
     TextItem* addFloatingText(const irr::core::recti& rect, irr::u32 colour, const wchar_t* text);
+    void keepOnScreen(TextItem& item, irr::core::dimension2du screen) const;
     void update(irr::u32 deltaMs);
     void draw();
 

@@ -103,8 +103,10 @@ void LevelManager::destroyLevel()
     lands.clear();
     if (balloonManager)
         balloonManager->clear();
-    if (gameLogic)
+    if (gameLogic) {
+        gameLogic->hideBeams();
         gameLogic->toyManager->clear();
+    }
     if (physics)
         physics->clearBodies();
     // The toy a drag under way carries is gone: end the drag without a drop.

@@ -39,12 +39,6 @@ const u32 SpendColour = 0xFFFF6000;
 // Decorative nodes looked through by one pick, at most.
 const int MaxDecorativeLayers = 32;
 
-void finishLevel(s32 result)
-{
-    if (stateManager)
-        stateManager->command(CmdFinishLevel, result);
-}
-
 // The node under the cursor whose ID matches mask. The engine's pick takes
 // the nearest node whose ID shares a bit with the mask, and an ID of -1
 // shares every bit: a decorative node in front would hide the toy behind
@@ -126,7 +120,27 @@ bool GameLogic::start(s32 help)
         balloonManager->startLevel(now);
     helpLevel = help;
     levelLoaded = 1;
+    // A link shown when the last level ended belongs to that level's toys.
+    hideBeams();
     return true;
+}
+
+void GameLogic::hideBeams()
+{
+    if (hoverBeam1)
+        hoverBeam1->setVisible(false);
+    if (hoverBeam2)
+        hoverBeam2->setVisible(false);
+}
+
+void GameLogic::finishLevel(s32 result)
+{
+    // The mouse no longer reaches the level once it has ended, so nothing
+    // else would take down a link shown at that moment: it would stay over
+    // the result picture and into the next level.
+    hideBeams();
+    if (stateManager)
+        stateManager->command(CmdFinishLevel, result);
 }
 
 void GameLogic::checkLevelEnd()
@@ -175,10 +189,8 @@ void GameLogic::onMouseMove()
         showBeams(toy);
         return;
     }
-    if (hoverBeam1 && hoverBeam1->isVisible()) {
-        hoverBeam1->setVisible(false);
-        hoverBeam2->setVisible(false);
-    }
+    if (hoverBeam1 && hoverBeam1->isVisible())
+        hideBeams();
 }
 
 void GameLogic::showBeams(const Toy* toy)

@@ -41,6 +41,8 @@ public:
     // What the running level's toys are handed when they are made.
     ToyContext toyContext();
     void resetDistributors();
+    // Takes down the link shown between a toy and its partner.
+    void hideBeams();
 
     // The toy under the cursor whose node ID matches mask, or null. The
     // nearest matching node wins, but decorative nodes (ID -1, which matches
@@ -63,4 +65,5 @@ public:
 private:
     Distributor* distributorOffering(const Ball* ball) const;
     void showBeams(const Toy* toy);
+    void finishLevel(irr::s32 result);
 };

@@ -11,6 +11,7 @@
 #include "game/gui/BalloonManager.h"
 #include "game/gui/GuiManager.h"
 #include "game/gui/PanelGame.h"
+#include "level/LevelManager.h"
 
 using namespace irr;
 
@@ -192,6 +193,32 @@ TEST_F(BalloonTest, ABalloonOverTheIdeaIconLetsTheClickThrough)
     EXPECT_EQ((Texts{L"over the icon", L"tip"}), shownTexts()) << "the click reached the icon";
     EXPECT_FALSE(guiManager->takesMouse(cover->imageElement->getAbsolutePosition().LowerRightCorner - core::position2di(2, 2)))
         << "a balloon is no target for the mouse";
+}
+
+TEST_F(BalloonTest, BalloonsStepAsideForThePauseMenuAndTheResultPictureAndComeBackOnResume)
+{
+    LevelManager level;
+    levelManager = &level;
+    level.state = LevelPlaying;
+    showPanel(PanelGameId);
+    balloonManager->addBalloon(BalloonKindTutorial, 0, 400.f, 300.f, 5, 0, L"over the menu");
+    balloonManager->startLevel(now());
+    step(16);
+    balloonManager->update(now());
+    ASSERT_EQ(Texts{L"over the menu"}, shownTexts());
+    EXPECT_TRUE(balloonManager->onScreen());
+
+    pressKey(KEY_ESCAPE);
+    ASSERT_EQ(LevelPaused, level.state);
+    EXPECT_FALSE(balloonManager->onScreen()) << "the pause menu's buttons stay clear";
+    EXPECT_EQ(Texts{L"over the menu"}, shownTexts()) << "it waits for the game to go on";
+
+    pressKey(KEY_ESCAPE);
+    EXPECT_TRUE(balloonManager->onScreen()) << "back with the game";
+    level.state = LevelFinished;
+    EXPECT_FALSE(balloonManager->onScreen()) << "the result picture stays clear";
+    balloonManager->clear();
+    levelManager = nullptr;
 }
 
 }  // namespace

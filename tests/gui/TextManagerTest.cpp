@@ -85,4 +85,29 @@ TEST(TextManager, TextsLongerThan255CharactersAreCut)
     texts.draw();  // no font loaded: draws nothing, and does not fail
 }
 
+TEST(TextManager, AFloatingTextIsMovedInWhereItWouldLeaveTheScreen)
+{
+    // Without a font the text is as wide as its rectangle: 150 pixels.
+    const core::dimension2du screen(1024, 768);
+    struct Case {
+        const char* where;
+        core::position2di at, expected;
+    } cases[] = {
+        {"well inside", {400, 300}, {400, 300}},
+        {"past the right edge", {950, 300}, {1024 - FloatingMargin - 150, 300}},
+        {"past the left edge", {-40, 300}, {FloatingMargin, 300}},
+        {"too high to rise", {400, 10}, {400, FloatingRise}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        TextManager texts;
+        TextItem* item = texts.addFloatingText(core::recti(c.at, core::dimension2di(150, 100)), 0xFF72FF00, L"+25 points");
+        texts.keepOnScreen(*item, screen);
+        EXPECT_EQ(c.expected, item->rect.UpperLeftCorner);
+        EXPECT_EQ(core::dimension2di(150, 100), item->rect.getSize()) << "moved, not squeezed";
+        texts.update(899);
+        EXPECT_GE(item->rect.UpperLeftCorner.Y, 0) << "still on screen at the end of its rise";
+    }
+}
+
 }  // namespace

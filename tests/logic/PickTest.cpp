@@ -169,4 +169,31 @@ TEST_F(Picking, HoveringALinkedToyShowsTwoBeamsToItsPartnerUntilTheCursorLeaves)
     EXPECT_FALSE(gameLogic->hoverBeam2->isVisible());
 }
 
+TEST_F(Picking, ALinkShownWhenTheLevelEndsGoesWithItAndStaysOutOfTheNextLevel)
+{
+    Funnel* toy = game.addFunnel(core::vector3df(20.f, -10.f, 0.f));
+    toy->link(game.addFunnel(core::vector3df(-20.f, 0.f, 0.f)));
+    game.scene.animate();
+    const core::position2di overToy = game.screenOf(toy->getPosition());
+    auto beamsShown = [] { return gameLogic->hoverBeam1->isVisible() || gameLogic->hoverBeam2->isVisible(); };
+
+    game.moveMouse(overToy);
+    ASSERT_TRUE(beamsShown());
+    // No collector to fill: the check finds the level won.
+    gameLogic->checkLevelEnd();
+    ASSERT_EQ(LevelFinished, levelManager->state);
+    EXPECT_FALSE(beamsShown()) << "the mouse no longer reaches the level to take them down";
+
+    game.startLevel();
+    game.moveMouse(overToy);
+    ASSERT_TRUE(beamsShown());
+    game.startLevel();
+    EXPECT_FALSE(beamsShown()) << "a level starts without a link of the one before";
+
+    game.moveMouse(overToy);
+    ASSERT_TRUE(beamsShown());
+    stateManager->command(CmdDestroyLevel, 0);
+    EXPECT_FALSE(beamsShown()) << "leaving the level from the pause menu takes them down too";
+}
+
 }  // namespace

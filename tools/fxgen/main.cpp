@@ -23,8 +23,9 @@ int main()
     };
     const Output outputs[] = {
         {"Data/Texture/fig7_alpha.png", fxgen::makeParticleAtlas(512)},
-        // Hover beams between a toy and its subtoy.
-        {"Data/Texture/laserlf8.png", fxgen::makeLaserStrip(128, 32, irr::video::SColor(255, 70, 200, 255), 4)},
+        // Hover beams between a toy and its subtoy: they show a link, not a
+        // part of the machine, so they are drawn as a thread of light.
+        {"Data/Texture/laserlf8.png", fxgen::makeGlowLine(64, 64, irr::video::SColor(255, 90, 210, 255))},
         // The detector's beam.
         {"Data/Texture/laserlf6.png", fxgen::makeLaserStrip(128, 32, irr::video::SColor(255, 255, 50, 30), 7)},
         // The teleport gate's lightning.

@@ -1,6 +1,7 @@
 // The three result pictures, 512 x 512 over the still running level:
 // level complete (a golden star with a tick), game complete (a trophy) and
-// level failed (a broken rail, a dropped ball and a friendly retry arrow).
+// level failed (a broken rail, a dropped ball, and the level chests it
+// leads back to).
 #include "Pictures.h"
 #include "Props.h"
 
@@ -108,27 +109,29 @@ Canvas resultLevelFailed()
     rail(c, 288, 154, 452, 108, 16);
     c.fill(polygon({{224, 138}, {240, 146}, {230, 156}}), hex(0x5A6474));
     c.fill(polygon({{290, 146}, {274, 152}, {286, 164}}), hex(0x5A6474));
-    // The dropped ball with its fall lines, inside the retry arrow.
+    // The dropped ball with its fall lines.
     for (int i = 0; i < 3; ++i)
         c.fill(capsule(234 + i * 22, 226 - (i == 1) * 10, 234 + i * 22, 258 - (i == 1) * 10, 3.5f),
                linear(0, 210, hex(0xFFFFFF, 0.0f), 0, 258, hex(0xFFFFFF, 0.9f)));
     ball(c, 256, 318, 46, ballColor(2), false);
 
-    // Try again: an orange circular arrow around the ball.
-    Sdf band = arc(256, 318, 112, 15, 200, 500);
-    const float k = 3.14159265f / 180.0f, end = 500 * k;
-    float ex = 256 + 112 * std::cos(end), ey = 318 + 112 * std::sin(end);
-    float tx = -std::sin(end), ty = std::cos(end); // direction of travel
-    float nx = std::cos(end), ny = std::sin(end);
-    Sdf head = polygon({{ex + tx * 40, ey + ty * 40}, {ex + nx * 34, ey + ny * 34}, {ex - nx * 34, ey - ny * 34}});
-    Sdf retry = unite(band, head);
-    c.shadow(retry, 3, 5, 4, 0.4f);
-    c.fill(grow(retry, 4), hex(0xFFFFFF));
-    c.fill(grow(retry, 1.5f), hex(0x7A2E00));
-    c.fill(retry, radial(220, 230, 220, hex(0xFFC060), hex(0xE0560A)));
-    c.draw(c.mask(retry) * c.mask(roundRect(0, 0, 512, 300, 1)),
-           linear(0, 190, hex(0xFFFFFF, 0.45f), 0, 300, hex(0xFFFFFF, 0.0f)));
-    sparkles(c, {{120, 420, 9}, {400, 400, 11}}, hex(0xE8F2FF));
+    // A click leads back to the level choice: a row of its chests on a
+    // shelf under the ball, the middle one lit, with a back arrow beside it.
+    Sdf shelf = roundRect(112, 446, 400, 458, 5);
+    c.shadow(shelf, 2, 4, 3, 0.35f);
+    c.fill(grow(shelf, 1.5f), hex(0x2A150A));
+    c.fill(shelf, grain(wood(hex(0xB45A26), hex(0x6A2A0E), 1, 0, 29), 0.05f, 3, 8));
+    c.fill(circle(256, 420, 44), radial(256, 420, 44, hex(0xFFF6C8, 0.8f), hex(0xFFF6C8, 0)));
+    const Canvas open = chest(1);
+    for (int i = -1; i <= 1; ++i)
+        c.place(open, 224 + i * 80, 388);
+    Sdf back = unite(roundRect(62, 406, 98, 422, 6),
+                     polygon({{36, 414}, {70, 390}, {70, 438}}));
+    c.shadow(back, 2, 3, 3, 0.4f);
+    c.fill(grow(back, 4), hex(0xFFFFFF));
+    c.fill(grow(back, 1.5f), hex(0x0E3A6E));
+    c.fill(back, linear(0, 390, hex(0x8FD0FF), 0, 438, hex(0x1F6FC8)));
+    sparkles(c, {{110, 236, 9}, {410, 250, 11}}, hex(0xE8F2FF));
     return c;
 }
 

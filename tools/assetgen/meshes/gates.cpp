@@ -99,6 +99,7 @@ const double TrapBottom = -6.2;
 const double SpoutTop = -4.2;
 const double EndChuteX = LowX - ChuteHalf;
 const double ChannelWallTop = 1.4;
+const double WindowHeight = 1.8;
 
 double floorAt(double x) { return x * Slope; }
 
@@ -107,11 +108,21 @@ assetgen::Model trap()
     Mesh channel = machine::channel({HighX, floorAt(HighX), 0}, {HoleHigh, floorAt(HoleHigh), 0});
     channel.append(machine::channel({HoleLow, floorAt(HoleLow), 0}, {LowX, floorAt(LowX), 0}));
     channel.append(machine::channelEndWall(HighX, floorAt(HighX)));
-    // Side walls over the hole, down round the drop.
+    // Side walls over the hole, down round the drop. The back one is whole;
+    // the front one has a window just under the door, so the player sees
+    // the door's edge lying across its top while it is shut and the door
+    // hanging down it while it is open. The window is lower than a ball,
+    // and above it the wall stands as high as the channel's.
     const double z0 = 1.25, z1 = 1.6;
-    for (double z : {-1.0, 1.0})
-        channel.append(assetgen::box({HoleLow - 0.3, SpoutTop, z > 0 ? z0 : -z1},
-                                     {HoleHigh + 0.3, floorAt(HoleHigh) + ChannelWallTop, z > 0 ? z1 : -z0}));
+    const double x0 = HoleLow - 0.3, x1 = HoleHigh + 0.3, top = floorAt(HoleHigh) + ChannelWallTop;
+    channel.append(assetgen::box({x0, SpoutTop, z0}, {x1, top, z1}));
+    channel.append(assetgen::box({HoleHigh, SpoutTop, -z1}, {x1, top, -z0}));
+    // The window reaches over the recess where the open door hangs.
+    channel.append(assetgen::prismZ({{x0, floorAt(x0)}, {HoleHigh, floorAt(HoleHigh)}, {HoleHigh, top}, {x0, top}},
+                                    -z1, -z0));
+    channel.append(assetgen::prismZ({{x0, SpoutTop}, {HoleHigh, SpoutTop}, {HoleHigh, floorAt(HoleHigh) - WindowHeight},
+                                     {x0, floorAt(x0) - WindowHeight}},
+                                    -z1, -z0));
     Mesh trim = machine::channelTrim({HighX, floorAt(HighX), 0}, {HoleHigh, floorAt(HoleHigh), 0});
     trim.append(machine::channelTrim({HoleLow, floorAt(HoleLow), 0}, {LowX, floorAt(LowX), 0}));
 
@@ -136,7 +147,14 @@ assetgen::Model trap()
     model.addPart("TrapChannel", channel, machine::plastic());
     model.addPart("TrapTrim", trim, machine::trim());
     model.addPart("TrapMetal", metal, machine::metal());
-    assetgen::Part& door = model.addPart("TrapDoor", flap(HoleHigh - HoleLow), machine::mover());
+    // Seen from the front the door is only its thin edge. A yellow plate
+    // along its front edge, just inside the front wall, shows in the
+    // window: a band across its top while the door is shut, a post down
+    // its side while it is open. Above the door it stands only as high as
+    // a rolling ball leaves room for beside it.
+    Mesh doorMesh = flap(HoleHigh - HoleLow);
+    doorMesh.append(assetgen::box({0, -0.6, -1.24}, {HoleHigh - HoleLow, 0.6, -1.1}));
+    assetgen::Part& door = model.addPart("TrapDoor", doorMesh, machine::trim());
     const Vec3 hinge(HoleLow, floorAt(HoleLow), 0);
     const Vec3 closed(0, 0, std::atan(Slope) * 180 / Pi), open(0, 0, -90);
     door.keys = assetgen::easedKeys({{0, closed, hinge}, {25, open, hinge}, {50, closed, hinge}});
