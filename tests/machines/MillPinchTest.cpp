@@ -6,6 +6,7 @@
 // every phase of the world's sub-steps against the frames.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <tuple>
 #include "MachineScene.h"
@@ -39,6 +40,8 @@ struct PhaseRow {
     int tenths;
 };
 const PhaseRow Phases[] = {{16, 0}, {16, 1}, {16, 3}, {16, 5}, {16, 7}, {16, 9}, {50, 0}, {100, 0}};
+
+void PrintTo(const PhaseRow& row, std::ostream* out) { *out << row.frameMs << " ms, " << row.tenths << " tenths"; }
 
 // Whether a ball dropped 4 over the ramp of a mill (not left, at the
 // origin) whose wheel starts at `startFrame`, into a world that has
