@@ -208,6 +208,7 @@ void StateManager::startLevel()
     if (!levelManager || !userProgress || !gameLogic)
         return;
     const double loadStart = steadySeconds();
+    levelManager->restartRandomSequence();
     char path[LevelPathSize];
     const bool loaded = userProgress->getLevelPath(userProgress->currentLevel, userProgress->mode, path, sizeof path) &&
                         levelManager->loadLevel(path);

@@ -19,6 +19,7 @@ bool startDemonstration(const std::string& file)
     if (!levelManager || !gameLogic)
         return false;
     levelManager->destroyLevel();
+    levelManager->restartRandomSequence();
     const bool loaded = levelManager->loadLevel(file.c_str());
     if (!loaded)
         logLine("The demonstration level " + file + " could not be loaded", ELL_WARNING);

@@ -49,7 +49,8 @@ bool LevelManager::init()
     gameLogic->init();
 
     // The same sequence on every run.
-    tolvar::seedRandom(static_cast<unsigned int>(tolvar::random()));
+    randomSeed = static_cast<unsigned int>(tolvar::random());
+    restartRandomSequence();
 
     // Water is part of graphics detail "high": only with the post-processing kit.
     if (effectHandler)
@@ -65,6 +66,8 @@ void LevelManager::addOrbitingLight(const core::vector3df& centre, f32 radius)
 {
     ::addOrbitingLight(sceneManager, centre, radius);
 }
+
+void LevelManager::restartRandomSequence() { tolvar::seedRandom(randomSeed); }
 
 void LevelManager::update(u32 deltaMs, u32 nowMs)
 {

@@ -21,6 +21,10 @@ public:
     void destroyLevel();
     void onRightMouseDown();
     void addOrbitingLight(const irr::core::vector3df& centre, irr::f32 radius);
+    // Puts the program's random generator back where init left it. Called as
+    // a level starts, so that the level draws the same numbers (its sky, its
+    // decorations, its clocks' first frames) in every play, whatever ran before.
+    void restartRandomSequence();
 
     // Level loading (LevelManagerLoading.cpp), from the description the level
     // file reader makes. False when the file could not be read; nothing is built then.
@@ -34,4 +38,6 @@ public:
     irr::scene::ISceneNode* water = nullptr;
     irr::s32 state = 0;
     std::vector<irr::scene::ISceneNode*> lands;
+    // The generator's seed for every level of the run, chosen by init.
+    unsigned int randomSeed = 1;
 };

@@ -31,6 +31,8 @@ public:
     {
     }
     btScalar leftOver() const { return m_localTime; }
+    // The next step's first sub-step falls a whole sub-step after its start.
+    void forgetLeftOver() { m_localTime = 0; }
 
 protected:
     void internalSingleStepSimulation(btScalar seconds) override
@@ -85,7 +87,7 @@ void Physics::addBody(btRigidBody* body)
         bodies.reserve(bodies.empty() ? 1 : bodies.capacity() * 2);
     bodies.push_back(body);
     if (body->isKinematicObject())
-        swept.push_back({body, body->getWorldTransform(), body->getWorldTransform()});
+        swept.push_back({body, body->getWorldTransform(), body->getWorldTransform(), body->getWorldTransform()});
 }
 
 void Physics::removeBody(btRigidBody* body)
@@ -119,6 +121,24 @@ void Physics::clearBodies()
     swept.clear();
     // Toys noted in a step that never reported belong to the level that is going.
     pendingContacts.clear();
+    startAfresh();
+}
+
+void Physics::startAfresh()
+{
+    // A roll through a machine is chaotic: the sub-steps' phase against the
+    // frames, or the order in which the solver meets the same contacts,
+    // changes where a ball ends. The world that serves every level so
+    // starts each one as a new world would. Only an empty world is reset:
+    // a body still in it keeps its broadphase handle.
+    if (!world || world->getNumCollisionObjects() > 0)
+        return;
+    static_cast<SteppedWorld*>(world)->forgetLeftOver();
+    // Handles freed by the last level would come back in the order they
+    // were freed; a new pool hands them out from the first again, and the
+    // pair cache, which follows handle order, with them.
+    broadphase->resetPool(dispatcher);
+    solver->reset();
 }
 
 int Physics::step(irr::u32 deltaMs)

@@ -21,8 +21,14 @@ public:
     void addBody(btRigidBody* body);
     // Also removes a body that is not in the list from the world.
     void removeBody(btRigidBody* body);
-    // Removes and destroys every body still in the list.
+    // Removes and destroys every body still in the list; the emptied world
+    // then starts afresh.
     void clearBodies();
+    // An empty world forgets what its steps have left behind (the time not
+    // yet stepped, the order of its broadphase handles, the solver's seed),
+    // so that the next level runs as in a world just made. Does nothing
+    // while a body is still in the world.
+    void startAfresh();
 
     // Advances the world by one frame of deltaMs milliseconds (four times
     // wall-clock speed, whole sub-steps of fixedTimeStep, at most maxSubSteps)

@@ -2,10 +2,16 @@
 // phase when the ball arrives: a blade coming down over a ball just
 // rolling in must push it on, never press it through the guard. The ball
 // is dropped as a funnel drops it onto the entry ramp at forty phases of
-// one blade's passage, at the frame lengths the game runs at.
+// one blade's passage, at the frame lengths the game runs at, and at
+// every phase of the world's sub-steps against the frames.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <tuple>
 #include "MachineScene.h"
+#include "app/Globals.h"
+#include "play/Physics.h"
 #include "toys/Ball.h"
 #include "toys/Toy.h"
 
@@ -20,11 +26,27 @@ struct MillRow {
 };
 
 const MillRow Mills[] = {{"up", 0, 25.f}, {"skew", 1, 25.f}};
-const int Phases = 40;
+const int BladePhases = 40;
+const f32 SubStepSeconds = 0.01f;
+
+// The time the world has left over when the ball is dropped, in tenths of
+// a sub-step. A frame of 16 ms (0.064 s) holds six sub-steps or seven, in
+// a pattern of five frames that the left-over time shifts: tenths 1, 3, 5,
+// 7 and 9 give the five shifts, each clear of the rounding edges at even
+// tenths; 0 is where every level starts. Frames of 50 and 100 ms always
+// hold the most sub-steps a frame may take, whatever is left over.
+struct PhaseRow {
+    u32 frameMs;
+    int tenths;
+};
+const PhaseRow Phases[] = {{16, 0}, {16, 1}, {16, 3}, {16, 5}, {16, 7}, {16, 9}, {50, 0}, {100, 0}};
+
+void PrintTo(const PhaseRow& row, std::ostream* out) { *out << row.frameMs << " ms, " << row.tenths << " tenths"; }
 
 // Whether a ball dropped 4 over the ramp of a mill (not left, at the
-// origin) whose wheel starts at `startFrame` leaves by the exit ledge.
-bool lifted(int kind, f32 startFrame, u32 frameMs)
+// origin) whose wheel starts at `startFrame`, into a world that has
+// `leftOver` seconds of its last frame not yet stepped, leaves by the exit ledge.
+bool lifted(int kind, f32 startFrame, f32 leftOver, u32 frameMs)
 {
     MachineScene scene;
     Toy* mill = scene.makeToy(ToyMill, core::vector3df(0, 0, 0), OrientRight, kind);
@@ -34,6 +56,8 @@ bool lifted(int kind, f32 startFrame, u32 frameMs)
         if (each)
             each->setCurrentFrame(startFrame);
     mill->syncBodiesToNode();
+    // Less than a sub-step: the world only keeps the time for the next step.
+    physics->world->stepSimulation(leftOver, physics->maxSubSteps, physics->fixedTimeStep);
     Ball* ball = scene.dropBall(core::vector3df(-8.5f, -1.65f, 0));
     return scene.runUntil(frameMs, 150000, [&] {
         const core::vector3df at = ball->getPosition();
@@ -41,18 +65,32 @@ bool lifted(int kind, f32 startFrame, u32 frameMs)
     }) && ball->getPosition().X > 9.f;
 }
 
-TEST(MillPinch, EveryDropPhaseIsLiftedAtEveryFrameLength)
+// One mill, one frame length, one sub-step phase: every blade phase.
+class MillPinch : public testing::TestWithParam<std::tuple<int, PhaseRow>> {};
+
+TEST_P(MillPinch, EveryDropPhaseIsLifted)
 {
-    for (const MillRow& row : Mills)
-        for (u32 frameMs : {16u, 50u, 100u}) {
-            std::string lost;
-            for (int p = 0; p < Phases; ++p) {
-                const f32 start = row.framesPerBlade * p / Phases;
-                if (!lifted(row.kind, start, frameMs))
-                    lost += " " + std::to_string(start);
-            }
-            EXPECT_EQ(lost, "") << row.name << " mill, " << frameMs << " ms frames: balls lost at start frames";
-        }
+    const MillRow& row = Mills[std::get<0>(GetParam())];
+    const PhaseRow& phase = std::get<1>(GetParam());
+    const f32 leftOver = SubStepSeconds * static_cast<f32>(phase.tenths) / 10.f;
+    std::string lost;
+    for (int p = 0; p < BladePhases; ++p) {
+        const f32 start = row.framesPerBlade * p / BladePhases;
+        if (!lifted(row.kind, start, leftOver, phase.frameMs))
+            lost += " " + std::to_string(start);
+    }
+    EXPECT_EQ(lost, "") << row.name << " mill, " << phase.frameMs << " ms frames, " << leftOver
+                        << " s left over: balls lost at start frames";
 }
+
+std::string caseName(const testing::TestParamInfo<MillPinch::ParamType>& info)
+{
+    const PhaseRow& phase = std::get<1>(info.param);
+    return std::string(Mills[std::get<0>(info.param)].name) + "_" + std::to_string(phase.frameMs) + "ms_leftover" +
+           std::to_string(phase.tenths) + "tenths";
+}
+
+INSTANTIATE_TEST_SUITE_P(Mills, MillPinch, testing::Combine(testing::Values(0, 1), testing::ValuesIn(Phases)),
+                         caseName);
 
 } // namespace

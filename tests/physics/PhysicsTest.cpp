@@ -226,3 +226,49 @@ TEST(QuaternionToEuler, GivesTheEngineAnglesOfTheRotation)
     EXPECT_FALSE(std::isnan(edge.Y));
     EXPECT_NEAR(90.f, edge.Y, 0.01f);
 }
+
+namespace {
+
+// Two balls dropped side by side onto a floor for 40 frames of 16 ms: the
+// first ball's height, and the broadphase handle the floor got.
+struct Drop {
+    btScalar height;
+    int floorHandle;
+};
+
+Drop dropTwoBalls()
+{
+    btRigidBody* floor = new btRigidBody(0.f, new btDefaultMotionState(), new btBoxShape(btVector3(10, 1, 10)));
+    physics->addBody(floor);
+    btRigidBody* balls[2];
+    for (int i = 0; i < 2; ++i) {
+        balls[i] = makeFallingBody();
+        balls[i]->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(i * 1.5f, 4.f, 0)));
+        physics->addBody(balls[i]);
+    }
+    for (int frame = 0; frame < 40; ++frame)
+        physics->step(16);
+    return {balls[0]->getWorldTransform().getOrigin().y(), floor->getBroadphaseHandle()->getUid()};
+}
+
+}  // namespace
+
+TEST_F(PhysicsWorld, AWorldEmptiedAfterALevelStepsTheNextOneAsANewWorldWould)
+{
+    const Drop fresh = dropTwoBalls();
+    physics->clearBodies();
+    // A level whose frames left part of a sub-step unstepped, and whose
+    // bodies went in an order of their own.
+    btRigidBody* other = makeFallingBody();
+    physics->addBody(other);
+    physics->addBody(makeFallingBody());
+    physics->removeBody(other);
+    physics->addBody(other);
+    physics->step(3);
+    physics->clearBodies();
+
+    const Drop again = dropTwoBalls();
+    EXPECT_EQ(fresh.height, again.height) << "the ball falls the same way";
+    EXPECT_EQ(fresh.floorHandle, again.floorHandle) << "the broadphase hands out its handles afresh";
+    physics->clearBodies();
+}

@@ -12,6 +12,11 @@
 //       plays the help screen's demonstration levels "level_help_*.xml" of
 //       the folder the same way: each ".solution" must meet its
 //       expectations, each ".wrong" must miss one (and play otherwise).
+//   Both take --plays <n>: each level is played n times in a row (all its
+//   scripts at both frame lengths, then again), in the one game the run
+//   keeps, as a player who restarts it plays it; every play must hold. And
+//   --part <k>/<n>: only the k-th (from 1) of n equal slices of the level
+//   list, so that slices run side by side; a slice without a level fails.
 //   levelrunner --level <file.xml> --script <file> --demonstration
 //       plays one level as a demonstration.
 //   levelrunner --level <file.xml> --script <file> --picture <file.png>
@@ -52,9 +57,38 @@ bool loadScript(const std::string& path, runner::Script& script)
     return false;
 }
 
-// The exit code of a run over many levels.
-int verdict(const std::string& where, int scripts, int expectedScripts, bool allGood)
+// Which levels a run plays, and how often each.
+struct Selection {
+    int plays = 1;
+    int part = 1;    // from 1
+    int parts = 1;
+    // Whether the level at `index` of `count` lies in the chosen slice.
+    bool picks(size_t index, size_t count) const
+    {
+        return static_cast<int>(index * static_cast<size_t>(parts) / count) == part - 1;
+    }
+};
+
+// "k/n" with 1 <= k <= n.
+bool readPart(const char* text, Selection& selection)
 {
+    int part = 0, parts = 0;
+    char tail = 0;
+    if (std::sscanf(text, "%d/%d%c", &part, &parts, &tail) != 2 || parts < 1 || part < 1 || part > parts)
+        return false;
+    selection.part = part;
+    selection.parts = parts;
+    return true;
+}
+
+// The exit code of a run over many levels.
+int verdict(const std::string& where, const Selection& selection, int levels, int scripts, int expectedScripts,
+            bool allGood)
+{
+    if (levels == 0 && (expectedScripts > 0 || selection.parts > 1)) {
+        std::fprintf(stderr, "%s: no level to play\n", where.c_str());
+        return 1;
+    }
     if (scripts < expectedScripts) {
         std::fprintf(stderr, "%s: %d scripts found, %d expected\n", where.c_str(), scripts, expectedScripts);
         return 1;
@@ -106,60 +140,77 @@ bool showOne(runner::GameSession& game, const std::string& level, const std::str
     return problem == nullptr;
 }
 
-int runDemonstrations(runner::GameSession& game, const std::string& folder, int expectedScripts)
+int runDemonstrations(runner::GameSession& game, const std::string& folder, int expectedScripts,
+                      const Selection& selection)
 {
     bool allGood = true;
     int scripts = 0;
     int levels = 0;
-    for (const std::string& name : tolvar::listFiles(folder, "level_help_*.xml")) {
+    const std::vector<std::string> names = tolvar::listFiles(folder, "level_help_*.xml");
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!selection.picks(i, names.size()))
+            continue;
         ++levels;
-        const std::string level = tolvar::joinPath(folder, name);
+        const std::string level = tolvar::joinPath(folder, names[i]);
         const std::string base = tolvar::removeExtension(level);
-        for (const ScriptKind& kind : ScriptKinds) {
-            const std::string script = base + kind.suffix;
-            if (!exists(script)) {
-                std::fprintf(stderr, "%s: no %s script next to it\n", level.c_str(), kind.suffix);
-                allGood = false;
-                continue;
+        for (int play = 0; play < selection.plays; ++play) {
+            for (const ScriptKind& kind : ScriptKinds) {
+                const std::string script = base + kind.suffix;
+                if (!exists(script)) {
+                    if (play == 0)
+                        std::fprintf(stderr, "%s: no %s script next to it\n", level.c_str(), kind.suffix);
+                    allGood = false;
+                    continue;
+                }
+                scripts += play == 0 ? 1 : 0;
+                for (unsigned frameMs : FrameLengths)
+                    allGood = showOne(game, level, script, frameMs, kind.good) && allGood;
             }
-            ++scripts;
-            for (unsigned frameMs : FrameLengths)
-                allGood = showOne(game, level, script, frameMs, kind.good) && allGood;
         }
     }
     std::printf("{\"demonstrations\": \"%s\", \"levels\": %d, \"scripts\": %d}\n", folder.c_str(), levels, scripts);
-    return verdict(folder, scripts, expectedScripts, allGood);
+    return verdict(folder, selection, levels, scripts, expectedScripts, allGood);
 }
 
-int runCatalogue(runner::GameSession& game, const std::string& catalogue, int expectedScripts)
+int runCatalogue(runner::GameSession& game, const std::string& catalogue, int expectedScripts,
+                 const Selection& selection)
 {
     UserProgress levels(tolvar::quietLog());
     if (!levels.loadCatalogue(catalogue)) {
         std::printf("{\"catalogue\": \"%s\", \"levels\": 0}\n", catalogue.c_str());
-        return expectedScripts > 0 ? 1 : 0;
+        return expectedScripts > 0 || selection.parts > 1 ? 1 : 0;
     }
     bool allGood = true;
     int scripts = 0;
-    for (const LevelEntry& entry : levels.levels) {
+    int played = 0;
+    for (size_t i = 0; i < levels.levels.size(); ++i) {
+        if (!selection.picks(i, levels.levels.size()))
+            continue;
+        ++played;
+        const LevelEntry& entry = levels.levels[i];
         const std::string base = tolvar::removeExtension(entry.filename);
-        for (const ScriptKind& kind : ScriptKinds) {
-            const std::string script = base + kind.suffix;
-            if (!exists(script)) {
-                // Every shipped level must be shown winnable.
-                if (kind.good) {
-                    std::fprintf(stderr, "%s: no solution script next to it\n", entry.filename);
-                    allGood = false;
+        for (int play = 0; play < selection.plays; ++play) {
+            for (const ScriptKind& kind : ScriptKinds) {
+                const std::string script = base + kind.suffix;
+                if (!exists(script)) {
+                    // Every shipped level must be shown winnable.
+                    if (kind.good) {
+                        if (play == 0)
+                            std::fprintf(stderr, "%s: no solution script next to it\n", entry.filename);
+                        allGood = false;
+                    }
+                    continue;
                 }
-                continue;
+                scripts += play == 0 ? 1 : 0;
+                for (unsigned frameMs : FrameLengths)
+                    allGood =
+                        runOne(game, catalogue, entry.id, entry.filename, script, frameMs, kind.good) && allGood;
             }
-            ++scripts;
-            for (unsigned frameMs : FrameLengths)
-                allGood = runOne(game, catalogue, entry.id, entry.filename, script, frameMs, kind.good) && allGood;
         }
     }
-    std::printf("{\"catalogue\": \"%s\", \"levels\": %zu, \"scripts\": %d}\n", catalogue.c_str(),
-                levels.levels.size(), scripts);
-    return verdict(catalogue, scripts, expectedScripts, allGood);
+    std::printf("{\"catalogue\": \"%s\", \"levels\": %d, \"scripts\": %d}\n", catalogue.c_str(), played,
+                scripts);
+    return verdict(catalogue, selection, played, scripts, expectedScripts, allGood);
 }
 
 const char* argument(int argc, char** argv, const char* name)
@@ -182,13 +233,22 @@ int main(int argc, char** argv)
     const char* scripts = argument(argc, argv, "--scripts");
     const char* picture = argument(argc, argv, "--picture");
     const char* demonstrations = argument(argc, argv, "--demonstrations");
+    const char* plays = argument(argc, argv, "--plays");
+    const char* part = argument(argc, argv, "--part");
+    Selection selection;
+    if (plays)
+        selection.plays = std::atoi(plays);
+    if (selection.plays < 1 || (part && !readPart(part, selection))) {
+        std::fprintf(stderr, "levelrunner: --plays wants a count of at least 1, --part k/n with 1 <= k <= n\n");
+        return 2;
+    }
     bool demonstration = false;
     for (int i = 1; i < argc; ++i)
         demonstration = demonstration || std::strcmp(argv[i], "--demonstration") == 0;
     if (!catalogue && !demonstrations && !(level && script)) {
         std::fprintf(stderr,
-                     "usage: levelrunner --catalogue <Levels.xml> [--scripts <n>]\n"
-                     "       levelrunner --demonstrations <folder> [--scripts <n>]\n"
+                     "usage: levelrunner --catalogue <Levels.xml> [--scripts <n>] [--plays <n>] [--part <k>/<n>]\n"
+                     "       levelrunner --demonstrations <folder> [--scripts <n>] [--plays <n>] [--part <k>/<n>]\n"
                      "       levelrunner --level <file.xml> --script <file> [--frame <ms>] [--expect win|nowin]\n"
                      "                   [--demonstration] [--picture <file.png>]\n");
         return 2;
@@ -202,9 +262,9 @@ int main(int argc, char** argv)
         if (!game.ready()) {
             std::fprintf(stderr, "levelrunner: no engine device\n");
         } else if (catalogue) {
-            code = runCatalogue(game, catalogue, scripts ? std::atoi(scripts) : 0);
+            code = runCatalogue(game, catalogue, scripts ? std::atoi(scripts) : 0, selection);
         } else if (demonstrations) {
-            code = runDemonstrations(game, demonstrations, scripts ? std::atoi(scripts) : 0);
+            code = runDemonstrations(game, demonstrations, scripts ? std::atoi(scripts) : 0, selection);
         } else {
             const unsigned frameMs = frame ? static_cast<unsigned>(std::atoi(frame)) : 16u;
             const bool mustWin = !expect || std::strcmp(expect, "nowin") != 0;
