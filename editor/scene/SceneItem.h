@@ -2,8 +2,8 @@
 // What a level holds besides its toys: the sky, the water, cloud layers,
 // land globes, hint balloons and the camera's area. Each item keeps its
 // settings, shows them as a small panel in the "Scene property" window,
-// applies the author's edits at once, and reads and writes its element of
-// the level file's `scene` section.
+// applies the author's edits at once, takes its values from the level
+// file's reader, and writes its element of the `scene` section.
 #include <string>
 #include <irrlicht.h>
 #include <tinyxml.h>
