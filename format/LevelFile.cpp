@@ -65,7 +65,6 @@ private:
         if (level.problems.size() < static_cast<size_t>(MaxLinesPerFile))
             level.problems.push_back(LevelProblem{row, line});
     }
-
 };
 
 // Reads the attributes of one element; the first value that cannot be used
