@@ -51,29 +51,34 @@ const KindPlace Sub = KindPlace::Subtoy;
 }  // namespace
 
 // One row per kind, in type-code order.
+// Two-way toys play any other orientation code as one of their two sides,
+// as their meshes and motions are chosen: a track or join as left, a mill,
+// rounder, blocker, destroyer or troy as right; a trap or pinpoint is not
+// made; a detector takes every code but vertical as horizontal.
+const int Refused = -1;
 const ToyKind ToyKinds[] = {
-    {ToyFunnel, "funnel", Top, 0, nullptr, nullptr, OrientLeft},
-    {ToyDistributor, "distributor", Top, ReadsBallCount | ReadsBallColour, nullptr, nullptr, OrientLeft},
-    {ToyCollector, "collector", Top, ReadsSlots, nullptr, nullptr, OrientLeft},
-    {ToySeparator, "separator", Before, Shaped, &SeparatorWords, nullptr, OrientLeft},
-    {ToyTrack, "track", Top, Turning | Shaped, &TrackWords, &LeftRightWords, OrientLeft},
-    {ToyJoin, "join", Top, Turning | Shaped, &JoinWords, &LeftRightWords, OrientLeft},
-    {ToyTrap, "trap", Before, Turning, nullptr, &LeftRightWords, OrientLeft},
-    {ToySwitch, "switch", Sub, 0, nullptr, nullptr, OrientLeft},
-    {ToyClock, "clock", Sub, ReadsDuration, nullptr, nullptr, OrientLeft},
-    {ToyMill, "mill", After, Turning | Shaped, &MillWords, &LeftRightWords, OrientLeft},
-    {ToyRounder, "rounder", Before, Turning, nullptr, &LeftRightWords, OrientLeft},
-    {ToyTeleport, "teleport", After, 0, nullptr, nullptr, OrientLeft},
-    {ToyTeleportGate, "gate", Sub, 0, nullptr, nullptr, OrientLeft},
-    {ToyPainter, "painter", Before, ReadsBallColour, nullptr, nullptr, OrientLeft},
-    {ToyBlocker, "blocker", Before, Turning, nullptr, &LeftRightWords, OrientLeft},
-    {ToyDetector, "detector", Sub, Turning, nullptr, &DetectorWords, OrientVertical},
-    {ToyTroy, "troy", Before, Turning, nullptr, &LeftRightWords, OrientLeft},
-    {ToyDestroyer, "destroyer", Before, Turning, nullptr, &LeftRightWords, OrientLeft},
-    {ToyMag, "mag", After, 0, nullptr, nullptr, OrientLeft},
-    {ToyClone, "clone", Top, 0, nullptr, nullptr, OrientLeft},
-    {ToyDoper, "doper", Top, 0, nullptr, nullptr, OrientLeft},
-    {ToyPinpoint, "pinpoint", Top, Turning, nullptr, &LeftRightWords, OrientLeft},
+    {ToyFunnel, "funnel", Top, 0, nullptr, nullptr, OrientLeft, Refused},
+    {ToyDistributor, "distributor", Top, ReadsBallCount | ReadsBallColour, nullptr, nullptr, OrientLeft, Refused},
+    {ToyCollector, "collector", Top, ReadsSlots, nullptr, nullptr, OrientLeft, Refused},
+    {ToySeparator, "separator", Before, Shaped, &SeparatorWords, nullptr, OrientLeft, Refused},
+    {ToyTrack, "track", Top, Turning | Shaped, &TrackWords, &LeftRightWords, OrientLeft, OrientLeft},
+    {ToyJoin, "join", Top, Turning | Shaped, &JoinWords, &LeftRightWords, OrientLeft, OrientLeft},
+    {ToyTrap, "trap", Before, Turning, nullptr, &LeftRightWords, OrientLeft, Refused},
+    {ToySwitch, "switch", Sub, 0, nullptr, nullptr, OrientLeft, Refused},
+    {ToyClock, "clock", Sub, ReadsDuration, nullptr, nullptr, OrientLeft, Refused},
+    {ToyMill, "mill", After, Turning | Shaped, &MillWords, &LeftRightWords, OrientLeft, OrientRight},
+    {ToyRounder, "rounder", Before, Turning, nullptr, &LeftRightWords, OrientLeft, OrientRight},
+    {ToyTeleport, "teleport", After, 0, nullptr, nullptr, OrientLeft, Refused},
+    {ToyTeleportGate, "gate", Sub, 0, nullptr, nullptr, OrientLeft, Refused},
+    {ToyPainter, "painter", Before, ReadsBallColour, nullptr, nullptr, OrientLeft, Refused},
+    {ToyBlocker, "blocker", Before, Turning, nullptr, &LeftRightWords, OrientLeft, OrientRight},
+    {ToyDetector, "detector", Sub, Turning, nullptr, &DetectorWords, OrientVertical, OrientHorizontal},
+    {ToyTroy, "troy", Before, Turning, nullptr, &LeftRightWords, OrientLeft, OrientRight},
+    {ToyDestroyer, "destroyer", Before, Turning, nullptr, &LeftRightWords, OrientLeft, OrientRight},
+    {ToyMag, "mag", After, 0, nullptr, nullptr, OrientLeft, Refused},
+    {ToyClone, "clone", Top, 0, nullptr, nullptr, OrientLeft, Refused},
+    {ToyDoper, "doper", Top, 0, nullptr, nullptr, OrientLeft, Refused},
+    {ToyPinpoint, "pinpoint", Top, Turning, nullptr, &LeftRightWords, OrientLeft, Refused},
 };
 const size_t ToyKindCount = sizeof ToyKinds / sizeof ToyKinds[0];
 
@@ -119,6 +124,13 @@ int orientationCode(const char* word)
 {
     const KindWord* found = OrientationWords.find(word);
     return found ? found->code : OrientVertical;
+}
+
+int playedOrientation(const ToyKind& kind, int code)
+{
+    if (!kind.orientations || kind.orientations->wordOf(code))
+        return code;
+    return kind.otherOrientation;
 }
 
 }  // namespace tolvar

@@ -66,6 +66,10 @@ struct ToyKind {
     const WordSet* shapes;       // with ReadsShape, else null
     const WordSet* orientations; // with ReadsOrientation, else null
     int defaultOrientation;      // for a missing `orientation`
+    // The game reads any orientation word (orientationCode); a code outside
+    // `orientations` plays as this one of them, or the game makes no such
+    // toy (-1).
+    int otherOrientation;
 
     bool readsAttribute(ToyAttribute attribute) const { return (reads & attribute) != 0; }
     bool mayHoldSubtoys() const { return place == KindPlace::HolderSubtoysAfter || place == KindPlace::HolderSubtoysBefore; }
@@ -99,5 +103,9 @@ int colourCode(const char* word);
 // The game's reading of an orientation word: "left" 0, "right" 1,
 // "horizontal" 2, any other word 3.
 int orientationCode(const char* word);
+// The code among the kind's own orientation words that plays as `code`
+// does in the game, or -1 when the game makes no toy of that kind with it.
+// For a kind without orientation, `code` itself.
+int playedOrientation(const ToyKind& kind, int code);
 
 }  // namespace tolvar

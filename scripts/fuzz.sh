@@ -11,7 +11,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${TOLVAR_FUZZ_SECONDS:-30}"
 out="${TOLVAR_FUZZ_DIR:-$root/build-fuzz}"
-targets=(level catalogue savegame config language skin)
+targets=(level catalogue savegame config language skin editorlevel)
 
 cc="" cxx=""
 for version in "" -14 -15 -16; do

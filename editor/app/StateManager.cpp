@@ -189,10 +189,12 @@ void StateManager::newLevel()
 
 bool StateManager::loadLevel(const std::string& path)
 {
-    TiXmlDocument doc;
-    std::string why;
-    if (!readLevelDocument(path, doc, why)) {
-        reportError(L"Cannot open level file");
+    // The game's own reader, with the game's limits: what the game refuses
+    // the editor does not open either.
+    tolvar::LevelDescription level;
+    if (!tolvar::readLevelFile(path, level, nullptr)) {
+        reportError(L"Cannot open level file\n" + widenText(tolvar::refusalWords(level.refusal)) + L": "
+                    + widenText(level.why.c_str()));
         return false;
     }
     // Only a file that opens closes the windows of the old level.
@@ -200,7 +202,7 @@ bool StateManager::loadLevel(const std::string& path)
         editorGui->closeLevelWindows(false);
     newLevel();
     LoadReport report;
-    buildLevel(doc, report);
+    buildLevel(level, report);
     levelPath = path;
     setCaption();
     rememberSavedState();
@@ -212,8 +214,9 @@ bool StateManager::loadLevel(const std::string& path)
 bool StateManager::saveLevel(const std::string& path)
 {
     const std::string text = levelText();
-    if (!writeLevelFile(path, text)) {
-        reportError(L"Cannot save level file");
+    std::string why;
+    if (!writeLevelFile(path, text, why)) {
+        reportError(L"Cannot save level file\n" + widenText(why.c_str()));
         return false;
     }
     levelPath = path;

@@ -1,12 +1,14 @@
 #include "editor/level/LevelFile.h"
 
+#include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #include "editor/app/EditorGlobals.h"
 #include "editor/level/LoadReport.h"
 #include "editor/level/SceneSection.h"
 #include "editor/toys/ToyManager.h"
 #include "format/LevelNames.h"
-#include "format/XmlLoad.h"
 #include "platform/AtomicFile.h"
 
 namespace editor {
@@ -29,34 +31,57 @@ std::string levelText()
     return printer.Str();
 }
 
-bool readLevelDocument(const std::string& path, TiXmlDocument& doc, std::string& why)
+void buildLevel(const tolvar::LevelDescription& level, LoadReport& report)
 {
-    if (!tolvar::loadXmlFile(path, doc, why))
-        return false;
-    if (!doc.FirstChildElement(tolvar::level_names::Level)) {
-        why = "no level element";
-        return false;
-    }
-    return true;
+    report.add(level.problems);
+    const int unlisted = level.skipped + level.notes - static_cast<int>(level.problems.size());
+    if (unlisted > 0)
+        report.add(std::to_string(unlisted) + " more parts not listed");
+    loadScene(level.scene, report);
+    if (toyManager)
+        toyManager->loadToys(level.toys, report);
 }
 
-void buildLevel(const TiXmlDocument& doc, LoadReport& report)
+namespace {
+
+// Why a level file could not be replaced, from what the failed write left
+// in errno and from the file and its folder as they are now.
+std::string whyNotWritten(const std::string& path, int error)
 {
-    using namespace tolvar::level_names;
-    const TiXmlElement* level = doc.FirstChildElement(Level);
-    if (!level)
-        return;
-    for (const TiXmlElement* e = level->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        if (std::strcmp(e->Value(), Scene) == 0)
-            loadScene(*e, report);
-        else if (std::strcmp(e->Value(), Toys) == 0 && toyManager)
-            toyManager->loadToys(e, report);
+    // A write past the size the system allows a file fails as a full disk does.
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG)
+        return "disk full";
+    if (error == EROFS || error == EACCES || error == EPERM)
+        return "read-only";
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode))
+            return "not a file";
+        if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0)
+            return "read-only";
     }
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    if (::access(folder.c_str(), F_OK) != 0)
+        return "folder not found";
+    if (::access(folder.c_str(), W_OK) != 0)
+        return "read-only";
+    return error ? std::strerror(error) : "cannot be written";
 }
 
-bool writeLevelFile(const std::string& path, const std::string& text)
+}  // namespace
+
+bool writeLevelFile(const std::string& path, const std::string& text, std::string& why)
 {
-    return !path.empty() && tolvar::writeFileAtomically(path, text);
+    if (path.empty()) {
+        why = "no file name";
+        return false;
+    }
+    errno = 0;
+    if (tolvar::writeFileAtomically(path, text))
+        return true;
+    why = whyNotWritten(path, errno);
+    return false;
 }
 
 }  // namespace editor

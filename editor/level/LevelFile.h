@@ -3,7 +3,7 @@
 // `level` holding one `scene` and then one `toys`, one element a line,
 // nesting indented by four spaces.
 #include <string>
-#include <tinyxml.h>
+#include "format/LevelFile.h"
 
 namespace editor {
 
@@ -12,14 +12,13 @@ class LoadReport;
 // The whole current level as the text the editor writes.
 std::string levelText();
 
-// Parses the file into `doc`. False (with `why`) when it cannot be read, is
-// not well-formed XML or holds no `level` element; nothing else is touched.
-bool readLevelDocument(const std::string& path, TiXmlDocument& doc, std::string& why);
-// Makes the toys and scene items of every `scene` and `toys` section of a
-// read document, in document order, into the (emptied) managers.
-void buildLevel(const TiXmlDocument& doc, LoadReport& report);
+// Makes the scene items and toys of a level the format's reader read, as
+// the game reads them, into the (emptied) managers. What the reader left
+// out, and what the editor could not make, goes to `report`.
+void buildLevel(const tolvar::LevelDescription& level, LoadReport& report);
 
 // Replaces the file so that a failure at any moment keeps the old one.
-bool writeLevelFile(const std::string& path, const std::string& text);
+// False with the reason in a few words ("read-only", "disk full", ...).
+bool writeLevelFile(const std::string& path, const std::string& text, std::string& why);
 
 }  // namespace editor

@@ -11,7 +11,7 @@ const size_t MaxLines = 12;
 
 }  // namespace
 
-void LoadReport::add(const std::string& what)
+void LoadReport::add(const std::string& what, int line)
 {
     for (Entry& e : entries) {
         if (e.what == what) {
@@ -19,18 +19,28 @@ void LoadReport::add(const std::string& what)
             return;
         }
     }
-    entries.push_back(Entry{what, 1});
+    entries.push_back(Entry{what, line, 1});
+}
+
+void LoadReport::add(const std::vector<tolvar::LevelProblem>& problems)
+{
+    for (const tolvar::LevelProblem& problem : problems)
+        add(problem.what, problem.line);
 }
 
 std::wstring LoadReport::message() const
 {
     if (entries.empty())
         return std::wstring();
-    std::wstring text = L"Some parts of the level could not be made and were left out:";
+    std::wstring text = L"Some parts of the level could not be made as written:";
     for (size_t i = 0; i < entries.size() && i < MaxLines; ++i) {
-        text += L"\n" + widenText(entries[i].what.c_str());
-        if (entries[i].count > 1)
-            text += L" (" + std::to_wstring(entries[i].count) + L" times)";
+        const Entry& e = entries[i];
+        text += L"\n" + widenText(e.what.c_str());
+        std::wstring where = e.line > 0 ? L"line " + std::to_wstring(e.line) : L"";
+        if (e.count > 1)
+            where += (where.empty() ? L"" : L", ") + std::to_wstring(e.count) + L" times";
+        if (!where.empty())
+            text += L" (" + where + L")";
     }
     if (entries.size() > MaxLines)
         text += L"\nand " + std::to_wstring(entries.size() - MaxLines) + L" more";

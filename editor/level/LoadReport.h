@@ -3,19 +3,24 @@
 // is read so the author gets one message for the whole file.
 #include <string>
 #include <vector>
+#include "format/LevelFile.h"
 
 namespace editor {
 
 class LoadReport {
 public:
-    // One entry per distinct text; the same text again only counts up.
-    void add(const std::string& what);
+    // One entry per distinct text; the same text again only counts up. The
+    // entry keeps the file line where the text was first met (0: none).
+    void add(const std::string& what, int line = 0);
+    // Everything the level file's reader left out or read as a default.
+    void add(const std::vector<tolvar::LevelProblem>& problems);
     bool empty() const { return entries.empty(); }
     // The message for the author; empty when nothing went wrong.
     std::wstring message() const;
 
     struct Entry {
         std::string what;
+        int line = 0;
         int count = 0;
     };
     std::vector<Entry> entries;

@@ -19,6 +19,17 @@ std::wstring formatFixedW(double value, int places) { return widenText(formatFix
 
 std::wstring formatIntegerW(int value) { return std::to_wstring(value); }
 
+std::string formatSeconds(float seconds)
+{
+    char buffer[64];
+    // Fixed notation without a precision: the shortest text that reads back
+    // to the same float.
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return "0";
+    return std::string(buffer, result.ptr);
+}
+
 bool readCoordinate(const char* text, float& value)
 {
     double read = 0.0;
@@ -33,12 +44,16 @@ bool readTypedCoordinate(const wchar_t* text, float& value)
     return readCoordinate(narrowText(text).c_str(), value);
 }
 
-bool readIntegerWithin(const char* text, int lowest, int highest, int& value)
+bool readClockSeconds(const char* text, float& value)
 {
-    int read = 0;
-    if (tolvar::readInteger(text, read) != tolvar::NumberRead::Ok || read < lowest || read > highest)
+    double read = 0.0;
+    if (tolvar::readDecimal(text, read) != tolvar::NumberRead::Ok)
         return false;
-    value = read;
+    // Compared as the game keeps it, a float.
+    const float seconds = static_cast<float>(read);
+    if (!(seconds > 0.0f && seconds <= tolvar::MaxClockSeconds))
+        return false;
+    value = seconds;
     return true;
 }
 

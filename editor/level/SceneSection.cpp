@@ -26,9 +26,9 @@ void clearScene()
         sceneItemManager->clear();
 }
 
-void loadScene(const TiXmlElement& scene, LoadReport& report)
+void loadScene(const std::vector<tolvar::LevelSceneItem>& scene, LoadReport& report)
 {
-    manager().loadScene(&scene, report);
+    manager().loadScene(scene, report);
 }
 
 void saveScene(TiXmlElement& scene)

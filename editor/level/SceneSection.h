@@ -4,14 +4,15 @@
 // scene items and their manager.
 #include <irrlicht.h>
 #include <tinyxml.h>
+#include "format/LevelFile.h"
 
 namespace editor {
 
 class LoadReport;
 
 void clearScene();
-// The items of one `scene` section, appended; what cannot be made goes to `report`.
-void loadScene(const TiXmlElement& scene, LoadReport& report);
+// The scene items of a level file, appended; what cannot be made goes to `report`.
+void loadScene(const std::vector<tolvar::LevelSceneItem>& scene, LoadReport& report);
 // Every item, in list order, appended to `scene`.
 void saveScene(TiXmlElement& scene);
 

@@ -15,13 +15,13 @@ enum { WidthBoxId = 3202, HeightBoxId = 3203 };
 
 }  // namespace
 
-bool Area::create(const TiXmlElement* element, std::string& why)
+bool Area::create(const tolvar::LevelSceneItem* item, std::string&)
 {
-    ItemAttributes a(element);
-    width = a.decimal(names::Width, 1.0f, 0.0f, tolvar::MaxLevelCoordinate);
-    height = a.decimal(names::Height, 1.0f, 0.0f, tolvar::MaxLevelCoordinate);
-    why = a.why();
-    return a.ok();
+    if (const auto* area = item ? std::get_if<tolvar::LevelArea>(item) : nullptr) {
+        width = area->width;
+        height = area->height;
+    }
+    return true;
 }
 
 void Area::save(TiXmlNode* parent) const

@@ -8,7 +8,7 @@ namespace editor {
 class Area : public SceneItem {
 public:
     Area() : SceneItem(SceneItemArea) {}
-    bool create(const TiXmlElement* element, std::string& why) override;
+    bool create(const tolvar::LevelSceneItem* item, std::string& why) override;
     void save(TiXmlNode* parent) const override;
     void createPanel(irr::gui::IGUIElement* window) override;
     void refreshPanel() override;

@@ -22,20 +22,18 @@ const float Limit = tolvar::MaxLevelCoordinate;
 
 }  // namespace
 
-bool Balloon::create(const TiXmlElement* element, std::string& why)
+bool Balloon::create(const tolvar::LevelSceneItem* item, std::string&)
 {
-    ItemAttributes a(element);
-    start = a.integer(names::Start, 0, 0, tolvar::MaxBalloonSeconds);
-    duration = a.integer(names::Duration, 0, 0, tolvar::MaxBalloonSeconds);
-    x = a.decimal(names::X, 0.0f, -Limit, Limit);
-    y = a.decimal(names::Y, 0.0f, -Limit, Limit);
-    w2s = a.integer(names::WorldToScreen, 0, 0, 1);
-    text = a.text(names::Text).substr(0, tolvar::MaxBalloonTextBytes);
-    // Any other word leaves the kind as it was.
-    if (const tolvar::KindWord* word = tolvar::BalloonWords.find(a.text(names::Type).c_str()))
-        kind = word->code;
-    why = a.why();
-    return a.ok();
+    if (const auto* b = item ? std::get_if<tolvar::LevelBalloon>(item) : nullptr) {
+        start = b->start;
+        duration = b->duration;
+        x = b->x;
+        y = b->y;
+        w2s = b->worldToScreen ? 1 : 0;
+        text = b->text;
+        kind = b->kind;
+    }
+    return true;
 }
 
 void Balloon::save(TiXmlNode* parent) const

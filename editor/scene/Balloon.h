@@ -12,7 +12,7 @@ class Balloon : public SceneItem {
 public:
     Balloon() : SceneItem(SceneItemBalloon) {}
 
-    bool create(const TiXmlElement* element, std::string& why) override;
+    bool create(const tolvar::LevelSceneItem* item, std::string& why) override;
     void save(TiXmlNode* parent) const override;
     void createPanel(irr::gui::IGUIElement* window) override;
     void refreshPanel() override;

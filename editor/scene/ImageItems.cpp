@@ -35,12 +35,17 @@ void Cloud::saveMore(TiXmlElement& e) const
     e.SetAttribute(names::Count, CloudCount);
 }
 
-bool ImageSceneItem::create(const TiXmlElement* e, std::string& why)
+bool ImageSceneItem::create(const tolvar::LevelSceneItem* item, std::string&)
 {
-    ItemAttributes a(e);
-    file = a.texturePath(names::File);
-    why = a.why();
-    return a.ok();
+    if (!item)
+        return true;
+    if (const auto* sky = std::get_if<tolvar::LevelBackground>(item))
+        file = sky->texture;
+    else if (const auto* water = std::get_if<tolvar::LevelWater>(item))
+        file = water->texture;
+    else if (const auto* cloud = std::get_if<tolvar::LevelCloud>(item))
+        file = cloud->texture;
+    return true;
 }
 
 void ImageSceneItem::save(TiXmlNode* parent) const

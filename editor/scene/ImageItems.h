@@ -7,7 +7,7 @@ namespace editor {
 
 class ImageSceneItem : public SceneItem {
 public:
-    bool create(const TiXmlElement* element, std::string& why) override;
+    bool create(const tolvar::LevelSceneItem* item, std::string& why) override;
     // Nothing is written while no image is chosen.
     void save(TiXmlNode* parent) const override;
     void createPanel(irr::gui::IGUIElement* window) override { createImagePanel(window); }

@@ -23,16 +23,6 @@ bool takeable(bool usable, gui::IGUIEditBox* box)
     return usable;
 }
 
-// Text from a file in a message: printable ASCII only, and short.
-std::string quoted(const char* text)
-{
-    std::string out = "\"";
-    size_t n = 0;
-    for (const char* p = text; *p && n < 40; ++p, ++n)
-        out += (*p >= 32 && *p < 127) ? *p : '?';
-    return out + (n == 40 && text[n] ? "...\"" : "\"");
-}
-
 }  // namespace
 
 gui::IGUIStaticText* addLabel(gui::IGUIElement* window, const wchar_t* text, const core::recti& at)
@@ -95,53 +85,6 @@ bool takeTypedInteger(gui::IGUIEditBox* box, int lowest, int highest, int& value
     if (usable)
         value = typed;
     return takeable(usable, box);
-}
-
-float ItemAttributes::decimal(const char* name, float fallback, float lowest, float highest)
-{
-    const char* text = element ? element->Attribute(name) : nullptr;
-    if (!text)
-        return fallback;
-    double value = 0.0;
-    if (tolvar::readDecimal(text, value) != tolvar::NumberRead::Ok || value < lowest || value > highest) {
-        refuse(name, text, "is not a usable number");
-        return fallback;
-    }
-    return static_cast<float>(value);
-}
-
-int ItemAttributes::integer(const char* name, int fallback, int lowest, int highest)
-{
-    const char* text = element ? element->Attribute(name) : nullptr;
-    if (!text)
-        return fallback;
-    int value = 0;
-    if (tolvar::readInteger(text, value) != tolvar::NumberRead::Ok || value < lowest || value > highest) {
-        refuse(name, text, ("is out of range " + std::to_string(lowest) + ".." + std::to_string(highest)).c_str());
-        return fallback;
-    }
-    return value;
-}
-
-std::string ItemAttributes::text(const char* name, const std::string& fallback) const
-{
-    const char* text = element ? element->Attribute(name) : nullptr;
-    return text ? std::string(text) : fallback;
-}
-
-std::string ItemAttributes::texturePath(const char* name)
-{
-    std::string path = text(name);
-    if (tolvar::isUsableTexturePath(path))
-        return path;
-    refuse(name, path.c_str(), "is not a path inside the game's folder");
-    return std::string();
-}
-
-void ItemAttributes::refuse(const char* name, const char* text, const char* what)
-{
-    if (problem.empty())
-        problem = std::string(name) + "=" + quoted(text) + " " + what;
 }
 
 }  // namespace editor

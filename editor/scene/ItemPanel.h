@@ -1,10 +1,8 @@
 #pragma once
-// The pieces the scene items build their panels and read their elements
-// from: labels and number boxes as the "Scene property" window shows them,
-// typed numbers taken with the game's limits, attributes read with them.
-#include <string>
+// The pieces the scene items build their panels from: labels and number
+// boxes as the "Scene property" window shows them, typed numbers taken
+// with the game's limits.
 #include <irrlicht.h>
-#include <tinyxml.h>
 
 namespace editor {
 
@@ -42,28 +40,5 @@ bool isTextChange(const irr::SEvent& event, const irr::gui::IGUIElement* control
 // whose text is refused shows it in red and the value keeps what it was.
 bool takeTypedDecimal(irr::gui::IGUIEditBox* box, float lowest, float highest, float& value);
 bool takeTypedInteger(irr::gui::IGUIEditBox* box, int lowest, int highest, int& value);
-
-// Attributes of one element, read as the game reads them; the first value
-// that the game would refuse is kept as the reason.
-class ItemAttributes {
-public:
-    explicit ItemAttributes(const TiXmlElement* element) : element(element) {}
-
-    float decimal(const char* name, float fallback, float lowest, float highest);
-    int integer(const char* name, int fallback, int lowest, int highest);
-    // The text as its bytes; missing gives the fallback.
-    std::string text(const char* name, const std::string& fallback = std::string()) const;
-    // A texture path as the game takes it.
-    std::string texturePath(const char* name);
-
-    bool ok() const { return problem.empty(); }
-    const std::string& why() const { return problem; }
-
-private:
-    void refuse(const char* name, const char* text, const char* what);
-
-    const TiXmlElement* element;
-    std::string problem;
-};
 
 }  // namespace editor

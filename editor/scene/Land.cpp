@@ -4,6 +4,7 @@
 #include "editor/level/NumberFormat.h"
 #include "format/LevelLimits.h"
 #include "format/LevelNames.h"
+#include "format/ToyMeshes.h"
 
 using namespace irr;
 namespace names = tolvar::level_names;
@@ -13,8 +14,6 @@ namespace editor {
 namespace {
 
 enum { XBoxId = 3502, YBoxId = 3503 };
-// Found without regard to letter case, as every mesh of the game.
-const char* const GlobeMesh = "Data/Mesh/globe.X";
 const float Limit = tolvar::MaxLevelCoordinate;
 
 }  // namespace
@@ -25,17 +24,13 @@ Land::~Land()
         node->remove();
 }
 
-bool Land::create(const TiXmlElement* element, std::string& why)
+bool Land::create(const tolvar::LevelSceneItem* item, std::string& why)
 {
-    ItemAttributes a(element);
-    position = core::vector3df(a.decimal(names::X, 0.0f, -Limit, Limit), a.decimal(names::Y, 0.0f, -Limit, Limit), 0.0f);
-    if (!a.ok()) {
-        why = a.why();
-        return false;
-    }
-    scene::IAnimatedMesh* mesh = sceneManager ? sceneManager->getMesh(GlobeMesh) : nullptr;
+    if (const auto* land = item ? std::get_if<tolvar::LevelLand>(item) : nullptr)
+        position = core::vector3df(land->x, land->y, 0.0f);
+    scene::IAnimatedMesh* mesh = sceneManager ? sceneManager->getMesh(tolvar::LandMesh) : nullptr;
     if (!mesh) {
-        why = std::string("its mesh ") + GlobeMesh + " is missing";
+        why = std::string("its mesh ") + tolvar::LandMesh + " is missing";
         return false;
     }
     node = sceneManager->addAnimatedMeshSceneNode(mesh, nullptr, -1);

@@ -13,7 +13,7 @@ public:
     ~Land() override;
 
     // Also builds the globe; false (and no node) when its mesh is missing.
-    bool create(const TiXmlElement* element, std::string& why) override;
+    bool create(const tolvar::LevelSceneItem* item, std::string& why) override;
     void save(TiXmlNode* parent) const override;
     void createPanel(irr::gui::IGUIElement* window) override;
     void refreshPanel() override;

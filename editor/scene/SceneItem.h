@@ -2,11 +2,12 @@
 // What a level holds besides its toys: the sky, the water, cloud layers,
 // land globes, hint balloons and the camera's area. Each item keeps its
 // settings, shows them as a small panel in the "Scene property" window,
-// applies the author's edits at once, and reads and writes its element of
-// the level file's `scene` section.
+// applies the author's edits at once, takes its values from the level
+// file's reader, and writes its element of the `scene` section.
 #include <string>
 #include <irrlicht.h>
 #include <tinyxml.h>
+#include "format/LevelFile.h"
 
 namespace editor {
 
@@ -29,10 +30,10 @@ public:
     SceneItem(const SceneItem&) = delete;
     SceneItem& operator=(const SceneItem&) = delete;
 
-    // Reads the item's element; null keeps the defaults (an imported item).
-    // False, with the reason in `why`, when the element holds a value the
-    // game would refuse: the editor then leaves the item out as the game does.
-    virtual bool create(const TiXmlElement* element, std::string& why) = 0;
+    // Takes the values of the level file's item, which is of this kind; null
+    // keeps the defaults (an imported item). False, with the reason in
+    // `why`, when the item cannot be shown (a land without its mesh).
+    virtual bool create(const tolvar::LevelSceneItem* item, std::string& why) = 0;
     // Appends the item's element to `parent`, the level's `scene`.
     virtual void save(TiXmlNode* parent) const = 0;
     // The item's controls, as children of `window`; nothing when shown already.

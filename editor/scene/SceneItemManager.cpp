@@ -37,19 +37,25 @@ std::unique_ptr<SceneItem> newItem(const std::string& name)
     return nullptr;
 }
 
+// The element of each kind of the level file's scene items, in the order
+// of their alternatives.
+const char* const ElementNames[] = {names::Background, names::Water, names::Balloon, names::Area, names::Land,
+                                    names::Cloud};
+static_assert(sizeof ElementNames / sizeof ElementNames[0] == std::variant_size_v<tolvar::LevelSceneItem>);
+
 // The list's line for each SceneItemType code.
 const wchar_t* const LineNames[] = {L"background", L"area", L"cloud", L"land", L"water", L"balloon"};
 
 }  // namespace
 
-s32 SceneItemManager::createItem(const TiXmlElement* element, const wchar_t* name, std::string* why)
+s32 SceneItemManager::createItem(const tolvar::LevelSceneItem* from, const wchar_t* name, std::string* why)
 {
     const std::string kind = narrowText(name);
     std::unique_ptr<SceneItem> item = newItem(kind);
     std::string problem;
     if (!item) {
         problem = "not a scene item";
-    } else if (!item->create(element, problem)) {
+    } else if (!item->create(from, problem)) {
         item.reset();
     }
     if (!item) {
@@ -135,14 +141,13 @@ void SceneItemManager::deleteItem(s32 id)
     }
 }
 
-void SceneItemManager::loadScene(const TiXmlElement* scene, LoadReport& report)
+void SceneItemManager::loadScene(const std::vector<tolvar::LevelSceneItem>& scene, LoadReport& report)
 {
-    if (!scene)
-        return;
-    for (const TiXmlElement* e = scene->FirstChildElement(); e; e = e->NextSiblingElement()) {
+    for (const tolvar::LevelSceneItem& item : scene) {
+        const char* name = ElementNames[item.index()];
         std::string why;
-        if (createItem(e, widenText(e->Value()).c_str(), &why) < 0)
-            report.add("scene item <" + std::string(e->Value()) + ">: " + why);
+        if (createItem(&item, widenText(name).c_str(), &why) < 0)
+            report.add("<" + std::string(name) + ">: " + why);
     }
 }
 

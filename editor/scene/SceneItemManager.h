@@ -17,11 +17,11 @@ public:
     ~SceneItemManager() { clear(); }
 
     // One item of the kind named ("background", "water", "balloon", "cloud",
-    // "area", "land"), read from `element` when one is given, appended to
-    // the list and not selected. Its id, or -1 when nothing was made (an
-    // unknown name, a land without its mesh, a value the game refuses);
-    // `why` then says what went wrong.
-    irr::s32 createItem(const TiXmlElement* element, const wchar_t* name, std::string* why = nullptr);
+    // "area", "land"), with the values of `item` when one is given (of that
+    // kind), appended to the list and not selected. Its id, or -1 when
+    // nothing was made (an unknown name, a land without its mesh); `why`
+    // then says what went wrong.
+    irr::s32 createItem(const tolvar::LevelSceneItem* item, const wchar_t* name, std::string* why = nullptr);
     // The kinds the author can import.
     void fillImportList(irr::gui::IGUIListBox* list) const;
     // One line per item, "<id> <kind>"; no line selected.
@@ -31,9 +31,9 @@ public:
     bool selectItem(irr::s32 id);
     void clear();
     void deleteItem(irr::s32 id);
-    // The items of one `scene` section, appended in document order; every
-    // element that could not be made goes to `report`.
-    void loadScene(const TiXmlElement* scene, LoadReport& report);
+    // The scene items of a level file, appended in document order; every
+    // one that could not be made goes to `report`.
+    void loadScene(const std::vector<tolvar::LevelSceneItem>& scene, LoadReport& report);
     // Every item, in list order, into `scene`.
     void saveScene(TiXmlNode* scene) const;
     SceneItem* findById(irr::s32 id) const;

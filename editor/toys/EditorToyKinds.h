@@ -1,11 +1,12 @@
 #pragma once
 // Every toy kind of the editor in one table: the controls of its panel and
-// the setting each one shows, and the meshes it shows for its settings.
-// Element names, words and which attributes a kind reads come from the
-// level file's table of kinds (format/ToyKinds.h); nothing here spells them.
+// the setting each one shows. Element names, words, which attributes a kind
+// reads and the meshes it shows come from the format's tables
+// (format/ToyKinds.h, format/ToyMeshes.h); nothing here spells them.
 #include <string>
 #include <irrlicht.h>
 #include "format/ToyKinds.h"
+#include "format/ToyMeshes.h"
 
 namespace editor {
 
@@ -68,16 +69,6 @@ struct EditField {
     Box at;
 };
 
-// The meshes a toy shows for its shape and orientation; -1 matches any.
-// The first row that matches is taken; none: the toy cannot be built.
-struct MeshChoice {
-    irr::s32 kind;
-    irr::s32 orientation;
-    const char* main;
-    const char* add;          // null: no add mesh
-    bool turned;              // the main node turned half round about the vertical axis
-};
-
 struct EditorToyKind {
     EditorToyType type;
     ToyType fileType;
@@ -85,12 +76,15 @@ struct EditorToyKind {
     irr::s32 xEditId, yEditId;
     TableOf<ComboField> combos;
     const EditField* durationEdit; // null but for the clock
-    TableOf<MeshChoice> meshes;
 
     const tolvar::ToyKind& file() const { return *tolvar::toyKindOf(fileType); }
     const char* element() const { return file().element; }
     bool subtoy() const { return file().isSubtoy(); }
-    const MeshChoice* meshesFor(irr::s32 kind, irr::s32 orientation) const;
+    // The meshes it shows, as the game shows them; null: none.
+    const tolvar::ToyMeshes* meshesFor(irr::s32 shape, irr::s32 orientation) const
+    {
+        return tolvar::toyMeshes(fileType, shape, orientation);
+    }
 };
 
 // The toys in the order the "Import toy" dialog lists them, then the

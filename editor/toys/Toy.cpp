@@ -11,17 +11,6 @@ namespace editor {
 
 namespace {
 
-bool readCoordinateAttribute(const TiXmlElement& e, const char* name, f32& value, std::string& why)
-{
-    const char* text = e.Attribute(name);
-    if (!text)
-        return true;
-    if (readCoordinate(text, value))
-        return true;
-    why = std::string(name) + " is not a usable number";
-    return false;
-}
-
 void removeNode(scene::IAnimatedMeshSceneNode*& n)
 {
     if (n) {
@@ -41,21 +30,17 @@ Toy::Toy(const EditorToyKind& kind)
 
 Toy::~Toy() { removeNodes(); }
 
-bool Toy::create(const TiXmlElement* element, std::string* why)
+bool Toy::create(const tolvar::LevelToy* entry, std::string* why)
 {
-    if (element) {
+    if (entry) {
         std::string problem;
-        core::vector3df at;
-        using namespace tolvar::level_names;
-        bool ok = readCoordinateAttribute(*element, X, at.X, problem) &&
-                  readCoordinateAttribute(*element, Y, at.Y, problem) &&
-                  readCoordinateAttribute(*element, Z, at.Z, problem) && readSettings(*element, problem);
-        if (!ok) {
+        if (!readSettings(*entry, problem)) {
             if (why)
                 *why = problem;
             return false;
         }
-        position = at;
+        // The reader has kept it within what a level may hold.
+        position = entry->position;
     }
     if (!build()) {
         if (why)
@@ -113,7 +98,7 @@ void Toy::removeChild(Toy* child) { children.erase(std::remove(children.begin(),
 
 bool Toy::build()
 {
-    const MeshChoice* meshes = kind.meshesFor(shape, orientation);
+    const tolvar::ToyMeshes* meshes = kind.meshesFor(shape, orientation);
     if (!meshes || !sceneManager)
         return false;
     scene::IAnimatedMesh* main = sceneManager->getMesh(meshes->main);

@@ -9,7 +9,7 @@
 #include <irrlicht.h>
 #include <tinyxml.h>
 #include "editor/toys/EditorToyKinds.h"
-#include "format/LevelNames.h"
+#include "format/LevelFile.h"
 
 namespace editor {
 
@@ -23,10 +23,11 @@ public:
     Toy(const Toy&) = delete;
     Toy& operator=(const Toy&) = delete;
 
-    // Reads the element's attributes (when one is given), then builds the
-    // nodes. False when a value cannot be used (`why` says which) or a mesh
-    // is missing; the toy then has no node.
-    bool create(const TiXmlElement* element, std::string* why = nullptr);
+    // Takes the settings of the level file's entry (when one is given) as
+    // the game plays them, then builds the nodes. False when the game would
+    // leave the toy out (`why` says why) or a mesh is missing; the toy then
+    // has no node.
+    bool create(const tolvar::LevelToy* entry, std::string* why = nullptr);
 
     // The panel: the position row, then the kind's controls, and for a toy
     // that holds subtoys where they are (they stay behind when it is dragged).
@@ -79,7 +80,7 @@ public:
     irr::s32 ballColor = BallRed; // distributor's balls, painter's paint
     irr::s32 ballCount = 1;
     irr::s32 slots[SlotCount] = {BallRed, BallRed, BallRed, BallRed, BallRed};
-    irr::s32 duration = 5;        // clock, whole seconds
+    irr::f32 duration = 5.0f;     // clock, seconds per cycle
 
     irr::s32 panelShown = 0;
     irr::gui::IGUIEditBox* xEdit = nullptr;
@@ -90,9 +91,9 @@ public:
     irr::gui::IGUIStaticText* subtoysText = nullptr;
 
 private:
-    // The kind's own attributes after x, y and z; false with `why` when a
-    // value cannot be used.
-    bool readSettings(const TiXmlElement& e, std::string& why);
+    // The kind's own settings after its position; false with `why` when
+    // the game makes no such toy.
+    bool readSettings(const tolvar::LevelToy& entry, std::string& why);
     void writeSettings(TiXmlElement& e) const;
     // Builds the nodes for the current settings; false when the settings
     // have no meshes or one is missing.

@@ -15,15 +15,6 @@ namespace editor {
 
 namespace {
 
-// An element name from a file, safe to show: printable ASCII and short.
-std::string shownName(const char* name)
-{
-    std::string out;
-    for (const char* p = name; p && *p && out.size() < 40; ++p)
-        out += (*p >= 32 && *p < 127) ? *p : '?';
-    return out;
-}
-
 bool hitBy(const scene::ISceneNode* n, const core::line3df& ray, f32& distance)
 {
     if (!n || !n->isVisible())
@@ -39,7 +30,7 @@ bool hitBy(const scene::ISceneNode* n, const core::line3df& ray, f32& distance)
 
 ToyManager::~ToyManager() { clear(); }
 
-s32 ToyManager::createToy(const std::string& name, s32 parentId, const TiXmlElement* element, std::string* why)
+s32 ToyManager::createToy(const std::string& name, s32 parentId, const tolvar::LevelToy* entry, std::string* why)
 {
     const EditorToyKind* kind = findEditorToyKind(name);
     if (!kind) {
@@ -56,7 +47,7 @@ s32 ToyManager::createToy(const std::string& name, s32 parentId, const TiXmlElem
         return -1;
     }
     Toy* toy = new Toy(*kind);
-    if (!toy->create(element, why)) {
+    if (!toy->create(entry, why)) {
         delete toy;
         return -1;
     }
@@ -68,9 +59,9 @@ s32 ToyManager::createToy(const std::string& name, s32 parentId, const TiXmlElem
     return toy->id;
 }
 
-s32 ToyManager::createToy(const wchar_t* name, s32 parentId, const TiXmlElement* element)
+s32 ToyManager::createToy(const wchar_t* name, s32 parentId, const tolvar::LevelToy* entry)
 {
-    return createToy(narrowText(name), parentId, element);
+    return createToy(narrowText(name), parentId, entry);
 }
 
 void ToyManager::fillImportList(gui::IGUIListBox* list, s32 mode, const Toy* holder) const
@@ -215,39 +206,24 @@ Toy* ToyManager::findById(s32 id) const
     return nullptr;
 }
 
-void ToyManager::loadToys(const TiXmlElement* section, LoadReport& report)
+void ToyManager::loadToys(const std::vector<tolvar::LevelToy>& entries, LoadReport& report)
 {
-    if (!section)
-        return;
-    for (const TiXmlElement* e = section->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        const std::string name = e->Value();
-        const tolvar::ToyKind* kind = tolvar::findToyKind(e->Value());
-        if (kind && kind->isSubtoy()) {
-            // Written again it would be lost: a subtoy is saved by its parent only.
-            report.add(shownName(e->Value()) + ": a subtoy outside any toy");
-            continue;
-        }
+    // The reader has left out whatever stands where it does not belong, so
+    // every subtoy here belongs to the toy it stands in.
+    auto make = [&](const tolvar::LevelToy& entry, s32 parentId) {
+        const char* element = tolvar::toyKindOf(entry.type)->element;
         std::string why;
-        const s32 id = createToy(name, -1, e, &why);
-        if (id < 0) {
-            report.add(shownName(e->Value()) + ": " + why);
+        const s32 id = createToy(element, parentId, &entry, &why);
+        if (id < 0)
+            report.add("<" + std::string(element) + ">: " + why, entry.line);
+        return id;
+    };
+    for (const tolvar::LevelToy& entry : entries) {
+        const s32 id = make(entry, -1);
+        if (id < 0)
             continue;
-        }
-        loadNested(*e, id, *findById(id), report);
-    }
-}
-
-void ToyManager::loadNested(const TiXmlElement& parent, s32 parentId, Toy& parentToy, LoadReport& report)
-{
-    for (const TiXmlElement* e = parent.FirstChildElement(); e; e = e->NextSiblingElement()) {
-        const EditorToyKind* kind = findEditorToyKind(e->Value());
-        if (!kind || !kind->subtoy() || !parentToy.writesSubtoys()) {
-            report.add(shownName(e->Value()) + " inside " + shownName(parent.Value()) + ": not a subtoy it holds");
-            continue;
-        }
-        std::string why;
-        if (createToy(e->Value(), parentId, e, &why) < 0)
-            report.add(shownName(e->Value()) + ": " + why);
+        for (const tolvar::LevelToy& sub : entry.subtoys)
+            make(sub, id);
     }
 }
 

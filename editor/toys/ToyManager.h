@@ -6,6 +6,7 @@
 #include <vector>
 #include <irrlicht.h>
 #include <tinyxml.h>
+#include "format/LevelFile.h"
 
 namespace editor {
 
@@ -19,12 +20,13 @@ public:
     ToyManager(const ToyManager&) = delete;
     ToyManager& operator=(const ToyManager&) = delete;
 
-    // The new toy's id, or -1 (unknown name, unusable value, missing mesh,
-    // a subtoy without a holder that saves it; `why` says which). A subtoy
+    // The new toy's id, or -1 (unknown name, a toy the game would leave
+    // out, missing mesh, a subtoy without a holder that saves it; `why` says
+    // which). Its settings come from `entry` when one is given. A subtoy
     // attaches to the toy with `parentId`.
-    irr::s32 createToy(const std::string& name, irr::s32 parentId, const TiXmlElement* element,
+    irr::s32 createToy(const std::string& name, irr::s32 parentId, const tolvar::LevelToy* entry,
                        std::string* why = nullptr);
-    irr::s32 createToy(const wchar_t* name, irr::s32 parentId, const TiXmlElement* element);
+    irr::s32 createToy(const wchar_t* name, irr::s32 parentId, const tolvar::LevelToy* entry);
 
     // Mode 0: the toys, mode 1: the subtoys the author can import, those
     // `holder` takes when one is given.
@@ -45,8 +47,9 @@ public:
     Toy* findById(irr::s32 id) const;
     bool findById(irr::s32 id, Toy*& out) const { return (out = findById(id)) != nullptr; }
 
-    // The toys of a `toys` section; what cannot be made goes to `report`.
-    void loadToys(const TiXmlElement* toys, LoadReport& report);
+    // The toys of a level file, with their subtoys; what cannot be made
+    // goes to `report`.
+    void loadToys(const std::vector<tolvar::LevelToy>& toys, LoadReport& report);
     void moveAll(irr::f32 dx, irr::f32 dy, irr::f32 dz);
     // Every toy that is not a subtoy; subtoys are written by their parents.
     void saveToys(TiXmlElement* toys) const;
@@ -58,7 +61,6 @@ public:
 
 private:
     void addLines(irr::gui::IGUIListBox* list, const Toy& toy) const;
-    void loadNested(const TiXmlElement& parent, irr::s32 parentId, Toy& parentToy, LoadReport& report);
 };
 
 }  // namespace editor

@@ -113,7 +113,7 @@ void Toy::refreshPanel()
             combos[i]->setSelected(item);
     }
     if (durationEdit) {
-        durationEdit->setText(formatIntegerW(duration).c_str());
+        durationEdit->setText(widenText(formatSeconds(duration).c_str()).c_str());
         markRefused(durationEdit, false);
     }
     refreshSubtoysText();
@@ -186,10 +186,10 @@ bool Toy::applyDurationEdit(const SEvent& event)
 {
     if (!isEditOf(event, durationEdit))
         return false;
-    // Whole seconds; what the game would refuse (none, 0, negative, more
-    // than an hour) shows red and keeps the duration the clock had.
-    const bool usable =
-        readIntegerWithin(narrowText(durationEdit->getText()).c_str(), MinClockSeconds, MaxClockSeconds, duration);
+    // Seconds, also in part (the game plays 2.5 as two and a half); what the
+    // game would refuse (none, 0, negative, more than an hour) shows red and
+    // keeps the duration the clock had.
+    const bool usable = readClockSeconds(narrowText(durationEdit->getText()).c_str(), duration);
     markRefused(durationEdit, !usable);
     return true;
 }

@@ -1,7 +1,6 @@
-// A toy's attributes after x, y and z, read and written as the level
-// file's table of kinds lists them for its kind. The editor reads words as
-// the game does, but keeps its value for a word it does not know, and
-// refuses a number the game would refuse, so that what it saves loads.
+// A toy's settings after its position: taken from the level file's entry
+// as the game plays them, and written as the table of kinds lists them for
+// its kind, so that what the editor saves plays as what it opened.
 #include "editor/toys/Toy.h"
 
 #include "editor/level/NumberFormat.h"
@@ -18,42 +17,33 @@ const char* colourWord(irr::s32 colour)
 
 }  // namespace
 
-bool Toy::readSettings(const TiXmlElement& e, std::string& why)
+bool Toy::readSettings(const tolvar::LevelToy& entry, std::string& why)
 {
-    using namespace tolvar::level_names;
-    namespace names = tolvar::level_names;
     if (fileKind.readsAttribute(tolvar::ReadsOrientation)) {
-        const char* text = e.Attribute(names::Orientation);
-        if (const tolvar::KindWord* side = fileKind.orientations->find(text))
-            orientation = side->code;
-        // The game plays a detector of "left" or "right" with a horizontal
-        // beam: so does the editor, or saving would turn its beam.
-        else if (text && type == EditorDetector && tolvar::orientationCode(text) != OrientVertical)
-            orientation = OrientHorizontal;
+        // The game reads any orientation word; the toy is kept as the side
+        // the game plays it as, so that saving writes that side's word.
+        const int played = tolvar::playedOrientation(fileKind, entry.orientation);
+        if (played < 0) {
+            why = "the game makes no " + std::string(elementName()) + " of an orientation other than left or right";
+            return false;
+        }
+        orientation = played;
     }
     if (fileKind.readsAttribute(tolvar::ReadsShape))
-        if (const tolvar::KindWord* word = fileKind.shapes->find(e.Attribute(Type)))
-            shape = word->code;
+        shape = entry.kind;
     if (fileKind.readsAttribute(tolvar::ReadsBallCount))
-        if (const char* text = e.Attribute(BallCount))
-            if (!readIntegerWithin(text, 0, tolvar::MaxBallsPerDistributor, ballCount)) {
-                why = "ball must be a count from 0 to " + std::to_string(tolvar::MaxBallsPerDistributor);
-                return false;
-            }
+        ballCount = entry.ballCount;
     if (fileKind.readsAttribute(tolvar::ReadsBallColour))
-        if (const char* text = e.Attribute(Type))
-            ballColor = tolvar::colourCode(text);
+        ballColor = entry.color;
     if (fileKind.readsAttribute(tolvar::ReadsSlots))
         for (int i = 0; i < SlotCount; ++i)
-            if (const char* text = e.Attribute(Slots[i]))
-                slots[i] = tolvar::colourCode(text);
+            slots[i] = entry.slots[static_cast<size_t>(i)];
     if (fileKind.readsAttribute(tolvar::ReadsDuration))
-        if (const char* text = e.Attribute(Duration))
-            if (!readIntegerWithin(text, MinClockSeconds, MaxClockSeconds, duration)) {
-                why = "duration must be whole seconds from " + std::to_string(MinClockSeconds) + " to " +
-                      std::to_string(MaxClockSeconds);
-                return false;
-            }
+        duration = entry.duration;
+    if (const char* skipped = whyTheGameSkips()) {
+        why = std::string("the game leaves it out: ") + skipped;
+        return false;
+    }
     return true;
 }
 
@@ -76,7 +66,7 @@ void Toy::writeSettings(TiXmlElement& e) const
         for (int i = 0; i < SlotCount; ++i)
             e.SetAttribute(Slots[i], colourWord(slots[i]));
     if (fileKind.readsAttribute(tolvar::ReadsDuration))
-        e.SetAttribute(Duration, duration);
+        e.SetAttribute(Duration, formatSeconds(duration));
 }
 
 }  // namespace editor

@@ -1,12 +1,8 @@
 #pragma once
-// Where the readers of our data files report what they skipped. Tests and
-// fuzz targets pass their own sink; the game passes engineLog().
-#include <functional>
-#include <string>
+// The game's sinks for the readers' lines (the type is the format's).
+#include "format/LogSink.h"
 
 namespace tolvar {
-
-using LogSink = std::function<void(const std::string& line)>;
 
 // Writes through the engine's logger when a device exists, else to stderr.
 LogSink engineLog();

@@ -11,6 +11,7 @@
 #include "gui/BalloonManager.h"
 #include "app/EngineLog.h"
 #include "app/Globals.h"
+#include "format/ToyMeshes.h"
 #include "level/LevelFile.h"
 #include "app/LogSink.h"
 #include "extensions/CWaterSurface.h"
@@ -27,7 +28,6 @@ using namespace irr;
 
 namespace {
 
-const c8* const GlobeMesh = "Data/Mesh/globe.x";
 const c8* const SoccerBallMesh = "Data/Mesh/soccerball.X";
 
 // Ties a clock, detector or switch to the toy it triggers, or a gate to
@@ -46,7 +46,7 @@ void addLand(const tolvar::LevelLand& land, std::vector<scene::ISceneNode*>& lan
 {
     if (!config || config->graphicsDetail <= 0 || !sceneManager)
         return;
-    scene::IAnimatedMesh* globe = sceneManager->getMesh(GlobeMesh);
+    scene::IAnimatedMesh* globe = sceneManager->getMesh(tolvar::LandMesh);
     if (!globe)
         return;
     if (gameLogic && land.y > gameLogic->floorY)

@@ -1,5 +1,6 @@
 #include "Clock.h"
 
+#include "format/ToyMeshes.h"
 #include <cmath>
 #include "level/LevelFile.h"
 #include "platform/Random.h"
@@ -23,7 +24,7 @@ void Clock::afterPlacement(const tolvar::LevelToy& entry) { setDuration(entry.du
 
 bool Clock::create()
 {
-    if (!createNode("Data/Mesh/Clock.x", PickLinked))
+    if (!createNode(tolvar::toyMeshes(ToyClock)->main, PickLinked))
         return false;
     node->setLoopMode(false);
     node->setFrameLoop(0, 0);

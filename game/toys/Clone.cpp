@@ -1,5 +1,6 @@
 #include "Clone.h"
 
+#include "format/ToyMeshes.h"
 #include "Ball.h"
 #include "ToyManager.h"
 #include "sound/SoundManager.h"
@@ -33,7 +34,7 @@ Clone::Clone(const ToyContext& context)
 
 bool Clone::create()
 {
-    if (!createNodes("Data/Mesh/clone.x", "Data/Mesh/clone_add.x", 0))
+    if (!createNodes(tolvar::toyMeshes(ToyClone)->main, tolvar::toyMeshes(ToyClone)->add, 0))
         return false;
     createBodiesFromMesh();
     attachAddNode();

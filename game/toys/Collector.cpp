@@ -1,5 +1,6 @@
 #include "Collector.h"
 
+#include "format/ToyMeshes.h"
 #include "Ball.h"
 #include "app/Globals.h"
 #include "sound/SoundManager.h"
@@ -15,9 +16,6 @@ const s32 PointsPerBall = 25;
 const u32 CollectedMs = 8000;
 const u32 WrongColourExplosionMs = 4000;
 
-const c8* const SlotMeshes[SlotMax] = {"Data/Mesh/collector_slot_one.X", "Data/Mesh/collector_slot_two.X",
-                                       "Data/Mesh/collector_slot_three.X", "Data/Mesh/collector_slot_four.X",
-                                       "Data/Mesh/collector_slot_five.X"};
 
 const c8* const SlotTextures[6] = {"Data/Texture/slot-red.png",    "Data/Texture/slot-green.png",
                                    "Data/Texture/slot-blue.png",   "Data/Texture/slot-yellow.png",
@@ -56,7 +54,7 @@ bool Collector::create()
 {
     if (slotCount < 1 || slotCount > SlotMax)
         return false;
-    if (!createNodes("Data/Mesh/Collector.x", SlotMeshes[slotCount - 1], 0))
+    if (!createNodes(tolvar::toyMeshes(ToyCollector)->main, tolvar::CollectorSlotMeshes[slotCount - 1], 0))
         return false;
     createBodiesFromMesh();
     attachAddNode();

@@ -1,5 +1,6 @@
 #include "Destroyer.h"
 
+#include "format/ToyMeshes.h"
 #include "Ball.h"
 #include "extensions/EngineHandles.h"
 #include "Types.h"
@@ -35,8 +36,8 @@ bool Destroyer::createFromLevel(const tolvar::LevelToy& entry) { return create(e
 bool Destroyer::create(s32 orientation_)
 {
     orientation = orientation_;
-    return createNodes(orientation == OrientLeft ? "Data/Mesh/destroyer.x" : "Data/Mesh/destroyer_mirror.x", nullptr,
-                       0);
+    const tolvar::ToyMeshes* meshes = tolvar::toyMeshes(ToyDestroyer, 0, orientation);
+    return meshes && createNodes(meshes->main, meshes->add, 0);
 }
 
 bool Destroyer::passed(const Ball& ball) const

@@ -1,5 +1,6 @@
 #include "Detector.h"
 
+#include "format/ToyMeshes.h"
 #include "app/Globals.h"
 #include "extensions/CBeamNode.h"
 #include "level/LevelFile.h"
@@ -34,7 +35,7 @@ bool Detector::create(s32 beamOrientation)
 {
     orientation = beamOrientation;
     // The names are the other way round: "detector.x" is the one whose beam runs up and down.
-    if (!createNode(orientation == OrientVertical ? "Data/Mesh/detector.x" : "Data/Mesh/detector_vert.x", PickLinked))
+    if (!createNode(tolvar::toyMeshes(ToyDetector, 0, orientation)->main, PickLinked))
         return false;
     loadSound("Data/Sound/detect_beep.ogg");
     return true;

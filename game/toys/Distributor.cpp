@@ -1,5 +1,6 @@
 #include "Distributor.h"
 
+#include "format/ToyMeshes.h"
 #include "Ball.h"
 #include "app/Globals.h"
 #include "play/Physics.h"
@@ -36,7 +37,7 @@ Distributor::~Distributor()
 
 bool Distributor::create()
 {
-    if (!createNodes("Data/Mesh/distributor.x", "Data/Mesh/distributor_add.x", 0))
+    if (!createNodes(tolvar::toyMeshes(ToyDistributor)->main, tolvar::toyMeshes(ToyDistributor)->add, 0))
         return false;
     // The add node plays its release animation once each time it is rewound.
     addNode->setLoopMode(false);

@@ -1,5 +1,6 @@
 #include "Doper.h"
 
+#include "format/ToyMeshes.h"
 #include <btBulletDynamicsCommon.h>
 #include "Types.h"
 
@@ -36,7 +37,7 @@ Doper::Doper(const ToyContext& context)
 
 bool Doper::create()
 {
-    if (!createNodes("Data/Mesh/doper.x", "Data/Mesh/doper_add.x", 0))
+    if (!createNodes(tolvar::toyMeshes(ToyDoper)->main, tolvar::toyMeshes(ToyDoper)->add, 0))
         return false;
     restOnFirstFrame();
     listenTo(node);

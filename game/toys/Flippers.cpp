@@ -1,5 +1,6 @@
 #include "Flippers.h"
 
+#include "format/ToyMeshes.h"
 #include <btBulletDynamicsCommon.h>
 
 #include "level/LevelFile.h"
@@ -136,8 +137,8 @@ bool Separator::create(s32 kind_)
     kind = kind_;
     // Only the dual separator plays faster than its mesh.
     motion = kind == 0 ? &DualSeparatorMotion : &BlockSeparatorMotion;
-    return kind == 0 ? build("Data/Mesh/separator.x", "Data/Mesh/separator_add.x")
-                     : build("Data/Mesh/sepblock.x", "Data/Mesh/sepblock_add.x");
+    const tolvar::ToyMeshes* meshes = tolvar::toyMeshes(ToySeparator, kind);
+    return meshes && build(meshes->main, meshes->add);
 }
 
 bool Separator::createFromLevel(const tolvar::LevelToy& entry) { return create(entry.kind); }
@@ -150,11 +151,9 @@ Trap::Trap(const ToyContext& context)
 
 bool Trap::create(s32 orientation_)
 {
-    if (orientation_ == OrientLeft)
-        return build("Data/Mesh/Trap.x", "Data/Mesh/Trap_add.x");
-    if (orientation_ == OrientRight)
-        return build("Data/Mesh/trap_mirror.X", "Data/Mesh/trap_mirror_add.X");
-    return false;
+    // Only left and right: the table has no trap for any other orientation.
+    const tolvar::ToyMeshes* meshes = tolvar::toyMeshes(ToyTrap, 0, orientation_);
+    return meshes && build(meshes->main, meshes->add);
 }
 
 bool Trap::createFromLevel(const tolvar::LevelToy& entry) { return create(entry.orientation); }
@@ -167,8 +166,8 @@ Troy::Troy(const ToyContext& context)
 
 bool Troy::create(s32 orientation_)
 {
-    return orientation_ == OrientLeft ? build("Data/Mesh/troy_mirror.X", "Data/Mesh/troy_add.x")
-                                      : build("Data/Mesh/troy.X", "Data/Mesh/troy_add.x");
+    const tolvar::ToyMeshes* meshes = tolvar::toyMeshes(ToyTroy, 0, orientation_);
+    return meshes && build(meshes->main, meshes->add);
 }
 
 bool Troy::createFromLevel(const tolvar::LevelToy& entry) { return create(entry.orientation); }

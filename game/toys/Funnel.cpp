@@ -1,5 +1,6 @@
 #include "Funnel.h"
 
+#include "format/ToyMeshes.h"
 #include "Types.h"
 
 using namespace irr;
@@ -22,7 +23,7 @@ bool Funnel::createFromLevel(const tolvar::LevelToy&) { return create(); }
 
 bool Funnel::create()
 {
-    if (!createNodes("Data/Mesh/Funnel.x", nullptr, 0))
+    if (!createNodes(tolvar::toyMeshes(ToyFunnel)->main, tolvar::toyMeshes(ToyFunnel)->add, 0))
         return false;
     createBodiesFromMesh();
     return true;

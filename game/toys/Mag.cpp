@@ -1,5 +1,6 @@
 #include "Mag.h"
 
+#include "format/ToyMeshes.h"
 #include "Ball.h"
 #include "sound/SoundManager.h"
 #include "Types.h"
@@ -23,7 +24,7 @@ bool Mag::create()
 {
     // No bodies: the ball hangs at the hold point out of physics, and the
     // node's box is the reach.
-    if (!createNodes("Data/Mesh/mag.x", nullptr, 0))
+    if (!createNodes(tolvar::toyMeshes(ToyMag)->main, tolvar::toyMeshes(ToyMag)->add, 0))
         return false;
     sound = -1;
     if (context.sound && !context.sound->loadSound("Data/Sound/mag_zap.ogg", sound))

@@ -1,5 +1,6 @@
 #include "Painter.h"
 
+#include "format/ToyMeshes.h"
 #include "Ball.h"
 #include "Types.h"
 #include "extensions/EngineHandles.h"
@@ -55,7 +56,7 @@ bool Painter::createFromLevel(const tolvar::LevelToy& entry) { return create(ent
 
 bool Painter::create(s32 colour)
 {
-    if (!createNodes("Data/Mesh/painter.x", "Data/Mesh/painter_add.x", 0))
+    if (!createNodes(tolvar::toyMeshes(ToyPainter)->main, tolvar::toyMeshes(ToyPainter)->add, 0))
         return false;
     createBodiesFromMesh();
     attachAddNode();

@@ -1,16 +1,10 @@
 #include "Pinpoint.h"
 
+#include "format/ToyMeshes.h"
 #include "Types.h"
 #include "level/LevelFile.h"
 
 using namespace irr;
-
-namespace {
-
-const c8* const Meshes[2][2] = {{"Data/Mesh/pinpoint.x", "Data/Mesh/pinpoint_add.x"},
-                                {"Data/Mesh/pinpoint_mirror.X", "Data/Mesh/pinpoint_mirror_add.X"}};
-
-}  // namespace
 
 Pinpoint::Pinpoint(const ToyContext& context)
     : Toy(context)
@@ -26,9 +20,9 @@ bool Pinpoint::createFromLevel(const tolvar::LevelToy& entry) { return create(en
 
 bool Pinpoint::create(s32 side)
 {
-    if (side != OrientLeft && side != OrientRight)
-        return false;
-    if (!createNodes(Meshes[side][0], Meshes[side][1], 0))
+    // Only left and right: the table has no pinpoint for any other side.
+    const tolvar::ToyMeshes* meshes = tolvar::toyMeshes(ToyPinpoint, 0, side);
+    if (!meshes || !createNodes(meshes->main, meshes->add, 0))
         return false;
     orientation = side;
     restOnFirstFrame();

@@ -1,5 +1,6 @@
 #include "SignalMachines.h"
 
+#include "format/ToyMeshes.h"
 #include <cmath>
 #include <btBulletDynamicsCommon.h>
 
@@ -17,16 +18,6 @@ namespace {
 const s32 CycleFrames = 100;
 const f32 RounderDecorationSpeed = 15.f;
 
-struct MillMeshes {
-    const c8* main;
-    const c8* add;
-};
-
-// By kind (up, skew), then left and mirrored.
-const MillMeshes MillTable[2][2] = {
-    {{"Data/Mesh/millup.x", "Data/Mesh/millup_add.x"}, {"Data/Mesh/millup_mirror.x", "Data/Mesh/millup_mirror_add.x"}},
-    {{"Data/Mesh/Mill.x", "Data/Mesh/Mill_add.x"}, {"Data/Mesh/Mill_mirror.x", "Data/Mesh/Mill_mirror_add.x"}},
-};
 // The last frame of one turn, by kind.
 const s32 MillLastFrame[2] = {200, 100};
 // Mesh buffers frame, guide, wheel: the wheel's body.
@@ -81,9 +72,8 @@ Blocker::Blocker(const ToyContext& context)
 
 bool Blocker::create(s32 orientation_)
 {
-    const bool left = orientation_ == OrientLeft;
-    if (!build(left ? "Data/Mesh/blocker.X" : "Data/Mesh/blocker_mirror.X",
-               left ? "Data/Mesh/blocker_add.x" : "Data/Mesh/blocker_mirror_add.x", "Data/Sound/machine_one.ogg"))
+    const tolvar::ToyMeshes* meshes = tolvar::toyMeshes(ToyBlocker, 0, orientation_);
+    if (!meshes || !build(meshes->main, meshes->add, "Data/Sound/machine_one.ogg"))
         return false;
     addNode->setLoopMode(false);
     addNode->setFrameLoop(0, 0);
@@ -109,7 +99,8 @@ Rounder::Rounder(const ToyContext& context)
 
 bool Rounder::create()
 {
-    if (!build("Data/Mesh/rounder.X", "Data/Mesh/rounder_add.x", "Data/Sound/machine_four.ogg"))
+    const tolvar::ToyMeshes* meshes = tolvar::toyMeshes(ToyRounder);
+    if (!meshes || !build(meshes->main, meshes->add, "Data/Sound/machine_four.ogg"))
         return false;
     addNode->setAnimationSpeed(RounderDecorationSpeed);
     return true;
@@ -154,8 +145,8 @@ bool Mill::create(s32 kind_, s32 orientation_)
     if (kind_ != 0 && kind_ != 1)
         return false;
     kind = kind_;
-    const MillMeshes& meshes = MillTable[kind][orientation_ == OrientLeft ? 0 : 1];
-    if (!createNodes(meshes.main, meshes.add, 0))
+    const tolvar::ToyMeshes* meshes = tolvar::toyMeshes(ToyMill, kind, orientation_);
+    if (!meshes || !createNodes(meshes->main, meshes->add, 0))
         return false;
     orientation = orientation_;
     // No loop is set: both nodes play their whole animation, turned on by update().

@@ -1,5 +1,6 @@
 #include "Switch.h"
 
+#include "format/ToyMeshes.h"
 #include "Types.h"
 
 using namespace irr;
@@ -20,7 +21,7 @@ Switch::Switch(const ToyContext& toyContext)
 
 bool Switch::create()
 {
-    if (!createNode("Data/Mesh/Switch.x", PickClickable | PickLinked))
+    if (!createNode(tolvar::toyMeshes(ToySwitch)->main, PickClickable | PickLinked))
         return false;
     listenTo(node);
     node->setLoopMode(false);

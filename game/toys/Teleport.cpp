@@ -1,5 +1,6 @@
 #include "Teleport.h"
 
+#include "format/ToyMeshes.h"
 #include "Types.h"
 
 Teleport::Teleport(const ToyContext& context)
@@ -9,4 +10,4 @@ Teleport::Teleport(const ToyContext& context)
     followAnimation = 0;
 }
 
-bool Teleport::create() { return createNodes("Data/Mesh/teleport_out.X", nullptr, 0); }
+bool Teleport::create() { return createNodes(tolvar::toyMeshes(ToyTeleport)->main, tolvar::toyMeshes(ToyTeleport)->add, 0); }

@@ -1,5 +1,6 @@
 #include "TeleportGate.h"
 
+#include "format/ToyMeshes.h"
 #include "Ball.h"
 #include "Types.h"
 #include "app/Globals.h"
@@ -36,7 +37,7 @@ TeleportGate::~TeleportGate()
 
 bool TeleportGate::create()
 {
-    if (!createNodes("Data/Mesh/teleport_in.X", nullptr, PickLinked))
+    if (!createNodes(tolvar::toyMeshes(ToyTeleportGate)->main, tolvar::toyMeshes(ToyTeleportGate)->add, PickLinked))
         return false;
     if (context.sound && !context.sound->loadSound("Data/Sound/teleport.ogg", sound))
         sound = -1;

@@ -21,6 +21,7 @@
 #include "editor/gui/EditorGui.h"
 #include "editor/toys/Toy.h"
 #include "editor/toys/ToyManager.h"
+#include "format/ToyMeshes.h"
 #include "level/LevelFile.h"
 
 using namespace irr;
@@ -44,6 +45,8 @@ std::string describe(const tolvar::LevelSceneItem& item)
         s << "area " << a->width << " " << a->height;
     else if (auto* l = std::get_if<tolvar::LevelLand>(&item))
         s << "land " << l->x << " " << l->y;
+    else if (auto* c = std::get_if<tolvar::LevelCloud>(&item))
+        s << "cloud " << c->texture;
     return s.str();
 }
 
@@ -108,6 +111,73 @@ std::map<int, PlayedToy> toysOfReport(const std::string& report)
     return toys;
 }
 
+// What the game plays of a description: the toys it makes (a trap of
+// another orientation than left or right, or a collector with no coloured
+// slot, it leaves out, with their subtoys), each with the orientation it
+// plays as.
+tolvar::LevelToy playedToy(const tolvar::LevelToy& toy)
+{
+    tolvar::LevelToy played = toy;
+    played.orientation = tolvar::playedOrientation(*tolvar::toyKindOf(toy.type), toy.orientation);
+    played.line = 0;
+    played.subtoys.clear();
+    for (const tolvar::LevelToy& sub : toy.subtoys)
+        played.subtoys.push_back(playedToy(sub));
+    return played;
+}
+
+bool gameMakes(const tolvar::LevelToy& toy)
+{
+    if (!tolvar::toyMeshes(toy.type, toy.kind, toy.orientation))
+        return false;
+    if (toy.type != ToyCollector)
+        return true;
+    for (int slot : toy.slots)
+        if (slot >= BallRed && slot <= BallWhite)
+            return true;
+    return false;
+}
+
+tolvar::LevelDescription played(const tolvar::LevelDescription& level)
+{
+    tolvar::LevelDescription out;
+    out.scene = level.scene;
+    for (const tolvar::LevelToy& toy : level.toys) {
+        if (!gameMakes(toy))
+            continue;
+        tolvar::LevelToy kept = playedToy(toy);
+        kept.subtoys.clear();
+        for (const tolvar::LevelToy& sub : toy.subtoys)
+            if (gameMakes(sub))
+                kept.subtoys.push_back(playedToy(sub));
+        out.toys.push_back(kept);
+    }
+    return out;
+}
+
+// The toys the level runner played, in the order the game made them: each
+// kind and the place in that order of the toy it is linked to (-1: none).
+std::vector<std::pair<std::string, int>> playedOrder(const std::string& report)
+{
+    const std::map<int, PlayedToy> toys = toysOfReport(report);
+    std::map<int, int> place;
+    for (const auto& [id, toy] : toys)
+        place[id] = static_cast<int>(place.size());
+    std::vector<std::pair<std::string, int>> order;
+    for (const auto& [id, toy] : toys)
+        order.emplace_back(toy.kind, place.count(toy.linked) ? place[toy.linked] : -1);
+    return order;
+}
+
+std::string runLevel(const std::string& level, const std::string& script)
+{
+    int code = 0;
+    const std::string report = runCommand(std::string(TOLVAR_RUNNER_BINARY) + " --level " + level + " --script " +
+                                          script + " --expect nowin", code);
+    EXPECT_EQ(code, 0) << report;
+    return report;
+}
+
 class GameContract : public ::testing::Test {
 protected:
     // What the game reads from `source`, and from the editor's copy of it.
@@ -145,6 +215,70 @@ TEST_F(GameContract, EveryKindTheEditorWritesIsReadByTheGameAsTheEditorMeantIt)
     readBoth(scratch.file("every.xml"), original, copy);
     EXPECT_EQ(original.toys.size(), 76u);
     expectSameLevel(original, copy);
+}
+
+// Files the editor did not write: what the author leaves alone is written
+// back as the game reads it, so the game plays the saved file as the one
+// that was opened.
+struct CornerCase {
+    const char* what;
+    const char* scene;
+    const char* toys;
+};
+
+const CornerCase CornerCases[] = {
+    {"clocks of a fractional duration", "",
+     "<blocker x='1'><clock x='2' y='1' duration='7.5'/></blocker><mag><clock duration='0.1'/></mag>"
+     "<trap x='-4' orientation='right'><clock duration='3599.75'/></trap><rounder><clock duration='2.5e1'/></rounder>"},
+    {"orientation words other than left and right",
+     "",
+     "<track orientation='horizontal'/><track type='tracklong' orientation='Right'/><join type='edge' orientation='up'/>"
+     "<join type='back' orientation=''/><mill orientation='vertical'/><mill type='skew' orientation='horizontal'/>"
+     "<trap orientation='horizontal'><clock/></trap><trap orientation='RIGHT'/><rounder orientation='up'/>"
+     "<blocker orientation='horizontal'/><destroyer orientation='down'/><troy orientation='vertical'/>"
+     "<pinpoint orientation='horizontal'/><pinpoint orientation='left '/>"
+     "<mag><detector orientation='left'/><detector orientation='right'/><detector orientation='Vertical'/>"
+     "<detector orientation='horizontal'/><detector/></mag>"},
+    {"unknown shape and colour words",
+     "",
+     "<track type='TrackLong'/><join type='mirror2'/><separator type='Block'/><mill type='up '/>"
+     "<painter type='purple'/><distributor type='Red' ball='3'/><collector slot1='green' slot2='pink'/>"
+     "<collector slot1='none' slot2='unknown' slot3='' slot4='grey' slot5='RED'/>"},
+    {"repeated scene items",
+     "<background file='Data/Texture/first.png'/><area width='3' height='4'/><water file='Data/Texture/w1.png'/>"
+     "<land x='1' y='2'/><balloon text='hi'/><background file='Data/Texture/second.png'/>"
+     "<water file='Data/Texture/w2.png'/><area width='30.5' height='40'/><cloud file='Data/Texture/c.png'/>"
+     "<cloud file='Data/Texture/d.png'/>",
+     "<funnel/>"},
+    {"a gate in toys other than a teleport", "",
+     "<trap x='5'><gate x='3' y='1'/></trap><mag><gate/><clock/></mag><teleport><gate x='-1'/><gate x='-2'/></teleport>"
+     "<painter type='blue'><gate/><switch/></painter>"},
+    {"subtoys where they do not belong", "",
+     "<clock/><gate/><funnel><clock/></funnel><mag><funnel/><clock><switch/></clock></mag><pinpoint><switch/></pinpoint>"},
+    {"comments among the elements", "<!-- sky --><land x='2'/>",
+     "<!-- first --><trap><!-- held --><clock duration='4'/></trap>"},
+};
+
+TEST_F(GameContract, FilesWrittenByHandPlayTheSameAfterTheEditorSavesThem)
+{
+    const std::string script = scratch.file("look.script");
+    writeFile(script, "wait 200\nsettle 200\n");
+    for (const CornerCase& c : CornerCases) {
+        SCOPED_TRACE(c.what);
+        const std::string source = scratch.file("corner.xml");
+        writeFile(source, std::string("<level><scene>") + c.scene + "</scene><toys>" + c.toys + "</toys>" +
+                              "<toys><!-- a second section --><funnel x='9'/></toys></level>");
+        tolvar::LevelDescription original, copy;
+        ASSERT_TRUE(tolvar::readLevelFile(source, original, tolvar::quietLog()));
+        ASSERT_TRUE(editor::stateManager->loadLevel(source));
+        const std::string written = scratch.file("corner_written.xml");
+        ASSERT_TRUE(editor::stateManager->saveLevel(written));
+        ASSERT_TRUE(tolvar::readLevelFile(written, copy, tolvar::quietLog()));
+        expectSameLevel(played(original), copy);
+        // The game itself: the same toys made in the same order, each
+        // subtoy linked to the same toy.
+        EXPECT_EQ(playedOrder(runLevel(written, script)), playedOrder(runLevel(source, script)));
+    }
 }
 
 TEST_F(GameContract, TheEditorRefusesWhatTheGameWouldLeaveOut)

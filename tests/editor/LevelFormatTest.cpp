@@ -137,17 +137,20 @@ TEST_F(LevelFormat, UnknownNamesAndUnusableValuesAreReportedInOneMessageAndTheRe
     // One funnel, the full distributor, the mill, the track, the blocker
     // and the clock the game would play.
     EXPECT_EQ(editorSession.toyCount(), 6);
-    EXPECT_EQ(editorSession.toy(5)->duration, 7) << "whole seconds";
+    EXPECT_FLOAT_EQ(editorSession.toy(5)->duration, 7.5f) << "the seconds the game plays";
     const std::vector<std::wstring> errors = editorSession.errors();
     ASSERT_EQ(errors.size(), 1u) << "one message for the whole file";
     const std::wstring& message = errors[0];
-    EXPECT_NE(message.find(L"wheel: not a toy (3 times)"), std::wstring::npos) << message;
-    EXPECT_NE(message.find(L"funnel: x is not a usable number (2 times)"), std::wstring::npos) << message;
-    EXPECT_NE(message.find(L"funnel: y is not a usable number"), std::wstring::npos) << message;
-    EXPECT_NE(message.find(L"distributor: ball must be a count from 0 to 100"), std::wstring::npos) << message;
-    EXPECT_NE(message.find(L"clock: a subtoy outside any toy"), std::wstring::npos) << message;
-    EXPECT_NE(message.find(L"switch inside track"), std::wstring::npos) << message;
-    EXPECT_NE(message.find(L"clock: duration must be whole seconds from 1 to 3600"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"skipped <wheel>: not a toy (line 1, 3 times)"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"skipped <funnel>: x=\"nan\" is not a usable number"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"skipped <funnel>: x=\"20000\" is not a usable number"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"skipped <funnel>: y=\"inf\" is not a usable number"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"skipped <distributor>: ball=\"101\" is out of range 0..100"), std::wstring::npos)
+        << message;
+    EXPECT_NE(message.find(L"skipped <clock>: a subtoy belongs inside its toy"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"skipped <switch>: <track> holds no subtoys"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"skipped <clock>: duration \"-3\" must be above 0"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"<track> type=\"TrackLong\" is unknown"), std::wstring::npos) << message;
     EXPECT_EQ(message.find(L"mill"), std::wstring::npos) << message;
 
     // Words in other letter case are unknown words: the defaults.
@@ -213,11 +216,23 @@ TEST_F(LevelFormat, AFileThatCannotBeOpenedLeavesTheLevelAsItWas)
         editorSession.recorder->shown.clear();
         writeFile(scratch.file("damaged.xml"), damaged);
         EXPECT_FALSE(open(scratch.file("damaged.xml")));
-        EXPECT_EQ(editorSession.errors(), std::vector<std::wstring>{L"Cannot open level file"});
+        ASSERT_EQ(editorSession.errors().size(), 1u);
+        EXPECT_EQ(editorSession.errors()[0].rfind(L"Cannot open level file\nnot a level: ", 0), 0u)
+            << std::string(editorSession.errors()[0].begin(), editorSession.errors()[0].end());
         EXPECT_EQ(editor::levelText(), before);
     }
-    EXPECT_FALSE(open(scratch.file("missing.xml")));
-    EXPECT_FALSE(open(scratch.path));   // a folder
+    // The second line says why, beginning with the reason's few words.
+    const struct {
+        std::string path;
+        const wchar_t* reason;
+    } refused[] = {{scratch.file("missing.xml"), L"not found"}, {scratch.path, L"not a level"}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.path);
+        editorSession.recorder->shown.clear();
+        EXPECT_FALSE(open(r.path));
+        ASSERT_EQ(editorSession.errors().size(), 1u);
+        EXPECT_EQ(editorSession.errors()[0].rfind(L"Cannot open level file\n" + std::wstring(r.reason) + L": ", 0), 0u);
+    }
     EXPECT_EQ(editor::levelText(), before);
     EXPECT_EQ(editor::stateManager->levelPath, scratch.file("in.xml"));
 }
@@ -236,10 +251,42 @@ TEST_F(LevelFormat, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile)
     EXPECT_EQ(readFile(path), "old contents");
     // A folder that does not exist.
     EXPECT_FALSE(save(scratch.file("no/such/folder/level.xml")));
-    EXPECT_EQ(editorSession.errors(), (std::vector<std::wstring>{L"Cannot save level file", L"Cannot save level file"}));
+    EXPECT_EQ(editorSession.errors(), (std::vector<std::wstring>{L"Cannot save level file\ndisk full",
+                                                                  L"Cannot save level file\nfolder not found"}));
     EXPECT_EQ(editor::stateManager->levelPath, scratch.file("in.xml"));
     // No temporary file is left behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path), std::filesystem::directory_iterator()), 2);
+}
+
+// What the game refuses at its level limits the editor does not open: the
+// level it has stays, and the author is told why.
+TEST_F(LevelFormat, ALevelBeyondTheGamesLimitsIsRefusedWithTheReason)
+{
+    ASSERT_TRUE(openText("<level><toys><funnel x=\"4\"/></toys></level>"));
+    const std::string before = editor::levelText();
+    std::string huge = "<level><scene/><toys>";
+    for (int i = 0; i <= tolvar::MaxToysPerLevel; ++i)
+        huge += "<track x=\"" + std::to_string(i % 100) + "\"/>";
+    writeFile(scratch.file("huge.xml"), huge + "</toys></level>");
+    EXPECT_FALSE(open(scratch.file("huge.xml")));
+    ASSERT_EQ(editorSession.errors().size(), 1u);
+    const std::wstring message = editorSession.errors()[0];
+    EXPECT_EQ(message.rfind(L"Cannot open level file\ntoo large: " + std::to_wstring(tolvar::MaxToysPerLevel + 1)
+                                + L" toys", 0), 0u)
+        << std::string(message.begin(), message.end());
+    EXPECT_EQ(editor::levelText(), before);
+    EXPECT_EQ(editorSession.toyCount(), 1);
+}
+
+TEST_F(LevelFormat, ASaveOverAReadOnlyFileSaysSo)
+{
+    ASSERT_TRUE(openText("<level><toys><funnel/></toys></level>"));
+    const std::string path = scratch.file("kept.xml");
+    writeFile(path, "old contents");
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    EXPECT_FALSE(save(path));
+    EXPECT_EQ(editorSession.errors(), std::vector<std::wstring>{L"Cannot save level file\nread-only"});
+    EXPECT_EQ(readFile(path), "old contents");
 }
 
 TEST_F(LevelFormat, PathsKeepTheirBytesWhateverTheirLength)

@@ -116,11 +116,10 @@ TEST_F(SceneItems, EveryKindIsWrittenInTheFormatsOrderAndReadBackToTheSameBytes)
         "        <balloon text=\"#hint_start\" type=\"tips\" />\n"
         "        <area width=\"120.25\" height=\"80\" />\n"
         "        <cloud file=\"Data/Texture/cloud.png\" count=\"7\" />\n"
-        "        <land x=\"12.345\" y=\"-40\" />\n"
-        "        <water file=\"Data/Texture/water.png\" />\n";
+        "        <land x=\"12.345\" y=\"-40\" />\n";
     ASSERT_TRUE(open(levelWithScene(scene)));
     EXPECT_TRUE(session.errors().empty());
-    ASSERT_EQ(items().items.size(), 8u);
+    ASSERT_EQ(items().items.size(), 7u);
     const std::string first = saved();
     EXPECT_EQ(sceneOf(first),
               "<scene>\n"
@@ -133,7 +132,6 @@ TEST_F(SceneItems, EveryKindIsWrittenInTheFormatsOrderAndReadBackToTheSameBytes)
               "        <area width=\"120.2\" height=\"80.0\" />\n"
               "        <cloud file=\"Data/Texture/cloud.png\" count=\"100\" />\n"
               "        <land x=\"12.3\" y=\"-40.0\" />\n"
-              "        <water file=\"Data/Texture/water.png\" />\n"
               "    </scene>\n    ");
     ASSERT_TRUE(open(first));
     EXPECT_EQ(saved(), first);

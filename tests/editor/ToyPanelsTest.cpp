@@ -234,10 +234,10 @@ TEST_F(ToyPanels, AClockTakesOnlyTheDurationsTheGamePlays)
     const struct {
         const wchar_t* text;
         bool taken;
-        s32 duration;
-    } cases[] = {{L"12", true, 12},   {L"2.5", true, 2},   {L"-3", false, 2}, {L"-", false, 2},
-                 {L"0", false, 2},    {L"", false, 2},     {L"3600", true, 3600}, {L"3601", false, 3600},
-                 {L"99999999999", false, 3600}, {L"1", true, 1}};
+        f32 duration;
+    } cases[] = {{L"12", true, 12},   {L"2.5", true, 2.5f}, {L"-3", false, 2.5f}, {L"-", false, 2.5f},
+                 {L"0", false, 2.5f}, {L"", false, 2.5f},   {L"abc", false, 2.5f}, {L"3600", true, 3600},
+                 {L"3601", false, 3600}, {L"99999999999", false, 3600}, {L"0.25", true, 0.25f}, {L"1", true, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text, c.text + wcslen(c.text)));
         type(clock->durationEdit, c.text);
@@ -246,6 +246,11 @@ TEST_F(ToyPanels, AClockTakesOnlyTheDurationsTheGamePlays)
         EXPECT_EQ(clock->durationEdit->isOverrideColorEnabled(), !c.taken);
     }
     EXPECT_NE(editor::levelText().find("duration=\"1\""), std::string::npos);
+    // A part of a second is written as typed, and shown so.
+    type(clock->durationEdit, L"7.5");
+    EXPECT_NE(editor::levelText().find("duration=\"7.5\""), std::string::npos);
+    clock->refreshPanel();
+    EXPECT_STREQ(clock->durationEdit->getText(), L"7.5");
 }
 
 }  // namespace

@@ -36,7 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(level.scene.empty() && level.toys.empty());
         return 0;
     }
-    check(lines == static_cast<size_t>(level.skipped + level.notes));
+    // One line per thing left out, up to the cap, and one more that counts the rest.
+    const size_t problems = static_cast<size_t>(level.skipped + level.notes);
+    const size_t cap = static_cast<size_t>(tolvar::MaxLinesPerFile);
+    check(lines == (problems > cap ? cap + 1 : problems));
+    check(level.problems.size() == (problems > cap ? cap : problems));
     for (const tolvar::LevelSceneItem& item : level.scene) {
         if (const auto* b = std::get_if<tolvar::LevelBalloon>(&item))
             check(inBounds(b->x) && inBounds(b->y) && b->text.size() <= tolvar::MaxBalloonTextBytes

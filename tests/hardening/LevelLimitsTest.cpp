@@ -58,4 +58,20 @@ TEST(LevelLimits, ALevelBeyondTheLimitsIsRefusedWithOneLine)
     }
 }
 
+// Every element of a level refused for its size would have had a line of
+// its own; the file writes the one line that says why.
+TEST(LevelLimits, ARefusedLevelWritesOneLineHoweverManyElementsItHas)
+{
+    std::string text = "<level><scene/><toys>";
+    for (int i = 0; i <= tolvar::MaxToysPerLevel * 5; ++i)
+        text += "<track type=\"TrackSmall\"/>";
+    text += "</toys></level>";
+    std::vector<std::string> lines;
+    tolvar::LevelDescription level;
+    EXPECT_FALSE(tolvar::readLevelText(text, level, [&](const std::string& line) { lines.push_back(line); }));
+    EXPECT_EQ(tolvar::LevelRefusal::TooLarge, level.refusal);
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_NE(std::string::npos, lines[0].find("more than a level may hold")) << lines[0];
+}
+
 }  // namespace

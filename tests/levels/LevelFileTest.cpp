@@ -86,11 +86,14 @@ const LevelCase levelCases[] = {
     // Scene items.
     {"each scene item once", level("<background file='Data/Texture/sky.png'/><water file='Data/Texture/w.png'/>"
                                    "<balloon/><area/><land/><cloud file='c.png' count='100'/>", ""),
-     true, 5, 0, 0, 0, 0},
+     true, 6, 0, 0, 0, 0},
+    {"cloud outside the game folder", level("<cloud file='/etc/passwd'/>", ""), true, 0, 0, 0, 1, 0},
     {"unknown scene item", level("<sun/>", ""), true, 0, 0, 0, 1, 0},
-    {"second background", level("<background/><background/>", ""), true, 1, 0, 0, 1, 0},
-    {"second water", level("<water/><water/>", ""), true, 1, 0, 0, 1, 0},
-    {"second area", level("<area/><area width='5'/>", ""), true, 1, 0, 0, 1, 0},
+    // A later sky, water or area replaces the earlier one, with a note.
+    {"second background", level("<background/><background/>", ""), true, 1, 0, 0, 0, 1},
+    {"second water", level("<water/><water/>", ""), true, 1, 0, 0, 0, 1},
+    {"second area", level("<area/><area width='5'/>", ""), true, 1, 0, 0, 0, 1},
+    {"second area unusable keeps the first", level("<area/><area width='-5'/>", ""), true, 1, 0, 0, 1, 0},
     {"several lands and balloons", level("<land/><land/><balloon/><balloon/>", ""), true, 4, 0, 0, 0, 0},
     {"text in scene", level("sky", ""), true, 0, 0, 0, 1, 0},
     {"balloon x NaN", level("<balloon x='nan'/>", ""), true, 0, 0, 0, 1, 0},
@@ -263,6 +266,31 @@ TEST(LevelFile, SceneItemsKeepDocumentOrder)
     EXPECT_TRUE(std::holds_alternative<LevelLand>(r.level.scene[3]));
 }
 
+TEST(LevelFile, ALaterSkyWaterOrAreaReplacesTheEarlierWhereItStands)
+{
+    Read r = read(level("<background file='Data/Texture/a.png'/><land/><area width='3'/><water/>"
+                        "<background file='Data/Texture/b.png'/><area width='7'/>", ""));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(4u, r.level.scene.size());
+    EXPECT_TRUE(std::holds_alternative<LevelLand>(r.level.scene[0]));
+    EXPECT_TRUE(std::holds_alternative<LevelWater>(r.level.scene[1]));
+    EXPECT_EQ("Data/Texture/b.png", std::get<LevelBackground>(r.level.scene[2]).texture);
+    EXPECT_FLOAT_EQ(7.0f, std::get<LevelArea>(r.level.scene[3]).width);
+}
+
+TEST(LevelFile, OneFileWritesABoundedNumberOfLines)
+{
+    std::string toys;
+    for (int i = 0; i < 3 * MaxLinesPerFile; ++i)
+        toys += "<wheel/>";
+    Read r = read(level("", toys + "<funnel/>"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(3 * MaxLinesPerFile, r.level.skipped) << "every one is counted";
+    EXPECT_EQ(static_cast<size_t>(MaxLinesPerFile), r.level.problems.size());
+    ASSERT_EQ(static_cast<size_t>(MaxLinesPerFile + 1), r.lines.size());
+    EXPECT_NE(std::string::npos, r.lines.back().find(std::to_string(2 * MaxLinesPerFile) + " more")) << r.lines.back();
+}
+
 TEST(LevelFile, OverlongBalloonTextKeepsTheFirst255Bytes)
 {
     std::string text(1000, 'x');
@@ -301,4 +329,6 @@ TEST(LevelFile, MissingFileFails)
     int lines = 0;
     EXPECT_FALSE(readLevelFile("/nonexistent/level.xml", level, [&](const std::string&) { ++lines; }));
     EXPECT_EQ(1, lines);
+    EXPECT_EQ(LevelRefusal::NotFound, level.refusal);
+    EXPECT_STREQ("not found", refusalWords(level.refusal));
 }

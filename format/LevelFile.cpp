@@ -1,7 +1,8 @@
-#include "level/LevelFile.h"
+#include "format/LevelFile.h"
 
 #include <cmath>
 #include <cstring>
+#include <sys/stat.h>
 #include "format/NumberText.h"
 #include "format/XmlLoad.h"
 
@@ -23,11 +24,12 @@ std::string quoted(const char* text)
     return out + "\"";
 }
 
-// Shared by the readers of one file: the log and the counts.
+// Shared by the readers of one file: the lines and the counts. The lines
+// are kept until the whole file is read: a file refused for its size then
+// writes one line, not one per element.
 class Reader {
 public:
-    Reader(LevelDescription& level, const LogSink& log, const std::string& source)
-        : level(level), log(log), source(source) {}
+    explicit Reader(LevelDescription& level) : level(level) {}
 
     void skip(const TiXmlNode& node, const std::string& why)
     {
@@ -60,12 +62,9 @@ public:
 private:
     void report(const std::string& line, int row)
     {
-        if (log)
-            log(source + ":" + std::to_string(row) + ": " + line);
+        if (level.problems.size() < static_cast<size_t>(MaxLinesPerFile))
+            level.problems.push_back(LevelProblem{row, line});
     }
-
-    const LogSink& log;
-    const std::string& source;
 };
 
 // Reads the attributes of one element; the first value that cannot be used
@@ -163,13 +162,19 @@ private:
     std::string problem;
 };
 
+// A level has one sky, one water and one camera area: a later element
+// replaces the earlier one, as the game builds them in turn.
 template <typename Item>
-bool sceneHas(const LevelDescription& level)
+void replaceEarlier(Reader& reader, const TiXmlElement& e)
 {
-    for (const LevelSceneItem& item : level.scene)
-        if (std::holds_alternative<Item>(item))
-            return true;
-    return false;
+    std::vector<LevelSceneItem>& scene = reader.level.scene;
+    for (auto it = scene.begin(); it != scene.end(); ++it) {
+        if (std::holds_alternative<Item>(*it)) {
+            scene.erase(it);
+            reader.note(e, "replaces the one before it");
+            return;
+        }
+    }
 }
 
 void readSceneItem(Reader& reader, const TiXmlElement& e)
@@ -177,18 +182,12 @@ void readSceneItem(Reader& reader, const TiXmlElement& e)
     const std::string name = e.Value();
     Attributes a(reader, e);
     LevelSceneItem item;
-    if (name == names::Background || name == names::Water) {
-        bool second = name == names::Background ? sceneHas<LevelBackground>(reader.level)
-                                           : sceneHas<LevelWater>(reader.level);
-        if (second) {
-            reader.skip(e, "the level already has one");
-            return;
-        }
-        std::string texture = a.texturePath();
-        if (name == names::Background)
-            item = LevelBackground{texture};
-        else
-            item = LevelWater{texture};
+    if (name == names::Background) {
+        item = LevelBackground{a.texturePath()};
+    } else if (name == names::Water) {
+        item = LevelWater{a.texturePath()};
+    } else if (name == names::Cloud) {
+        item = LevelCloud{a.texturePath()};
     } else if (name == names::Balloon) {
         LevelBalloon b;
         b.start = a.integer(names::Start, 0, 0, MaxBalloonSeconds);
@@ -201,10 +200,6 @@ void readSceneItem(Reader& reader, const TiXmlElement& e)
         b.kind = a.word(names::Type, BalloonWords);
         item = b;
     } else if (name == names::Area) {
-        if (sceneHas<LevelArea>(reader.level)) {
-            reader.skip(e, "the level already has one");
-            return;
-        }
         LevelArea area;
         area.width = a.decimal(names::Width, 1.0f, 0.0f);
         area.height = a.decimal(names::Height, 1.0f, 0.0f);
@@ -214,8 +209,6 @@ void readSceneItem(Reader& reader, const TiXmlElement& e)
         land.x = a.decimal(names::X, 0.0f);
         land.y = a.decimal(names::Y, 0.0f);
         item = land;
-    } else if (name == names::Cloud) {
-        return;  // the game draws no clouds
     } else {
         reader.skip(e, "not a scene item");
         return;
@@ -224,6 +217,12 @@ void readSceneItem(Reader& reader, const TiXmlElement& e)
         reader.skip(e, a.why());
         return;
     }
+    if (std::holds_alternative<LevelBackground>(item))
+        replaceEarlier<LevelBackground>(reader, e);
+    else if (std::holds_alternative<LevelWater>(item))
+        replaceEarlier<LevelWater>(reader, e);
+    else if (std::holds_alternative<LevelArea>(item))
+        replaceEarlier<LevelArea>(reader, e);
     reader.level.scene.push_back(item);
 }
 
@@ -276,6 +275,7 @@ void readSubtoys(Reader& reader, const TiXmlElement& parent, LevelToy& toy)
         }
         Attributes a(reader, e);
         LevelToy sub;
+        sub.line = e.Row();
         readAttributes(*kind, a, sub);
         if (kind->readsAttribute(ReadsDuration) && a.ok()
             && !(sub.duration > 0.0f && sub.duration <= MaxClockSeconds)) {
@@ -302,6 +302,7 @@ void readToy(Reader& reader, const TiXmlElement& e)
     }
     Attributes a(reader, e);
     LevelToy toy;
+    toy.line = e.Row();
     readAttributes(*kind, a, toy);
     if (!a.ok()) {
         reader.skip(e, a.why() + (e.FirstChildElement() ? " (with what it holds)" : ""));
@@ -321,17 +322,13 @@ void readToys(Reader& reader, const TiXmlElement& toys)
             readToy(reader, *node->ToElement());
 }
 
-bool readLevelDocument(const TiXmlDocument& doc, LevelDescription& level, const LogSink& log,
-                       const std::string& source)
+// The sections of the document's level, in document order. False when the
+// document has no `level` element.
+bool readSections(const TiXmlDocument& doc, Reader& reader)
 {
-    level = LevelDescription();
-    Reader reader(level, log, source);
     const TiXmlElement* root = doc.FirstChildElement(names::Level);
-    if (!root) {
-        if (log)
-            log(source + ": no <level> element");
+    if (!root)
         return false;
-    }
     for (const TiXmlNode* node = root->FirstChild(); node; node = node->NextSibling()) {
         if (!reader.isElementToRead(*node))
             continue;
@@ -348,6 +345,17 @@ bool readLevelDocument(const TiXmlDocument& doc, LevelDescription& level, const 
 
 }  // namespace
 
+const char* refusalWords(LevelRefusal refusal)
+{
+    switch (refusal) {
+    case LevelRefusal::None: return "";
+    case LevelRefusal::NotFound: return "not found";
+    case LevelRefusal::NotALevel: return "not a level";
+    case LevelRefusal::TooLarge: return "too large";
+    }
+    return "";
+}
+
 bool mayHoldSubtoys(ToyType type)
 {
     const ToyKind* kind = toyKindOf(type);
@@ -356,7 +364,19 @@ bool mayHoldSubtoys(ToyType type)
 
 namespace {
 
-bool withinLimits(LevelDescription& level, const LogSink& log, const std::string& source)
+bool refuse(LevelDescription& level, LevelRefusal refusal, const std::string& why, const LogSink& log,
+            const std::string& source)
+{
+    level = LevelDescription();
+    level.refusal = refusal;
+    level.why = why;
+    if (log)
+        log(source + ": " + why);
+    return false;
+}
+
+// The toys and balls of the level, beyond which it is refused as a whole.
+std::string overLimits(const LevelDescription& level)
 {
     long toys = 0;
     long balls = 0;
@@ -366,45 +386,55 @@ bool withinLimits(LevelDescription& level, const LogSink& log, const std::string
             balls += toy.ballCount;
     }
     if (toys <= MaxToysPerLevel && balls <= MaxBallsPerLevel)
-        return true;
-    if (log)
-        log(source + ": " + std::to_string(toys) + " toys and " + std::to_string(balls)
-            + " balls, more than a level may hold (" + std::to_string(MaxToysPerLevel) + " toys, "
-            + std::to_string(MaxBallsPerLevel) + " balls)");
-    level = LevelDescription();
-    return false;
+        return std::string();
+    return std::to_string(toys) + " toys and " + std::to_string(balls) + " balls, more than a level may hold ("
+           + std::to_string(MaxToysPerLevel) + " toys, " + std::to_string(MaxBallsPerLevel) + " balls)";
 }
 
-bool readLoaded(bool parsed, const TiXmlDocument& doc, const std::string& why, LevelDescription& level,
-                const LogSink& log, const std::string& source)
+bool readDocument(const TiXmlDocument& doc, LevelDescription& level, const LogSink& log, const std::string& source)
 {
-    if (!parsed) {
-        level = LevelDescription();
-        if (log)
-            log(source + ": " + why);
-        return false;
+    level = LevelDescription();
+    Reader reader(level);
+    if (!readSections(doc, reader))
+        return refuse(level, LevelRefusal::NotALevel, "no <level> element", log, source);
+    const std::string over = overLimits(level);
+    if (!over.empty())
+        return refuse(level, LevelRefusal::TooLarge, over, log, source);
+    if (log) {
+        for (const LevelProblem& problem : level.problems)
+            log(source + ":" + std::to_string(problem.line) + ": " + problem.what);
+        const int more = level.skipped + level.notes - static_cast<int>(level.problems.size());
+        if (more > 0)
+            log(source + ": " + std::to_string(more) + " more lines like these left out");
     }
-    if (!readLevelDocument(doc, level, log, source))
-        return false;
-    return withinLimits(level, log, source);
+    return true;
 }
 
 }  // namespace
 
 bool readLevelText(const std::string& text, LevelDescription& level, const LogSink& log)
 {
+    const std::string source = "level text";
     TiXmlDocument doc;
     std::string why;
-    bool parsed = parseXmlText(text, doc, why);
-    return readLoaded(parsed, doc, why, level, log, "level text");
+    if (!parseXmlText(text, doc, why))
+        return refuse(level, text.size() > MaxXmlFileBytes ? LevelRefusal::TooLarge : LevelRefusal::NotALevel, why,
+                      log, source);
+    return readDocument(doc, level, log, source);
 }
 
 bool readLevelFile(const std::string& path, LevelDescription& level, const LogSink& log)
 {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        return refuse(level, LevelRefusal::NotFound, "cannot open " + path, log, path);
     TiXmlDocument doc;
     std::string why;
-    bool parsed = loadXmlFile(path, doc, why);
-    return readLoaded(parsed, doc, why, level, log, path);
+    if (!loadXmlFile(path, doc, why)) {
+        const bool large = S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) > MaxXmlFileBytes;
+        return refuse(level, large ? LevelRefusal::TooLarge : LevelRefusal::NotALevel, why, log, path);
+    }
+    return readDocument(doc, level, log, path);
 }
 
 }  // namespace tolvar
