@@ -11,7 +11,8 @@ namespace tolvar {
 
 // A path that is a symbolic link is replaced at the link's target, so the
 // link stays and points at the new contents. A file without write
-// permission for us is left alone (false), as its owner asked.
+// permission for us is left alone (false), as its owner asked. Stale
+// temporary files of ours in that folder (below) are taken away first.
 bool writeFileAtomically(const std::string& path, const std::string& contents);
 
 // Removes the temporary files writeFileAtomically leaves behind when the

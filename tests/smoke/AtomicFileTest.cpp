@@ -125,4 +125,10 @@ TEST(AtomicFile, StaleTemporariesInTheFolderAreRemovedAndNothingElse)
     EXPECT_EQ(0, lstat(s.file(".tolvar-tmp-L1n2k3").c_str(), &link));
     EXPECT_EQ("x", readAll(s.file("save.xml")));
     EXPECT_EQ(0, tolvar::removeStaleTemporariesIn(s.dir)) << "nothing stale is left";
+
+    // A save tidies its folder as well, wherever the level lies.
+    std::ofstream(s.file(".tolvar-tmp-Z9y8X7")) << "x";
+    ASSERT_EQ(0, utimes(s.file(".tolvar-tmp-Z9y8X7").c_str(), times));
+    ASSERT_TRUE(tolvar::writeFileAtomically(s.file("level.xml"), "<level/>"));
+    EXPECT_NE(0, access(s.file(".tolvar-tmp-Z9y8X7").c_str(), F_OK));
 }
