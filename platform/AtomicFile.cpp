@@ -1,10 +1,12 @@
 #include "platform/AtomicFile.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -48,7 +50,37 @@ std::string linkTarget(const std::string& path)
     return path;
 }
 
-const char* const TemporarySuffix = ".tmp-";
+// A short name of our own, whatever the length of the file's name: the
+// six characters are mkstemp's.
+const char* const TemporaryPrefix = ".tolvar-tmp-";
+const size_t RandomPart = 6;
+// What earlier builds added to the file's name instead.
+const char* const OldTemporarySuffix = ".tmp-";
+// A save takes well under a second; a temporary file left untouched this
+// long belongs to no save that is still going on.
+const time_t StaleAfterSeconds = 60;
+
+bool isRandomPart(const std::string& text, size_t from)
+{
+    if (text.size() != from + RandomPart)
+        return false;
+    for (size_t i = from; i < text.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(text[i])))
+            return false;
+    return true;
+}
+
+bool isOurTemporary(const std::string& name)
+{
+    const size_t prefix = std::strlen(TemporaryPrefix);
+    if (name.compare(0, prefix, TemporaryPrefix) == 0)
+        return isRandomPart(name, prefix);
+    const size_t suffix = std::strlen(OldTemporarySuffix);
+    if (name.size() < RandomPart + suffix + 1)
+        return false;
+    const size_t at = name.size() - RandomPart - suffix;
+    return name.compare(at, suffix, OldTemporarySuffix) == 0 && isRandomPart(name, at + suffix);
+}
 
 // A file its owner made read-only (root would pass an access() check).
 bool readOnly(const std::string& path, const struct stat& info)
@@ -64,7 +96,9 @@ bool writeFileAtomically(const std::string& requestedPath, const std::string& co
     struct stat info;
     if (::stat(path.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || readOnly(path, info)))
         return false;
-    std::string temp = path + TemporarySuffix + "XXXXXX";
+    // Leftovers of a save that was killed go before they pile up.
+    removeStaleTemporaries(path);
+    std::string temp = folderOf(path) + TemporaryPrefix + "XXXXXX";
     int fd = ::mkstemp(&temp[0]);
     if (fd < 0)
         return false;
@@ -87,22 +121,26 @@ bool writeFileAtomically(const std::string& requestedPath, const std::string& co
 
 int removeStaleTemporaries(const std::string& requestedPath)
 {
-    const std::string path = linkTarget(requestedPath);
-    const std::string folder = folderOf(path);
-    const size_t slash = path.find_last_of('/');
-    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + TemporarySuffix;
-    DIR* dir = ::opendir(folder.c_str());
+    return removeStaleTemporariesIn(folderOf(linkTarget(requestedPath)));
+}
+
+int removeStaleTemporariesIn(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir)
         return 0;
+    const time_t staleBefore = ::time(nullptr) - StaleAfterSeconds;
     int removed = 0;
+    // By name within the folder opened, never through a path that a link
+    // put in its place could lead elsewhere.
+    const int at = ::dirfd(dir);
     while (dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        // mkstemp fills exactly six characters after the prefix.
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+        if (!isOurTemporary(name))
             continue;
-        const std::string file = folder + name;
         struct stat info;
-        if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(file.c_str()) == 0)
+        if (::fstatat(at, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+            info.st_mtime <= staleBefore && ::unlinkat(at, name.c_str(), 0) == 0)
             ++removed;
     }
     ::closedir(dir);

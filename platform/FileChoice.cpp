@@ -35,6 +35,25 @@ std::wstring quotedFolder(const std::string& path)
     return L"\"" + displayText(path) + L"\"";
 }
 
+// A typed path is read from the folder the dialog shows. One whose folder
+// part is not there, but is under the working folder, is read from there:
+// "Data/UserLevels/mine.xml" means that level wherever the dialog stands.
+std::string typedPath(const std::string& folder, const std::string& typed)
+{
+    const std::string shown = resolvePath(folder, typed);
+    const size_t slash = typed.find_last_of('/');
+    if (typed[0] == '/' || slash == std::string::npos)
+        return shown;
+    const std::string folderPart = typed.substr(0, slash);
+    if (isFolder(resolvePath(folder, folderPart)))
+        return shown;
+    std::error_code error;
+    const std::string working = fs::current_path(error).string();
+    if (error || !isFolder(resolvePath(working, folderPart)))
+        return shown;
+    return resolvePath(working, typed);
+}
+
 }  // namespace
 
 std::vector<FolderEntry> listFolder(const std::string& folder, const std::string& pattern)
@@ -124,7 +143,7 @@ TypedNameOutcome judgeTypedName(DialogMode mode, const std::string& folder, cons
     TypedNameOutcome outcome;
     if (typed.empty())
         return outcome;
-    std::string path = resolvePath(folder, typed);
+    std::string path = typedPath(folder, typed);
     if (isFolder(path)) {
         outcome.kind = TypedNameOutcome::EnterFolder;
         outcome.path = path;

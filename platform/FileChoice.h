@@ -49,6 +49,8 @@ struct TypedNameOutcome {
 };
 
 // What confirming `typed` (bytes, relative to `folder` or absolute) means.
+// A relative path whose folder part names no folder under `folder` but one
+// under the working folder is taken from the working folder.
 TypedNameOutcome judgeTypedName(DialogMode mode, const std::string& folder, const std::string& typed,
                                 const std::string& defaultExtension);
 

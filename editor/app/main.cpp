@@ -3,6 +3,8 @@
 #include "editor/app/EditorConfig.h"
 #include "editor/app/EditorGlobals.h"
 #include "editor/app/StateManager.h"
+#include "editor/scene/TextureImport.h"
+#include "platform/AtomicFile.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowClose.h"
 #include "platform/DataLookup.h"
@@ -46,6 +48,10 @@ void runMainLoop(IrrlichtDevice* dev)
 
 int main()
 {
+    // What a killed save left half-written in the folders the editor writes
+    // into is of no use to anyone; a save elsewhere tidies its own folder.
+    tolvar::removeStaleTemporariesIn("Data/UserLevels");
+    tolvar::removeStaleTemporariesIn(editor::TextureFolder);
     editor::config = new editor::Config();
     editor::loadConfig();
     IrrlichtDevice* dev = createEditorDevice();

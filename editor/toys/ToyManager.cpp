@@ -54,6 +54,7 @@ s32 ToyManager::createToy(const std::string& name, s32 parentId, const tolvar::L
     if (parent) {
         parent->addChild(toy);
         toy->parent = parent;
+        parent->refreshPanel();   // its open panel lists its subtoys
     }
     toys.push_back(toy);
     return toy->id;

@@ -111,6 +111,37 @@ TEST(FileChoice, AConfirmedNameMeansWhatTheAuthorExpects)
               std::wstring::npos);
 }
 
+// The tests run in the repository folder, which has Data/UserLevels and
+// tests/: a typed path whose folder part the dialog's folder lacks is read
+// from there, one the dialog's folder has is read from the dialog's folder.
+TEST(FileChoice, ATypedPathWithAFolderPartTheDialogsFolderLacksIsReadFromTheWorkingFolder)
+{
+    DialogFolder folder;
+    folder.makeFolder("tests");
+    const std::string f = folder.path;
+    const std::string working = startingFolder("");
+    using K = TypedNameOutcome;
+    const struct {
+        DialogMode mode;
+        const char* typed;
+        K::Kind kind;
+        std::string path;
+    } cases[] = {
+        {DialogMode::Save, "Data/UserLevels/mine.xml", K::Choose, working + "/Data/UserLevels/mine.xml"},
+        {DialogMode::Save, "Data/UserLevels/mine", K::Choose, working + "/Data/UserLevels/mine.xml"},
+        {DialogMode::Open, "Data/UserLevels/example.xml", K::Choose, working + "/Data/UserLevels/example.xml"},
+        {DialogMode::Open, "Data/UserLevels", K::EnterFolder, working + "/Data/UserLevels"},
+        {DialogMode::Save, "tests/new", K::Choose, f + "/tests/new.xml"},
+        {DialogMode::Save, "new", K::Choose, f + "/new.xml"},
+        {DialogMode::Save, "Data/nowhere/new", K::Refuse, f + "/Data/nowhere/new.xml"},
+    };
+    for (const auto& c : cases) {
+        const TypedNameOutcome outcome = judgeTypedName(c.mode, f, c.typed, "xml");
+        EXPECT_EQ(outcome.kind, c.kind) << c.typed;
+        EXPECT_EQ(outcome.path, c.path) << c.typed;
+    }
+}
+
 TEST(FileChoice, ANameThatIsNoPlainFileIsNeitherOpenedNorReplaced)
 {
     DialogFolder folder;

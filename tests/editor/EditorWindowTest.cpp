@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 #include <irrlicht.h>
 
 #include "EveryKind.h"
@@ -106,7 +107,8 @@ protected:
     {
         menu(FileMenu, SaveItem);
         typeIntoDialog(name);
-        EXPECT_TRUE(captionBecomes("Tolvar Editor - " + name)) << editorProcess.errorOutput();
+        EXPECT_TRUE(captionBecomes("Tolvar Editor - " + fs::path(name).filename().string()))
+            << editorProcess.errorOutput();
         requestWindowClose(window);
         EXPECT_EQ(editorProcess.waitForExit(WaitSeconds), 0) << editorProcess.errorOutput();
         return readTextFile(folder.file(name));
@@ -139,9 +141,19 @@ protected:
 TEST_F(EditorWindow, AnAuthorOpensALevelDragsAToySavesItAndTheGamePlaysIt)
 {
     fs::copy_file("Data/Levels/level_01.xml", folder.file("start.xml"));
+    // What saves killed long ago left behind, in both namings ours had.
+    const std::vector<std::string> stale = {folder.file("Data/UserLevels/.tolvar-tmp-Ab12Cd"),
+                                            folder.file("Data/UserLevels/mine.xml.tmp-Ef34Gh")};
+    for (const std::string& file : stale) {
+        std::ofstream(file) << "<level>";
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
     ASSERT_TRUE(editorProcess.start(folder, {}));
     window = waitForWindow({"Tolvar Editor"}, WaitSeconds);
     ASSERT_NE(window, 0ul) << editorProcess.errorOutput();
+    for (const std::string& file : stale)
+        EXPECT_FALSE(fs::exists(file)) << file << " outlived the start";
+    EXPECT_TRUE(fs::exists(folder.file("Data/UserLevels/example.xml")));
     const WindowGeometry g = windowGeometry(window);
     ASSERT_EQ(g.width, Width);
     ASSERT_EQ(g.height, Height);
@@ -167,15 +179,18 @@ TEST_F(EditorWindow, AnAuthorOpensALevelDragsAToySavesItAndTheGamePlaysIt)
     pressKey("Escape");
     sleepMs(300);
 
-    const std::string saved = saveAndClose("moved.xml");
+    // Saved where the README says, with the path typed as it says.
+    const std::string saved = saveAndClose("Data/UserLevels/moved.xml");
     ASSERT_NE(saved.find("<toys>"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("<distributor x=\"-5.00\" y=\"30.00\""), std::string::npos) << "the distributor did not move";
     EXPECT_NE(saved.find("y=\"30.00\" z=\"0.00\" ball=\"1\" type=\"blue\""), std::string::npos) << saved;
     EXPECT_NE(saved.find("<background file=\"Data/Texture/sky-two.png\""), std::string::npos) << saved;
 
     int code = 0;
-    const std::string report = runCommand(std::string(TOLVAR_RUNNER_BINARY) + " --level " + folder.file("moved.xml") +
-                                   " --script Data/Levels/level_01.solution --expect win", code);
+    const std::string report =
+        runCommand(std::string(TOLVAR_RUNNER_BINARY) + " --level " + folder.file("Data/UserLevels/moved.xml") +
+                       " --script Data/Levels/level_01.solution --expect win",
+                   code);
     EXPECT_EQ(code, 0) << report;
 }
 

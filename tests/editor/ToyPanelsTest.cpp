@@ -225,6 +225,23 @@ TEST_F(ToyPanels, AHolderLeavesItsSubtoysBehindAndThePanelAndTheListShowWhereThe
     EXPECT_NE(lineOf(editor::editorGui->toyList, clock->id).find(L"clock at -7.25, 4.00"), std::wstring::npos);
 }
 
+TEST_F(ToyPanels, ASubtoyImportedIntoTheShownHolderIsListedInItsPanelAtOnce)
+{
+    editor::Toy* mag = make("mag");
+    show(mag);
+    pickLine(mag);
+    ASSERT_NE(mag->subtoysText, nullptr);
+    EXPECT_EQ(std::wstring(mag->subtoysText->getText()), L"Subtoys: none");
+    session.button(editor::ImportSubtoyId);
+    ASSERT_EQ(importItems().at(0), L"clock");
+    editor::editorGui->importList->setSelected(0);
+    session.button(editor::ImportId);
+    ASSERT_EQ(mag->children.size(), 1u);
+    ASSERT_TRUE(mag->panelShown);
+    EXPECT_EQ(std::wstring(mag->subtoysText->getText()),
+              L"Subtoys:\n" + std::to_wstring(mag->children[0]->id) + L" clock at 0.00, 0.00");
+}
+
 TEST_F(ToyPanels, AClockTakesOnlyTheDurationsTheGamePlays)
 {
     editor::Toy* clock = make("clock", make("blocker")->id);

@@ -129,6 +129,7 @@ TEST(Catalogue, PathAndTitleLookupsNeverLeaveGarbage)
     EXPECT_FALSE(p.getLevelPath(10, 2, path)) << "no such mode";
     EXPECT_STREQ("", path);
     std::memset(path, 'X', sizeof path);
+    p.userLevelFolder = "/nonexistent";
     EXPECT_FALSE(p.getLevelPath(0, 1, path)) << "no user level folder";
     EXPECT_STREQ("", path);
 }

@@ -3,7 +3,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <climits>
+#include <ctime>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 #include "platform/AtomicFile.h"
 
@@ -70,14 +73,62 @@ TEST(AtomicFile, AReadOnlyFileIsLeftAsItWas)
     EXPECT_EQ("kept", readAll(s.file("save.xml")));
 }
 
-TEST(AtomicFile, StaleTemporariesOfThatFileAreRemovedAndNothingElse)
+TEST(AtomicFile, ANameAsLongAsTheFileSystemAllowsIsSaved)
 {
     Scratch s;
-    for (const char* name : {"save.xml", "save.xml.tmp-a1B2c3", "save.xml.tmp-Zz9yY8", "save.xml.tmp-short",
-                             "other.xml.tmp-a1B2c3", "save.xml.bak"})
-        std::ofstream(s.file(name)) << "x";
-    EXPECT_EQ(2, tolvar::removeStaleTemporaries(s.file("save.xml")));
-    std::string cmd = "test $(ls -A " + s.dir + " | wc -l) -eq 4";
-    EXPECT_EQ(0, system(cmd.c_str()));
+    const std::string longest(NAME_MAX - 4, 'n');
+    ASSERT_TRUE(tolvar::writeFileAtomically(s.file(longest + ".xml"), "kept"));
+    EXPECT_EQ("kept", readAll(s.file(longest + ".xml")));
+}
+
+// A save killed half-way leaves its temporary file; the next start takes
+// away those of ours that nothing has touched for a while, in that folder,
+// and nothing else.
+TEST(AtomicFile, StaleTemporariesInTheFolderAreRemovedAndNothingElse)
+{
+    Scratch s;
+    const struct {
+        const char* name;
+        bool old;
+        bool removed;
+    } files[] = {
+        {".tolvar-tmp-a1B2c3", true, true},
+        {"save.xml.tmp-Zz9yY8", true, true},      // as earlier builds named them
+        {"other.xml.tmp-a1B2c3", true, true},
+        {".tolvar-tmp-Q7r8S9", false, false},     // a save going on right now
+        {"save.xml", true, false},
+        {"save.xml.tmp-short", true, false},
+        {".tolvar-tmp-a1B2c3d", true, false},
+        {".tmp-a1B2c3", true, false},
+        {"save.xml.bak", true, false},
+    };
+    const time_t longAgo = time(nullptr) - 3600;
+    for (const auto& f : files) {
+        std::ofstream(s.file(f.name)) << "x";
+        if (f.old) {
+            const struct timeval times[2] = {{longAgo, 0}, {longAgo, 0}};
+            ASSERT_EQ(0, utimes(s.file(f.name).c_str(), times));
+        }
+    }
+    // A folder and a link of such a name are nobody's temporary file.
+    ASSERT_EQ(0, mkdir(s.file(".tolvar-tmp-D1r2e3").c_str(), 0755));
+    ASSERT_EQ(0, symlink(s.file("save.xml").c_str(), s.file(".tolvar-tmp-L1n2k3").c_str()));
+    const struct timeval times[2] = {{longAgo, 0}, {longAgo, 0}};
+    ASSERT_EQ(0, utimes(s.file(".tolvar-tmp-D1r2e3").c_str(), times));
+    ASSERT_EQ(0, lutimes(s.file(".tolvar-tmp-L1n2k3").c_str(), times));
+
+    EXPECT_EQ(3, tolvar::removeStaleTemporaries(s.file("save.xml")));
+    for (const auto& f : files)
+        EXPECT_EQ(!f.removed, access(s.file(f.name).c_str(), F_OK) == 0) << f.name;
+    EXPECT_EQ(0, access(s.file(".tolvar-tmp-D1r2e3").c_str(), F_OK));
+    struct stat link;
+    EXPECT_EQ(0, lstat(s.file(".tolvar-tmp-L1n2k3").c_str(), &link));
     EXPECT_EQ("x", readAll(s.file("save.xml")));
+    EXPECT_EQ(0, tolvar::removeStaleTemporariesIn(s.dir)) << "nothing stale is left";
+
+    // A save tidies its folder as well, wherever the level lies.
+    std::ofstream(s.file(".tolvar-tmp-Z9y8X7")) << "x";
+    ASSERT_EQ(0, utimes(s.file(".tolvar-tmp-Z9y8X7").c_str(), times));
+    ASSERT_TRUE(tolvar::writeFileAtomically(s.file("level.xml"), "<level/>"));
+    EXPECT_NE(0, access(s.file(".tolvar-tmp-Z9y8X7").c_str(), F_OK));
 }
