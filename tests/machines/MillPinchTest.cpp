@@ -1,6 +1,7 @@
 // A mill lifts every ball that rolls into its trough, whatever the wheel's
 // phase when the ball arrives: a blade coming down over a ball just
-// rolling in must push it on, never press it through the guard. The ball
+// rolling in must push it on, never press it through the guard, and the
+// blade that lifts it must deliver it over the exit ledge. The ball
 // is dropped as a funnel drops it onto the entry ramp at forty phases of
 // one blade's passage, at the frame lengths the game runs at, and at
 // every phase of the world's sub-steps against the frames.
@@ -43,15 +44,19 @@ const PhaseRow Phases[] = {{16, 0}, {16, 1}, {16, 3}, {16, 5}, {16, 7}, {16, 9},
 
 void PrintTo(const PhaseRow& row, std::ostream* out) { *out << row.frameMs << " ms, " << row.tenths << " tenths"; }
 
-// Whether a ball dropped 4 over the ramp of a mill (not left, at the
-// origin) whose wheel starts at `startFrame`, into a world that has
-// `leftOver` seconds of its last frame not yet stepped, leaves by the exit ledge.
-bool lifted(int kind, f32 startFrame, f32 leftOver, u32 frameMs)
+enum class Ride { Lost, Delivered, RoundAgain };
+
+// What becomes of a ball dropped 4 over the ramp of a mill (not left, at
+// the origin) whose wheel starts at `startFrame`, into a world that has
+// `leftOver` seconds of its last frame not yet stepped: it leaves by the
+// exit ledge from the blade that lifted it, or only after falling back off
+// the top into the trough, or never.
+Ride ride(int kind, f32 startFrame, f32 leftOver, u32 frameMs)
 {
     MachineScene scene;
     Toy* mill = scene.makeToy(ToyMill, core::vector3df(0, 0, 0), OrientRight, kind);
     if (!mill)
-        return false;
+        return Ride::Lost;
     for (scene::IAnimatedMeshSceneNode* each : {mill->node, mill->addNode})
         if (each)
             each->setCurrentFrame(startFrame);
@@ -59,28 +64,42 @@ bool lifted(int kind, f32 startFrame, f32 leftOver, u32 frameMs)
     // Less than a sub-step: the world only keeps the time for the next step.
     physics->world->stepSimulation(leftOver, physics->maxSubSteps, physics->fixedTimeStep);
     Ball* ball = scene.dropBall(core::vector3df(-8.5f, -1.65f, 0));
-    return scene.runUntil(frameMs, 150000, [&] {
+    bool overTheHub = false, backInTheTrough = false;
+    const bool out = scene.runUntil(frameMs, 150000, [&] {
         const core::vector3df at = ball->getPosition();
+        overTheHub = overTheHub || (at.Y > 0.f && at.X > 0.f);
+        backInTheTrough = backInTheTrough || (overTheHub && at.Y < -4.f);
         return at.X > 9.f || at.Y < -9.f || at.Y > 9.f;
-    }) && ball->getPosition().X > 9.f;
+    });
+    if (!out || ball->getPosition().X <= 9.f)
+        return Ride::Lost;
+    return backInTheTrough ? Ride::RoundAgain : Ride::Delivered;
 }
 
 // One mill, one frame length, one sub-step phase: every blade phase.
 class MillPinch : public testing::TestWithParam<std::tuple<int, PhaseRow>> {};
 
-TEST_P(MillPinch, EveryDropPhaseIsLifted)
+// A ball lifted by a blade goes over the exit ledge on that ride: one that
+// falls back into the wheel comes out a turn late, behind balls that took
+// a quicker road.
+TEST_P(MillPinch, EveryDropPhaseIsDeliveredInOneRide)
 {
     const MillRow& row = Mills[std::get<0>(GetParam())];
     const PhaseRow& phase = std::get<1>(GetParam());
     const f32 leftOver = SubStepSeconds * static_cast<f32>(phase.tenths) / 10.f;
-    std::string lost;
+    std::string lost, roundAgain;
     for (int p = 0; p < BladePhases; ++p) {
         const f32 start = row.framesPerBlade * p / BladePhases;
-        if (!lifted(row.kind, start, leftOver, phase.frameMs))
+        const Ride result = ride(row.kind, start, leftOver, phase.frameMs);
+        if (result == Ride::Lost)
             lost += " " + std::to_string(start);
+        else if (result == Ride::RoundAgain)
+            roundAgain += " " + std::to_string(start);
     }
     EXPECT_EQ(lost, "") << row.name << " mill, " << phase.frameMs << " ms frames, " << leftOver
                         << " s left over: balls lost at start frames";
+    EXPECT_EQ(roundAgain, "") << row.name << " mill, " << phase.frameMs << " ms frames, " << leftOver
+                              << " s left over: balls thrown back off the exit into the wheel at start frames";
 }
 
 std::string caseName(const testing::TestParamInfo<MillPinch::ParamType>& info)

@@ -56,12 +56,15 @@ Vec2 polar(double radius, double degrees)
 }
 
 // A plank whose top face runs from a to b (the ball side on the left of
-// the direction a -> b, seen by the player).
-Mesh plank(const Vec2& a, const Vec2& b, double thickness)
+// the direction a -> b, seen by the player). Its end under a is square to
+// the top, or runs from a along aEnd (a unit direction) when one is given.
+Mesh plank(const Vec2& a, const Vec2& b, double thickness, const Vec2* aEnd = nullptr)
 {
     const double dx = b.u - a.u, dy = b.v - a.v, l = std::hypot(dx, dy);
     const Vec2 down{dy / l * thickness, -dx / l * thickness};
-    std::vector<Vec2> outline = {a, {a.u + down.u, a.v + down.v}, {b.u + down.u, b.v + down.v}, b};
+    const Vec2 aFoot = aEnd ? Vec2{a.u + aEnd->u * thickness, a.v + aEnd->v * thickness}
+                            : Vec2{a.u + down.u, a.v + down.v};
+    std::vector<Vec2> outline = {a, aFoot, {b.u + down.u, b.v + down.v}, b};
     double area = 0;
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vec2 &p = outline[i], &q = outline[(i + 1) % outline.size()];
@@ -94,9 +97,13 @@ assetgen::Model makeMill(const Wheel& w, const char* name)
                                    {rampEnd.u, rampEnd.v + 1.2}, {rampEnd.u - 0.4, rampEnd.v + 1.2}},
                                   -machine::ZInner, machine::ZInner));
     // Exit ledge: from the guard's end on out, 1 in 8 down to the right.
-    // The blade pushes the ball up over its inner edge.
+    // The blade pushes the ball up over its inner edge. Under the lip the
+    // ledge's end runs on down the guard's face: cut square to the ledge,
+    // its lower corner would stand inside the guard, a step that knocks a
+    // ball rising along the guard back into the wheel.
     const Vec2 lip = polar(guard, GuardTo);
-    metal.append(plank(lip, {lip.u + 4, lip.v - 0.5}, 0.3));
+    const Vec2 downTheGuard{std::sin(GuardTo * Pi / 180), -std::cos(GuardTo * Pi / 180)};
+    metal.append(plank(lip, {lip.u + 4, lip.v - 0.5}, 0.3, &downTheGuard));
 
     // The wheel: a hub, spokes and the leaning blades.
     Mesh wheel = assetgen::rotated(
