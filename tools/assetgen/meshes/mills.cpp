@@ -30,7 +30,17 @@ using machine::Wall;
 const double Pi = 3.14159265358979323846;
 const double GuardFrom = -100;    // degrees: where the entry ramp meets the guard
 const double GuardTo = 10;        // where the ball leaves it, onto the exit ledge
-const double Lean = 50;           // the blades' lean back from the radius, degrees
+// The blades' lean back from the radius, degrees. A ball against the guard
+// has its centre 6.05 from the axle; leaning back this little, a blade's
+// face comes that near the axle part way along the blade, so a ball
+// pressed into the guard rests on the face there and is pushed on, never
+// squeezed, and where the guard ends it rolls out along the face to the
+// tip, whose end holds a ball's centre 7.15 out, past the lip (7.05).
+// Leaning back 50 degrees or so, no point of the face comes within 6.05: a ball
+// that lands on a face near the ramp's foot is pressed into the ramp or
+// the guard, and through them, and one carried at a blade's inner end is
+// let go under the lip and falls back into the wheel.
+const double Lean = 30;
 const double BladeLength = 3.0;
 const double BladeHalf = 0.15;
 const double GuardRadius = 7.05;  // inner face of the guard
