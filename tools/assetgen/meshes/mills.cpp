@@ -30,7 +30,17 @@ using machine::Wall;
 const double Pi = 3.14159265358979323846;
 const double GuardFrom = -100;    // degrees: where the entry ramp meets the guard
 const double GuardTo = 10;        // where the ball leaves it, onto the exit ledge
-const double Lean = 50;           // the blades' lean back from the radius, degrees
+// The blades' lean back from the radius, degrees. A ball against the guard
+// has its centre 6.05 from the axle; leaning back this little, a blade's
+// face comes that near the axle part way along the blade, so a ball
+// pressed into the guard rests on the face there and is pushed on, never
+// squeezed, and where the guard ends it rolls out along the face to the
+// tip, whose end holds a ball's centre 7.15 out, past the lip (7.05).
+// Leaning back 50 degrees or so, no point of the face comes within 6.05: a ball
+// that lands on a face near the ramp's foot is pressed into the ramp or
+// the guard, and through them, and one carried at a blade's inner end is
+// let go under the lip and falls back into the wheel.
+const double Lean = 30;
 const double BladeLength = 3.0;
 const double BladeHalf = 0.15;
 const double GuardRadius = 7.05;  // inner face of the guard
@@ -56,12 +66,15 @@ Vec2 polar(double radius, double degrees)
 }
 
 // A plank whose top face runs from a to b (the ball side on the left of
-// the direction a -> b, seen by the player).
-Mesh plank(const Vec2& a, const Vec2& b, double thickness)
+// the direction a -> b, seen by the player). Its end under a is square to
+// the top, or runs from a along aEnd (a unit direction) when one is given.
+Mesh plank(const Vec2& a, const Vec2& b, double thickness, const Vec2* aEnd = nullptr)
 {
     const double dx = b.u - a.u, dy = b.v - a.v, l = std::hypot(dx, dy);
     const Vec2 down{dy / l * thickness, -dx / l * thickness};
-    std::vector<Vec2> outline = {a, {a.u + down.u, a.v + down.v}, {b.u + down.u, b.v + down.v}, b};
+    const Vec2 aFoot = aEnd ? Vec2{a.u + aEnd->u * thickness, a.v + aEnd->v * thickness}
+                            : Vec2{a.u + down.u, a.v + down.v};
+    std::vector<Vec2> outline = {a, aFoot, {b.u + down.u, b.v + down.v}, b};
     double area = 0;
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vec2 &p = outline[i], &q = outline[(i + 1) % outline.size()];
@@ -94,9 +107,13 @@ assetgen::Model makeMill(const Wheel& w, const char* name)
                                    {rampEnd.u, rampEnd.v + 1.2}, {rampEnd.u - 0.4, rampEnd.v + 1.2}},
                                   -machine::ZInner, machine::ZInner));
     // Exit ledge: from the guard's end on out, 1 in 8 down to the right.
-    // The blade pushes the ball up over its inner edge.
+    // The blade pushes the ball up over its inner edge. Under the lip the
+    // ledge's end runs on down the guard's face: cut square to the ledge,
+    // its lower corner would stand inside the guard, a step that knocks a
+    // ball rising along the guard back into the wheel.
     const Vec2 lip = polar(guard, GuardTo);
-    metal.append(plank(lip, {lip.u + 4, lip.v - 0.5}, 0.3));
+    const Vec2 downTheGuard{std::sin(GuardTo * Pi / 180), -std::cos(GuardTo * Pi / 180)};
+    metal.append(plank(lip, {lip.u + 4, lip.v - 0.5}, 0.3, &downTheGuard));
 
     // The wheel: a hub, spokes and the leaning blades.
     Mesh wheel = assetgen::rotated(
