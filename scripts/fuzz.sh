@@ -7,6 +7,7 @@
 # lands in <build>/artifacts/<target>/.
 #   TOLVAR_FUZZ_SECONDS  seconds per target (default 30)
 #   TOLVAR_FUZZ_DIR      build folder (default build-fuzz in the repository)
+#   TOLVAR_JOBS          parallel jobs for the build and the fuzzers (default: all cores)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${TOLVAR_FUZZ_SECONDS:-30}"
@@ -27,25 +28,51 @@ fi
 flags="-g -O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link"
 CC="$cc" CXX="$cxx" cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=None -DTOLVAR_FUZZ=ON \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" > /dev/null
-cmake --build "$out" -j"$(nproc)" --target "${targets[@]/#/fuzz_}" > "$out/build.log" 2>&1 || {
+cmake --build "$out" -j"${TOLVAR_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}" > "$out/build.log" 2>&1 || {
   tail -n 40 "$out/build.log" >&2
   echo "fuzz.sh: the fuzz targets did not build; see $out/build.log" >&2
   exit 1
 }
 
-for target in "${targets[@]}"; do
-  corpus="$out/corpus/$target"
-  artifacts="$out/artifacts/$target"
+# One fuzzer is one process on one core: the targets run side by side, as
+# many at a time as there are cores, each for its full time.
+fuzz_one() {
+  local target=$1
+  local corpus="$out/corpus/$target" artifacts="$out/artifacts/$target"
   mkdir -p "$corpus" "$artifacts"
-  echo "fuzz.sh: fuzzing the $target reader for $seconds s"
   # The first folder collects new inputs; the checked-in seeds stay as they are.
   ASAN_OPTIONS="detect_leaks=1" "$out/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -max_len=16384 -dict="$root/tests/fuzz/xml.dict" -artifact_prefix="$artifacts/" \
-    -print_final_stats=1 "$corpus" "$root/tests/fuzz/corpus/$target" 2> "$out/$target.log" || {
-      status=$?
-      tail -n 40 "$out/$target.log" >&2
-      echo "fuzz.sh: the $target reader failed (exit $status); see $out/$target.log and $artifacts" >&2
-      exit "$status"
-    }
-  grep -E "stat::number_of_executed_units|INFO: Done" "$out/$target.log" | tr '\n' ' '; echo
+    -print_final_stats=1 "$corpus" "$root/tests/fuzz/corpus/$target" 2> "$out/$target.log"
+}
+
+jobs="${TOLVAR_JOBS:-$(nproc)}"
+echo "fuzz.sh: fuzzing ${#targets[@]} readers for $seconds s each, $jobs at a time"
+declare -A running=()
+status=0 failed=""
+wait_one() {
+  local pid target rc
+  wait -n -p pid "${!running[@]}" && rc=0 || rc=$?
+  target=${running[$pid]}
+  unset "running[$pid]"
+  if [ "$rc" -ne 0 ]; then
+    tail -n 40 "$out/$target.log" >&2
+    echo "fuzz.sh: the $target reader failed (exit $rc); see $out/$target.log and $out/artifacts/$target" >&2
+    [ "$status" -ne 0 ] || status=$rc
+    failed+=" $target"
+  fi
+}
+for target in "${targets[@]}"; do
+  while [ "${#running[@]}" -ge "$jobs" ]; do wait_one; done
+  fuzz_one "$target" &
+  running[$!]=$target
 done
+while [ "${#running[@]}" -gt 0 ]; do wait_one; done
+
+for target in "${targets[@]}"; do
+  echo "fuzz.sh: $target: $(grep -E "stat::number_of_executed_units|INFO: Done" "$out/$target.log" | tr '\n' ' ')"
+done
+if [ "$status" -ne 0 ]; then
+  echo "fuzz.sh: failed:$failed" >&2
+  exit "$status"
+fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game, the editor and their tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer in a build folder of their own and runs every
-# headless test there with leak checks on. Any report fails the run: an
+# Builds every headless test with AddressSanitizer and
+# UndefinedBehaviorSanitizer in a build folder of their own and runs them
+# there with leak checks on. Any report fails the run: an
 # undefined-behaviour report stops the process like a memory error does.
 # The display tests stay with the plain build: the software GL driver is
 # slow enough without the sanitizers.
@@ -13,20 +13,33 @@ out="${TOLVAR_SANITIZE_DIR:-$root/build-asan}"
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
 flags="-g -O1 -fno-omit-frame-pointer $sanitizers"
 
+jobs="${TOLVAR_JOBS:-$(nproc)}"
+
 launcher=()
 if command -v ccache > /dev/null; then
   # Paths relative to the checkout, so another clone reuses the objects.
   export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
+# Data/ comes from the plain build's generators (the same programs give the
+# same files): this build leaves the generators out and builds only what the
+# headless tests run. A generator that a test runs (the mesh generator's
+# determinism test) is built and run here sanitized.
 cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=None "${launcher[@]}" \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
-  -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" > /dev/null
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DTOLVAR_RUN_GENERATORS=OFF > /dev/null
 
-# The asset generators run during the build, sanitized like the rest; only
-# their leaks at exit are let pass (they are short-lived programs).
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  cmake --build "$out" -j"${TOLVAR_JOBS:-$(nproc)}" > "$out/build.log" 2>&1 || {
+plain="${TOLVAR_BUILD_DIR:-$root/build}"
+if [ ! -f "$plain/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+fi
+cmake --build "$plain" -j"$jobs" --target tolvar_assets > "$out/assets.log" 2>&1 || {
+    tail -n 60 "$out/assets.log" >&2
+    echo "sanitize.sh: the assets could not be generated; see $out/assets.log" >&2
+    exit 1
+  }
+
+cmake --build "$out" -j"$jobs" --target tolvar_headless_tests > "$out/build.log" 2>&1 || {
     tail -n 60 "$out/build.log" >&2
     echo "sanitize.sh: the sanitized build failed; see $out/build.log" >&2
     exit 1
@@ -36,4 +49,4 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_init_order=1:detect_
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$out"
-ctest --output-on-failure -j"${TOLVAR_JOBS:-$(nproc)}" --timeout 900 -LE display
+ctest --output-on-failure -j"$jobs" --timeout 900 -LE display
