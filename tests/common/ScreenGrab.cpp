@@ -14,7 +14,7 @@ namespace {
 // above the dithering of the fades, below any real change.
 const int ClearDifference = 24;
 
-int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+int ignoreGrabErrors(Display*, XErrorEvent*) { return 0; }
 
 int channel(unsigned long pixel, unsigned long mask)
 {
@@ -41,7 +41,7 @@ Picture grabWindow(unsigned long window)
     WindowGeometry g = windowGeometry(window);
     if (g.width <= 0 || g.height <= 0)
         return picture;
-    XSetErrorHandler(ignoreXErrors);
+    XSetErrorHandler(ignoreGrabErrors);
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return picture;

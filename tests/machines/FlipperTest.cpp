@@ -38,9 +38,8 @@ const FlipperCase Flippers[] = {
 
 void PrintTo(const FlipperCase& c, std::ostream* out) { *out << c.name; }
 
-const u32 FrameLengths[] = {16, 100};
 
-const core::vector3df Origin(-10, 20, 0);
+const core::vector3df FlipperOrigin(-10, 20, 0);
 
 // How far above the top face of the moving part (the last body) the ball's
 // centre is, in the part's own space: a ball lying on it is at about 1.
@@ -56,20 +55,20 @@ TEST_P(FlipperRun, AlternateBallsTakeAlternateExitsAndTheFlipperRestsInEachPose)
 {
     const auto& [c, frameMs] = GetParam();
     MachineScene scene;
-    Flipper* flipper = static_cast<Flipper*>(scene.makeToy(c.type, Origin, c.orientation, c.kind));
+    Flipper* flipper = static_cast<Flipper*>(scene.makeToy(c.type, FlipperOrigin, c.orientation, c.kind));
     ASSERT_NE(flipper, nullptr) << c.name << " cannot be made";
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE("ball " + std::to_string(k + 1));
-        Ball* ball = scene.dropBall(Origin + c.entry);
+        Ball* ball = scene.dropBall(FlipperOrigin + c.entry);
         ASSERT_NE(ball, nullptr);
         f32 exitX = 0;
         const bool out = scene.runUntil(frameMs, 60000, [&] {
-            const core::vector3df p = ball->getPosition() - Origin;
+            const core::vector3df p = ball->getPosition() - FlipperOrigin;
             exitX = p.X;
             return p.Y < c.bottom - 3.5f;
         });
-        ASSERT_TRUE(out) << "the ball never came out; it is at " << (ball->getPosition() - Origin).X << ", "
-                         << (ball->getPosition() - Origin).Y;
+        ASSERT_TRUE(out) << "the ball never came out; it is at " << (ball->getPosition() - FlipperOrigin).X << ", "
+                         << (ball->getPosition() - FlipperOrigin).Y;
         EXPECT_NEAR(exitX, c.exits[k % 2], 0.6f) << "left by the wrong exit";
         ASSERT_TRUE(scene.runUntil(frameMs, 5000, [&] { return flipper->oneShotRunning == 0; }))
             << "the flip never ended";
@@ -88,33 +87,33 @@ TEST_P(FlipperRun, AFlipReversedOneFrameLaterJumpsWithItsBodiesAndLosesNoBall)
 {
     const auto& [c, frameMs] = GetParam();
     MachineScene scene;
-    Flipper* flipper = static_cast<Flipper*>(scene.makeToy(c.type, Origin, c.orientation, c.kind));
+    Flipper* flipper = static_cast<Flipper*>(scene.makeToy(c.type, FlipperOrigin, c.orientation, c.kind));
     ASSERT_NE(flipper, nullptr);
-    Ball* rider = scene.dropBall(Origin + c.onPart);
-    Ball* first = scene.dropBall(Origin + core::vector3df(30, 0, 0));
-    Ball* second = scene.dropBall(Origin + core::vector3df(30, 5, 0));
+    Ball* rider = scene.dropBall(FlipperOrigin + c.onPart);
+    Ball* first = scene.dropBall(FlipperOrigin + core::vector3df(30, 0, 0));
+    Ball* second = scene.dropBall(FlipperOrigin + core::vector3df(30, 5, 0));
     ASSERT_TRUE(rider && first && second);
     // Just under the flipper, in its reach but touching nothing.
-    const core::vector3df inside = Origin + core::vector3df(0, c.bottom - 1.5f, 0);
+    const core::vector3df inside = FlipperOrigin + core::vector3df(0, c.bottom - 1.5f, 0);
     const core::vector3df apart(2, 0, 0);
     auto hold = [](Ball* ball, const core::vector3df& at) {
         ball->setPosition(at, true);
         ball->stopBodies();
     };
     for (u32 t = 0; t < 300; t += frameMs) {
-        hold(rider, Origin + c.onPart);
+        hold(rider, FlipperOrigin + c.onPart);
         hold(first, inside - apart);
         hold(second, inside + apart);
         scene.frame(frameMs);
     }
     ASSERT_EQ(flipper->position, 1) << "flipped before the test began";
-    hold(rider, Origin + c.onPart);
-    hold(first, Origin + core::vector3df(40, 0, 0));
+    hold(rider, FlipperOrigin + c.onPart);
+    hold(first, FlipperOrigin + core::vector3df(40, 0, 0));
     hold(second, inside + apart);
     scene.frame(frameMs);
     ASSERT_EQ(flipper->position, 0) << "the first leave did not flip it";
-    hold(rider, Origin + c.onPart);
-    hold(second, Origin + core::vector3df(40, 10, 0));
+    hold(rider, FlipperOrigin + c.onPart);
+    hold(second, FlipperOrigin + core::vector3df(40, 10, 0));
     scene.step(frameMs);
     EXPECT_EQ(flipper->position, 1) << "the second leave did not turn it back";
     EXPECT_EQ(flipper->node->getFrameNr(), f32(c.restFrames[0])) << "the way back starts from pose B";
@@ -126,12 +125,12 @@ TEST_P(FlipperRun, AFlipReversedOneFrameLaterJumpsWithItsBodiesAndLosesNoBall)
 
     f32 exitX = 0;
     const bool out = scene.runUntil(frameMs, 60000, [&] {
-        const core::vector3df p = rider->getPosition() - Origin;
+        const core::vector3df p = rider->getPosition() - FlipperOrigin;
         exitX = p.X;
         return p.Y < c.bottom - 3.5f;
     });
-    ASSERT_TRUE(out) << "the ball on the part never came out; it is at " << (rider->getPosition() - Origin).X
-                     << ", " << (rider->getPosition() - Origin).Y;
+    ASSERT_TRUE(out) << "the ball on the part never came out; it is at " << (rider->getPosition() - FlipperOrigin).X
+                     << ", " << (rider->getPosition() - FlipperOrigin).Y;
     EXPECT_TRUE(std::fabs(exitX - c.exits[0]) < 0.6f || std::fabs(exitX - c.exits[1]) < 0.6f)
         << "the ball on the part came out at x " << exitX << ", through a wall";
     ASSERT_TRUE(scene.runUntil(frameMs, 5000, [&] { return flipper->oneShotRunning == 0; }));
@@ -143,8 +142,8 @@ TEST_P(FlipperRun, AFlipReversedOneFrameLaterJumpsWithItsBodiesAndLosesNoBall)
 TEST(Separator, HoldsBallsInThePlayPlaneAndLetsThemRollInIt)
 {
     MachineScene scene;
-    ASSERT_NE(scene.makeToy(ToySeparator, Origin, OrientLeft, 0), nullptr);
-    Ball* ball = scene.dropBall(Origin + core::vector3df(0, 3, 0));
+    ASSERT_NE(scene.makeToy(ToySeparator, FlipperOrigin, OrientLeft, 0), nullptr);
+    Ball* ball = scene.dropBall(FlipperOrigin + core::vector3df(0, 3, 0));
     ASSERT_NE(ball, nullptr);
     scene.step(16);   // the separator notes the ball inside it
     ball->bodies[0]->setLinearVelocity(btVector3(2, 0, 3));

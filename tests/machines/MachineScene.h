@@ -7,6 +7,10 @@
 #include <string>
 #include "level/LevelFile.h"
 
+// The frame lengths every machine is played at: the game's usual frame and a
+// slow machine's.
+const irr::u32 FrameLengths[] = {16, 100};
+
 class Ball;
 class Toy;
 class ToyManager;

@@ -46,7 +46,7 @@ const AnimatedToy AnimatedToys[] = {
     {"mill skew right", ToyMill, OrientRight, 1, turnsOnItsOwn},
 };
 
-const core::vector3df Origin(0, 10, 0);
+const core::vector3df BodyOrigin(0, 10, 0);
 
 // A ball held just over the toy's box: its bodies are in the world.
 Ball* ballInReach(MachineScene& scene, Toy* toy)
@@ -60,7 +60,7 @@ TEST(MovingBodies, EveryAnimatedToysBodiesFollowItsBuffersMidAnimation)
         for (u32 frameMs : {16u, 100u}) {
             SCOPED_TRACE(std::string(row.name) + ", " + std::to_string(frameMs) + " ms frames");
             MachineScene scene;
-            Toy* toy = scene.makeToy(row.type, Origin, row.orientation, row.kind);
+            Toy* toy = scene.makeToy(row.type, BodyOrigin, row.orientation, row.kind);
             ASSERT_NE(toy, nullptr);
             Ball* ball = ballInReach(scene, toy);
             const core::vector3df holdAt = ball->getPosition();
@@ -83,7 +83,7 @@ TEST(MovingBodies, EveryAnimatedToysBodiesFollowItsBuffersMidAnimation)
 TEST(MovingBodies, BodiesPutBackByLazyPhysicsComeBackAtTheMeshesPose)
 {
     MachineScene scene;
-    Toy* mill = scene.makeToy(ToyMill, Origin, OrientLeft, 0);
+    Toy* mill = scene.makeToy(ToyMill, BodyOrigin, OrientLeft, 0);
     ASSERT_NE(mill, nullptr);
     Ball* ball = ballInReach(scene, mill);
     const core::vector3df near = ball->getPosition();

@@ -16,17 +16,16 @@ using namespace irr;
 
 namespace {
 
-const u32 FrameLengths[] = {16, 100};
-const core::vector3df Origin(10, 15, 0);
+const core::vector3df MachineOrigin(10, 15, 0);
 
-core::vector3df at(Ball* ball) { return ball->getPosition() - Origin; }
+core::vector3df at(Ball* ball) { return ball->getPosition() - MachineOrigin; }
 
 TEST(Troy, ABusyTroyDropsASignalAndTakesTheNext)
 {
     for (u32 frameMs : FrameLengths) {
         SCOPED_TRACE(std::to_string(frameMs) + " ms frames");
         MachineScene scene;
-        Troy* troy = static_cast<Troy*>(scene.makeToy(ToyTroy, Origin, OrientRight));
+        Troy* troy = static_cast<Troy*>(scene.makeToy(ToyTroy, MachineOrigin, OrientRight));
         ASSERT_NE(troy, nullptr);
         troy->signalControlled = 1;
         signalAsSubtoy(troy);
@@ -41,7 +40,7 @@ TEST(Troy, ABusyTroyDropsASignalAndTakesTheNext)
         EXPECT_EQ(troy->position, 1) << "the next signal was not taken";
         // With a subtoy it no longer minds balls.
         ASSERT_TRUE(scene.runUntil(frameMs, 5000, [&] { return troy->busy == 0; }));
-        Ball* ball = scene.dropBall(Origin + core::vector3df(-0.5f, 4, 0));
+        Ball* ball = scene.dropBall(MachineOrigin + core::vector3df(-0.5f, 4, 0));
         ASSERT_TRUE(scene.runUntil(frameMs, 60000, [&] { return at(ball).Y < -9; }));
         scene.frame(frameMs);
         EXPECT_EQ(troy->position, 1) << "a leaving ball flipped a troy that has a subtoy";
@@ -59,13 +58,13 @@ TEST(Blocker, OpensAndClosesOncePerSignalAndOnlyWithASubtoy)
         for (u32 frameMs : FrameLengths) {
             SCOPED_TRACE(std::to_string(frameMs) + " ms frames, orientation " + std::to_string(c.orientation));
             MachineScene scene;
-            Blocker* blocker = static_cast<Blocker*>(scene.makeToy(ToyBlocker, Origin, c.orientation));
+            Blocker* blocker = static_cast<Blocker*>(scene.makeToy(ToyBlocker, MachineOrigin, c.orientation));
             ASSERT_NE(blocker, nullptr);
             const core::vector3df entry(c.sign * 3.5f, 2.2f, 0);
             auto held = [&](Ball* ball) { return c.sign * at(ball).X > -0.5f && at(ball).Y > -1; };
             auto passed = [&](Ball* ball) { return c.sign * at(ball).X < -5.5f; };
 
-            Ball* first = scene.dropBall(Origin + entry);
+            Ball* first = scene.dropBall(MachineOrigin + entry);
             scene.runUntil(frameMs, 4000, [] { return false; });
             ASSERT_TRUE(held(first)) << "the closed gate let the ball by";
             blocker->onSignal("subtoy", 0);
@@ -83,7 +82,7 @@ TEST(Blocker, OpensAndClosesOncePerSignalAndOnlyWithASubtoy)
             EXPECT_EQ(bodiesOffTheirBuffers(blocker), "");
 
             // Closed again for the next ball until the next signal.
-            Ball* second = scene.dropBall(Origin + entry);
+            Ball* second = scene.dropBall(MachineOrigin + entry);
             scene.runUntil(frameMs, 8000, [] { return false; });
             EXPECT_TRUE(held(second)) << "the gate opened more than once for one signal";
             signalAsSubtoy(blocker);
@@ -97,11 +96,11 @@ TEST(Rounder, AStepCarriesABallFromTheEntryToTheExitPocketBothWays)
         for (u32 frameMs : FrameLengths) {
             SCOPED_TRACE(std::to_string(frameMs) + " ms frames, direction " + std::to_string(direction));
             MachineScene scene;
-            Rounder* rounder = static_cast<Rounder*>(scene.makeToy(ToyRounder, Origin, direction));
+            Rounder* rounder = static_cast<Rounder*>(scene.makeToy(ToyRounder, MachineOrigin, direction));
             ASSERT_NE(rounder, nullptr);
             rounder->signalControlled = 1;
             const f32 side = direction == OrientLeft ? -1.f : 1.f;
-            Ball* ball = scene.dropBall(Origin + core::vector3df(side * 1.6f, 2.5f, 0));
+            Ball* ball = scene.dropBall(MachineOrigin + core::vector3df(side * 1.6f, 2.5f, 0));
             scene.runUntil(frameMs, 3000, [] { return false; });
             // On the level arm, between the upright arm and the tip.
             EXPECT_NEAR(at(ball).Y, 1.15f, 0.1f) << "not resting in the entry pocket";
@@ -139,7 +138,7 @@ TEST(Mill, AFrozenMillStopsOnTheWholeFrameAndResumesThere)
     for (const MillCase& c : Mills) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
         MachineScene scene;
-        Mill* mill = static_cast<Mill*>(scene.makeToy(ToyMill, Origin, OrientLeft, c.kind));
+        Mill* mill = static_cast<Mill*>(scene.makeToy(ToyMill, MachineOrigin, OrientLeft, c.kind));
         ASSERT_NE(mill, nullptr);
         mill->signalControlled = 1;
         mill->node->setCurrentFrame(c.freezeAt);
@@ -166,11 +165,11 @@ TEST(Mill, ARunningMillLiftsABallToItsExitLedge)
                 SCOPED_TRACE("kind " + std::to_string(c.kind) + ", orientation " + std::to_string(orientation) +
                              ", " + std::to_string(frameMs) + " ms frames");
                 MachineScene scene;
-                Mill* mill = static_cast<Mill*>(scene.makeToy(ToyMill, Origin, orientation, c.kind));
+                Mill* mill = static_cast<Mill*>(scene.makeToy(ToyMill, MachineOrigin, orientation, c.kind));
                 ASSERT_NE(mill, nullptr);
                 // The left mill is the mirror of the one the table describes.
                 const f32 side = orientation == OrientLeft ? -1.f : 1.f;
-                Ball* ball = scene.dropBall(Origin + core::vector3df(side * c.entry.X, c.entry.Y, 0));
+                Ball* ball = scene.dropBall(MachineOrigin + core::vector3df(side * c.entry.X, c.entry.Y, 0));
                 f32 lowest = 100;
                 const bool lifted = scene.runUntil(frameMs, 30000, [&] {
                     lowest = std::fmin(lowest, at(ball).Y);
@@ -192,7 +191,7 @@ TEST(Mill, TheWheelTurnsWithTheSimulationNotTheClock)
     int i = 0;
     for (u32 frameMs : FrameLengths) {
         MachineScene scene;
-        Mill* mill = static_cast<Mill*>(scene.makeToy(ToyMill, Origin, OrientLeft, 0));
+        Mill* mill = static_cast<Mill*>(scene.makeToy(ToyMill, MachineOrigin, OrientLeft, 0));
         ASSERT_NE(mill, nullptr);
         const double start = physics->simulatedSeconds;
         while (physics->simulatedSeconds - start < 6.4 - 1e-6)
