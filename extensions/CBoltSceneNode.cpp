@@ -10,9 +10,9 @@ namespace {
 const char* const BoltTexture = "Data/Texture/bolt.png";
 const u32 LayoutSeed = 5;
 // Closer than this to a segment start the ribbon would fill the view.
-const f32 NearestViewDistance = 20.0f;
+const f32 BoltNearestViewDistance = 20.0f;
 // A segment this close to the line of sight is seen end-on: it gets no quad.
-const f32 EndOnAlignment = 0.9999f;
+const f32 BoltEndOnAlignment = 0.9999f;
 const video::SColor White(0xFFFFFFFF);
 
 // A direction across the step, chosen by a variant and a length m; always
@@ -155,11 +155,11 @@ u32 CBoltSceneNode::layoutRibbon(const Bolt& strand, const core::matrix4& absolu
         core::vector3df eye = p0;
         absolute.transformVect(eye);
         eye -= cameraPosition;
-        if (eye.getLength() < NearestViewDistance)
+        if (eye.getLength() < BoltNearestViewDistance)
             break;
         eye.normalize();
         const f32 alignment = eye.dotProduct(direction);
-        if (alignment >= EndOnAlignment || alignment <= -EndOnAlignment)
+        if (alignment >= BoltEndOnAlignment || alignment <= -BoltEndOnAlignment)
             continue;
         const core::vector3df side = direction.crossProduct(eye).normalize();
         const core::vector3df normal = direction.crossProduct(side);

@@ -13,8 +13,8 @@ namespace editor {
 
 namespace {
 
-enum { XBoxId = 3502, YBoxId = 3503 };
-const float Limit = tolvar::MaxLevelCoordinate;
+enum { LandXBoxId = 3502, LandYBoxId = 3503 };
+const float LandLimit = tolvar::MaxLevelCoordinate;
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void Land::createPanel(gui::IGUIElement* window)
 {
     if (panelShown)
         return;
-    panel.create(window, L"Position", XBoxId, YBoxId);
+    panel.create(window, L"Position", LandXBoxId, LandYBoxId);
     panelShown = true;
 }
 
@@ -75,9 +75,9 @@ void Land::removePanel()
 void Land::onGuiEvent(const SEvent& event)
 {
     // The globe follows each character the author types.
-    if (isTextChange(event, panel.first) && takeTypedDecimal(panel.first, -Limit, Limit, position.X))
+    if (isTextChange(event, panel.first) && takeTypedDecimal(panel.first, -LandLimit, LandLimit, position.X))
         placeNode();
-    else if (isTextChange(event, panel.second) && takeTypedDecimal(panel.second, -Limit, Limit, position.Y))
+    else if (isTextChange(event, panel.second) && takeTypedDecimal(panel.second, -LandLimit, LandLimit, position.Y))
         placeNode();
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 const wchar_t* const languageNames[] = {L"English", L"Fran\u00e7aise", L"Deutsch", L"Polski"};
-const int languageCount = 4;
+const int dialogLanguageCount = 4;
 const wchar_t* const AutoDetect = L"auto-detect";
 const int MinModeBits = 32;
 const int MinModeWidth = 800;
@@ -107,7 +107,7 @@ void fillOptionsDialog(tolvar::OptionsControls& dialog, const Config& cfg, const
 
     for (const wchar_t* name : languageNames)
         dialog.language.items.push_back(name);
-    dialog.language.selected = (cfg.language >= 0 && cfg.language < languageCount) ? cfg.language : -1;
+    dialog.language.selected = (cfg.language >= 0 && cfg.language < dialogLanguageCount) ? cfg.language : -1;
 
     dialog.fullscreen = cfg.fullscreen != 0;
     dialog.soundVolume.set(0, 100, cfg.soundVolume);
@@ -126,7 +126,7 @@ void readOptionsDialog(const tolvar::OptionsControls& dialog, Config& cfg, const
     cfg.soundVolume = dialog.soundVolume.position;
     cfg.musicVolume = dialog.musicVolume.position;
     // No selection keeps the language: an index of -1 would reach the language table.
-    if (dialog.language.selected >= 0 && dialog.language.selected < languageCount)
+    if (dialog.language.selected >= 0 && dialog.language.selected < dialogLanguageCount)
         cfg.language = dialog.language.selected;
     cfg.resolution = readResolution(dialog.resolution);
 }
