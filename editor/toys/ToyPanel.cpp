@@ -6,6 +6,7 @@
 
 #include "editor/app/EditorGlobals.h"
 #include "editor/level/NumberFormat.h"
+#include "editor/scene/ItemPanel.h"
 
 using namespace irr;
 
@@ -25,11 +26,6 @@ void markRefused(gui::IGUIEditBox* box, bool refused)
     box->enableOverrideColor(refused);
 }
 
-gui::IGUIStaticText* addLabel(gui::IGUIElement* window, const wchar_t* text, const core::recti& at)
-{
-    return guiEnvironment->addStaticText(text, at, false, true, window, -1, false);
-}
-
 gui::IGUIComboBox* addCombo(gui::IGUIElement* window, const ComboField& field)
 {
     gui::IGUIComboBox* combo = guiEnvironment->addComboBox(field.at.rect(), window, field.id);
@@ -41,14 +37,6 @@ gui::IGUIComboBox* addCombo(gui::IGUIElement* window, const ComboField& field)
         for (int n = 0; n <= tolvar::MaxBallsPerDistributor; ++n)
             combo->addItem(std::to_wstring(n).c_str(), static_cast<u32>(n));
     return combo;
-}
-
-template <class Element>
-void removeControl(Element*& control)
-{
-    if (control)
-        control->remove();
-    control = nullptr;
 }
 
 bool isEditOf(const SEvent& event, const gui::IGUIEditBox* box)
