@@ -12,6 +12,12 @@ namespace {
 
 namespace names = level_names;
 
+// Level text is single-byte: a balloon text or a path holds one character a
+// byte, and the editor writes those bytes as they are under its "utf-8"
+// declaration. Read as UTF-8, a byte from 0xE0 up would swallow the quote
+// after it and the saved level would not load at all.
+const TiXmlEncoding LevelTextEncoding = TIXML_ENCODING_LEGACY;
+
 // Text from a file shown in a log line: printable ASCII only, and short.
 std::string quoted(const char* text)
 {
@@ -417,7 +423,7 @@ bool readLevelText(const std::string& text, LevelDescription& level, const LogSi
     const std::string source = "level text";
     TiXmlDocument doc;
     std::string why;
-    if (!parseXmlText(text, doc, why))
+    if (!parseXmlText(text, doc, why, LevelTextEncoding))
         return refuse(level, text.size() > MaxXmlFileBytes ? LevelRefusal::TooLarge : LevelRefusal::NotALevel, why,
                       log, source);
     return readDocument(doc, level, log, source);
@@ -430,7 +436,7 @@ bool readLevelFile(const std::string& path, LevelDescription& level, const LogSi
         return refuse(level, LevelRefusal::NotFound, "cannot open " + path, log, path);
     TiXmlDocument doc;
     std::string why;
-    if (!loadXmlFile(path, doc, why)) {
+    if (!loadXmlFile(path, doc, why, LevelTextEncoding)) {
         const bool large = S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) > MaxXmlFileBytes;
         return refuse(level, large ? LevelRefusal::TooLarge : LevelRefusal::NotALevel, why, log, path);
     }

@@ -53,7 +53,7 @@ bool xmlDepthWithin(const std::string& text, int maxDepth)
     return true;
 }
 
-bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why)
+bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why, TiXmlEncoding encoding)
 {
     doc.Clear();
     if (text.size() > MaxXmlFileBytes) {
@@ -70,7 +70,7 @@ bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why)
     // past the terminator. A few more zero bytes stop it inside our buffer.
     std::string padded = text;
     padded.append(8, '\0');
-    doc.Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    doc.Parse(padded.c_str(), nullptr, encoding);
     if (doc.Error()) {
         why = std::string("not well-formed XML: ") + (doc.ErrorDesc() ? doc.ErrorDesc() : "")
               + " at line " + std::to_string(doc.ErrorRow());
@@ -80,13 +80,13 @@ bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why)
     return true;
 }
 
-bool loadXmlFile(const std::string& path, TiXmlDocument& doc, std::string& why)
+bool loadXmlFile(const std::string& path, TiXmlDocument& doc, std::string& why, TiXmlEncoding encoding)
 {
     doc.Clear();
     std::string text;
     if (!readRegularFile(path, MaxXmlFileBytes, text, why))
         return false;
-    return parseXmlText(text, doc, why);
+    return parseXmlText(text, doc, why, encoding);
 }
 
 }  // namespace tolvar

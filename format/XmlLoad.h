@@ -11,11 +11,15 @@ const size_t MaxXmlFileBytes = 8u << 20;
 const int MaxXmlDepth = 64;
 
 // Parses `text` into `doc`. False (with `why` filled) when the text is too
-// large, nested too deep or not well-formed XML.
-bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why);
+// large, nested too deep or not well-formed XML. By default the encoding
+// follows the declaration; TIXML_ENCODING_LEGACY reads every byte as one
+// character whatever the declaration says.
+bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why,
+                  TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING);
 
 // Reads the file at `path` and parses it as parseXmlText does.
-bool loadXmlFile(const std::string& path, TiXmlDocument& doc, std::string& why);
+bool loadXmlFile(const std::string& path, TiXmlDocument& doc, std::string& why,
+                 TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING);
 
 // Whether the element nesting of `text` stays within `maxDepth`. A coarse
 // scan that may overestimate (it does not know every XML construct) but

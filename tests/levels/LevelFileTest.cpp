@@ -291,6 +291,22 @@ TEST(LevelFile, OneFileWritesABoundedNumberOfLines)
     EXPECT_NE(std::string::npos, r.lines.back().find(std::to_string(2 * MaxLinesPerFile) + " more")) << r.lines.back();
 }
 
+// The editor writes a text's bytes as they are under its "utf-8"
+// declaration; a byte that would open a UTF-8 sequence must not swallow
+// the quote after it.
+TEST(LevelFile, TextBytesAboveAsciiAreOneCharacterEach)
+{
+    for (const std::string text : {"caf\xe9", "\xff", "\xe0\xe1", "Gr\xfc\xdfe", "caf\xc3\xa9"}) {
+        Read r = read(level("<balloon text='" + text + "'/><land x='2'/>",
+                            "<funnel x='1'/>"));
+        ASSERT_TRUE(r.ok) << joined(r.lines);
+        ASSERT_EQ(2u, r.level.scene.size()) << joined(r.lines);
+        EXPECT_EQ(text, std::get<LevelBalloon>(r.level.scene[0]).text);
+        EXPECT_FLOAT_EQ(2.0f, std::get<LevelLand>(r.level.scene[1]).x);
+        EXPECT_EQ(1u, r.level.toys.size());
+    }
+}
+
 TEST(LevelFile, OverlongBalloonTextKeepsTheFirst255Bytes)
 {
     std::string text(1000, 'x');
