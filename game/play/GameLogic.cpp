@@ -119,7 +119,6 @@ bool GameLogic::start(s32 help)
     if (balloonManager)
         balloonManager->startLevel(now);
     helpLevel = help;
-    levelLoaded = 1;
     // A link shown when the last level ended belongs to that level's toys.
     hideBeams();
     return true;
@@ -145,8 +144,6 @@ void GameLogic::finishLevel(s32 result)
 
 void GameLogic::checkLevelEnd()
 {
-    if (!levelLoaded)
-        return;
     bool open = false;
     bool distributorsEmpty = true;
     for (Toy* toy : toyManager->toys) {

@@ -58,9 +58,6 @@ public:
     irr::f32 floorY = LowestFloorY;
     irr::u32 nextCheckTime = 0;
     irr::s32 helpLevel = 0;
-    // 0 while the running level's file could not be loaded: such a level
-    // has no collectors and must not count as won.
-    irr::s32 levelLoaded = 1;
 
 private:
     Distributor* distributorOffering(const Ball* ball) const;
