@@ -59,7 +59,7 @@ std::string describe(const tolvar::LevelSceneItem& item)
     return s.str();
 }
 
-// Everything the game reads of a toy but the line it stands on, which the
+// Everything the reader makes of a toy but the line it stands on, which the
 // editor's layout moves.
 std::string describe(const tolvar::LevelToy& toy)
 {
@@ -69,7 +69,8 @@ std::string describe(const tolvar::LevelToy& toy)
       << toy.color << " balls " << toy.ballCount << " slots";
     for (int slot : toy.slots)
         s << " " << slot;
-    s << " duration " << exact(toy.duration) << " subtoys " << toy.subtoys.size();
+    s << " duration " << exact(toy.duration) << " subtoys " << toy.subtoys.size() << " orientation word "
+      << (toy.orientationWord ? "\"" + *toy.orientationWord + "\"" : "none");
     return s.str();
 }
 
@@ -138,7 +139,11 @@ std::map<int, PlayedToy> toysOfReport(const std::string& report)
 tolvar::LevelToy playedToy(const tolvar::LevelToy& toy)
 {
     tolvar::LevelToy played = toy;
-    played.orientation = tolvar::playedOrientation(*tolvar::toyKindOf(toy.type), toy.orientation);
+    const tolvar::ToyKind& kind = *tolvar::toyKindOf(toy.type);
+    played.orientation = tolvar::playedOrientation(kind, toy.orientation);
+    // The editor writes the word of the side the game plays.
+    if (const char* word = kind.orientations ? kind.orientations->wordOf(played.orientation) : nullptr)
+        played.orientationWord = word;
     played.line = 0;
     played.subtoys.clear();
     for (const tolvar::LevelToy& sub : toy.subtoys)
