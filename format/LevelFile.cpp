@@ -18,18 +18,6 @@ namespace names = level_names;
 // after it and the saved level would not load at all.
 const TiXmlEncoding LevelTextEncoding = TIXML_ENCODING_LEGACY;
 
-// Text from a file shown in a log line: printable ASCII only, and short.
-std::string quoted(const char* text)
-{
-    std::string out = "\"";
-    size_t n = 0;
-    for (const char* p = text; *p && n < 40; ++p, ++n)
-        out += (*p >= 32 && *p < 127) ? *p : '?';
-    if (std::strlen(text) > 40)
-        out += "...";
-    return out + "\"";
-}
-
 // Shared by the readers of one file: the lines and the counts. The lines
 // are kept until the whole file is read: a file refused for its size then
 // writes one line, not one per element.
@@ -40,8 +28,8 @@ public:
     void skip(const TiXmlNode& node, const std::string& why)
     {
         std::string what = node.ToElement() ? "<" + std::string(node.Value()) + ">"
-                         : node.ToText()    ? "text " + quoted(node.Value())
-                                            : "markup " + quoted(node.Value());
+                         : node.ToText()    ? "text " + quotedText(node.Value())
+                                            : "markup " + quotedText(node.Value());
         report("skipped " + what + ": " + why, node.Row());
         ++level.skipped;
     }
@@ -122,7 +110,7 @@ public:
             return words.defaultCode();
         if (const KindWord* found = words.find(text))
             return found->code;
-        reader.note(e, std::string(name) + "=" + quoted(text) + " is unknown, read as " + quoted(words.words[0].word));
+        reader.note(e, std::string(name) + "=" + quotedText(text) + " is unknown, read as " + quotedText(words.words[0].word));
         return words.defaultCode();
     }
 
@@ -133,13 +121,15 @@ public:
             return ColourWords.defaultCode();
         int code = colourCode(text);
         if (code == BallNoColor && std::strcmp(text, ColourWords.wordOf(BallNoColor)) != 0)
-            reader.note(e, std::string(name) + "=" + quoted(text) + " is no colour");
+            reader.note(e, std::string(name) + "=" + quotedText(text) + " is no colour");
         return code;
     }
 
-    int orientation(int fallback)
+    int orientation(int fallback, std::optional<std::string>& word)
     {
         const char* text = e.Attribute(names::Orientation);
+        if (text)
+            word = text;
         return text ? orientationCode(text) : fallback;
     }
 
@@ -160,7 +150,7 @@ private:
     void fail(const char* name, const char* text, const std::string& what)
     {
         if (problem.empty())
-            problem = std::string(name) + "=" + quoted(text) + " " + what;
+            problem = std::string(name) + "=" + quotedText(text) + " " + what;
     }
 
     Reader& reader;
@@ -263,7 +253,7 @@ void readAttributes(const ToyKind& kind, Attributes& a, LevelToy& toy)
     if (kind.readsAttribute(ReadsShape))
         toy.kind = a.word(names::Type, *kind.shapes);
     if (kind.readsAttribute(ReadsOrientation))
-        toy.orientation = a.orientation(kind.defaultOrientation);
+        toy.orientation = a.orientation(kind.defaultOrientation, toy.orientationWord);
     if (kind.readsAttribute(ReadsDuration))
         toy.duration = a.decimal(names::Duration, 5.0f);
 }
@@ -285,7 +275,7 @@ void readSubtoys(Reader& reader, const TiXmlElement& parent, LevelToy& toy)
         readAttributes(*kind, a, sub);
         if (kind->readsAttribute(ReadsDuration) && a.ok()
             && !(sub.duration > 0.0f && sub.duration <= MaxClockSeconds)) {
-            reader.skip(e, std::string(names::Duration) + " " + quoted(e.Attribute(names::Duration))
+            reader.skip(e, std::string(names::Duration) + " " + quotedText(e.Attribute(names::Duration))
                            + " must be above 0 and at most " + std::to_string(static_cast<int>(MaxClockSeconds))
                            + " seconds");
             continue;
@@ -350,6 +340,17 @@ bool readSections(const TiXmlDocument& doc, Reader& reader)
 }
 
 }  // namespace
+
+std::string quotedText(const char* text)
+{
+    std::string out = "\"";
+    size_t n = 0;
+    for (const char* p = text; *p && n < 40; ++p, ++n)
+        out += (*p >= 32 && *p < 127) ? *p : '?';
+    if (std::strlen(text) > 40)
+        out += "...";
+    return out + "\"";
+}
 
 const char* refusalWords(LevelRefusal refusal)
 {

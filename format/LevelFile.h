@@ -9,6 +9,7 @@
 // an element that cannot be used is left out with one line that says where
 // it was and why, and the rest of the level still loads.
 #include <array>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -67,6 +68,10 @@ struct LevelToy {
     ToyType type = ToyFunnel;
     irr::core::vector3df position;  // world coordinates, also for subtoys
     int orientation = OrientLeft;   // the kind's default when missing (a detector: vertical)
+    // The `orientation` text as the file holds it, when it has one: the game
+    // plays a word that is not one of the kind's own as one of them, and the
+    // editor, saving that one's word, tells the author.
+    std::optional<std::string> orientationWord;
     int kind = 0;                   // track, join, separator and mill shape
     int color = BallRed;            // distributor's balls, painter's paint
     int ballCount = 1;              // distributor, 0..MaxBallsPerDistributor
@@ -108,6 +113,10 @@ struct LevelDescription {
     LevelRefusal refusal = LevelRefusal::None;
     std::string why;                // for a refused file, the one line that says why
 };
+
+// Text of a file as a line for a person shows it: in double quotes,
+// printable ASCII only (any other byte as "?"), at most 40 characters.
+std::string quotedText(const char* text);
 
 // Whether toys of this kind may hold subtoys.
 bool mayHoldSubtoys(ToyType type);

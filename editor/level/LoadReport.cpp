@@ -22,6 +22,8 @@ void LoadReport::add(const std::string& what, int line)
     entries.push_back(Entry{what, line, 1});
 }
 
+void LoadReport::addEach(const std::string& what, int line) { entries.push_back(Entry{what, line, 1}); }
+
 void LoadReport::add(const std::vector<tolvar::LevelProblem>& problems)
 {
     for (const tolvar::LevelProblem& problem : problems)

@@ -12,6 +12,9 @@ public:
     // One entry per distinct text; the same text again only counts up. The
     // entry keeps the file line where the text was first met (0: none).
     void add(const std::string& what, int line = 0);
+    // An entry of its own whatever came before: for what the author may
+    // want to find at each place it happened.
+    void addEach(const std::string& what, int line);
     // Everything the level file's reader left out or read as a default.
     void add(const std::vector<tolvar::LevelProblem>& problems);
     bool empty() const { return entries.empty(); }

@@ -40,6 +40,8 @@ public:
     void save(TiXmlNode* parent) const;
 
     const char* elementName() const { return fileKind.element; }
+    // The word the toy's orientation is saved as; null for a kind without one.
+    const char* orientationWord() const;
     // Why the game would leave this toy out of the level, or null when it
     // takes it: the author is told on saving.
     const char* whyTheGameSkips() const;

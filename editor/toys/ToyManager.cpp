@@ -26,6 +26,20 @@ bool hitBy(const scene::ISceneNode* n, const core::line3df& ray, f32& distance)
     return true;
 }
 
+// A word that is not one of the toy's own plays as one of them in the game;
+// the toy keeps that one, so saving writes its word in place of the one
+// read. The author is told each place, as the file changes there.
+void reportRewrittenOrientation(const tolvar::LevelToy& entry, const Toy& toy, LoadReport& report)
+{
+    const char* saved = toy.orientationWord();
+    if (!entry.orientationWord || !saved || *entry.orientationWord == saved)
+        return;
+    report.addEach("<" + std::string(toy.elementName()) + "> orientation="
+                       + tolvar::quotedText(entry.orientationWord->c_str()) + " is played and saved as \"" + saved
+                       + "\"",
+                   entry.line);
+}
+
 }  // namespace
 
 ToyManager::~ToyManager() { clear(); }
@@ -217,6 +231,8 @@ void ToyManager::loadToys(const std::vector<tolvar::LevelToy>& entries, LoadRepo
         const s32 id = createToy(element, parentId, &entry, &why);
         if (id < 0)
             report.add("<" + std::string(element) + ">: " + why, entry.line);
+        else
+            reportRewrittenOrientation(entry, *toys.back(), report);
         return id;
     };
     for (const tolvar::LevelToy& entry : entries) {

@@ -47,14 +47,18 @@ bool Toy::readSettings(const tolvar::LevelToy& entry, std::string& why)
     return true;
 }
 
+const char* Toy::orientationWord() const
+{
+    return fileKind.readsAttribute(tolvar::ReadsOrientation) ? fileKind.orientations->wordOf(orientation) : nullptr;
+}
+
 void Toy::writeSettings(TiXmlElement& e) const
 {
     using namespace tolvar::level_names;
     namespace names = tolvar::level_names;
     // A word the toy cannot hold is left out, as the game then reads its default.
-    if (fileKind.readsAttribute(tolvar::ReadsOrientation))
-        if (const char* side = fileKind.orientations->wordOf(orientation))
-            e.SetAttribute(names::Orientation, side);
+    if (const char* side = orientationWord())
+        e.SetAttribute(names::Orientation, side);
     if (fileKind.readsAttribute(tolvar::ReadsShape))
         if (const char* word = fileKind.shapes->wordOf(shape))
             e.SetAttribute(Type, word);

@@ -1,13 +1,14 @@
 // The editor and the game held to one file format: every level the game
 // ships, read and written back by the editor, and every file the editor
 // writes, mean the same to the game's reader as what they came from: the
-// same toys in the same order with the same positions, kinds,
-// orientations, colours, slots and subtoys, and the same scene items. A
-// level built in the editor with one toy of every kind is played by the
-// game's level runner with every toy there and every subtoy linked.
+// same toys in the same order at the same positions, to the last bit, with
+// the same kinds, orientations, colours, slots and subtoys, and the same
+// scene items. A level built in the editor with one toy of every kind is
+// played by the game's level runner with every toy there and every subtoy
+// linked.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -23,13 +24,21 @@
 #include "editor/toys/ToyManager.h"
 #include "format/ToyMeshes.h"
 #include "level/LevelFile.h"
+#include "level/UserProgress.h"
+#include "platform/FileList.h"
 
 using namespace irr;
 
 namespace {
 
-// Positions are written with two decimals.
-const float Written = 0.0051f;
+// A number as the game holds it, to the last bit: a position written with
+// more decimals than the editor writes moves when the editor saves it.
+std::string exact(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return text;
+}
 
 std::string describe(const tolvar::LevelSceneItem& item)
 {
@@ -39,36 +48,40 @@ std::string describe(const tolvar::LevelSceneItem& item)
     else if (auto* w = std::get_if<tolvar::LevelWater>(&item))
         s << "water " << w->texture;
     else if (auto* n = std::get_if<tolvar::LevelBalloon>(&item))
-        s << "balloon " << n->kind << " " << n->start << " " << n->duration << " " << n->x << " " << n->y << " "
-          << n->worldToScreen << " " << n->text;
+        s << "balloon " << n->kind << " " << n->start << " " << n->duration << " " << exact(n->x) << " "
+          << exact(n->y) << " " << n->worldToScreen << " " << n->text;
     else if (auto* a = std::get_if<tolvar::LevelArea>(&item))
-        s << "area " << a->width << " " << a->height;
+        s << "area " << exact(a->width) << " " << exact(a->height);
     else if (auto* l = std::get_if<tolvar::LevelLand>(&item))
-        s << "land " << l->x << " " << l->y;
+        s << "land " << exact(l->x) << " " << exact(l->y);
     else if (auto* c = std::get_if<tolvar::LevelCloud>(&item))
         s << "cloud " << c->texture;
     return s.str();
 }
 
-bool near(const irr::core::vector3df& a, const irr::core::vector3df& b)
+// Everything the reader makes of a toy but the line it stands on, which the
+// editor's layout moves.
+std::string describe(const tolvar::LevelToy& toy)
 {
-    return std::fabs(a.X - b.X) <= Written && std::fabs(a.Y - b.Y) <= Written && std::fabs(a.Z - b.Z) <= Written;
+    std::ostringstream s;
+    s << tolvar::toyKindOf(toy.type)->element << " at " << exact(toy.position.X) << ", " << exact(toy.position.Y)
+      << ", " << exact(toy.position.Z) << " orientation " << toy.orientation << " kind " << toy.kind << " colour "
+      << toy.color << " balls " << toy.ballCount << " slots";
+    for (int slot : toy.slots)
+        s << " " << slot;
+    s << " duration " << exact(toy.duration) << " subtoys " << toy.subtoys.size() << " orientation word "
+      << (toy.orientationWord ? "\"" + *toy.orientationWord + "\"" : "none");
+    return s.str();
 }
 
-void expectSameToy(const tolvar::LevelToy& a, const tolvar::LevelToy& b)
+void expectSameToy(const tolvar::LevelToy& from, const tolvar::LevelToy& written)
 {
-    EXPECT_EQ(b.type, a.type);
-    EXPECT_TRUE(near(a.position, b.position));
-    EXPECT_EQ(b.orientation, a.orientation);
-    EXPECT_EQ(b.kind, a.kind);
-    EXPECT_EQ(b.color, a.color);
-    EXPECT_EQ(b.ballCount, a.ballCount);
-    EXPECT_EQ(b.slots, a.slots);
-    EXPECT_EQ(b.duration, a.duration);
-    ASSERT_EQ(b.subtoys.size(), a.subtoys.size());
-    for (size_t i = 0; i < a.subtoys.size(); ++i) {
+    EXPECT_EQ(describe(written), describe(from)) << "written from line " << from.line;
+    if (written.subtoys.size() != from.subtoys.size())
+        return;
+    for (size_t i = 0; i < from.subtoys.size(); ++i) {
         SCOPED_TRACE("subtoy " + std::to_string(i));
-        expectSameToy(a.subtoys[i], b.subtoys[i]);
+        expectSameToy(from.subtoys[i], written.subtoys[i]);
     }
 }
 
@@ -86,13 +99,21 @@ void expectSameLevel(const tolvar::LevelDescription& from, const tolvar::LevelDe
     EXPECT_EQ(written.notes, 0) << "the game read a word of the editor's as unknown";
 }
 
+// Every level a player can meet: the catalogue's, the help screen's
+// demonstrations found in their folder, and the example user level.
 std::vector<std::string> shippedLevels()
 {
     std::vector<std::string> levels;
-    for (const auto& entry : std::filesystem::directory_iterator("Data/Levels"))
-        if (entry.path().extension() == ".xml" && entry.path().filename() != "Levels.xml")
-            levels.push_back(entry.path().string());
-    std::sort(levels.begin(), levels.end());
+    UserProgress catalogue(tolvar::quietLog());
+    EXPECT_TRUE(catalogue.loadCatalogue("Data/Levels/Levels.xml"));
+    EXPECT_FALSE(catalogue.levels.empty());
+    for (const LevelEntry& entry : catalogue.levels)
+        levels.push_back(entry.filename);
+    const std::vector<std::string> help = tolvar::listFiles("Data/Levels", "level_help_*.xml");
+    EXPECT_FALSE(help.empty());
+    for (const std::string& name : help)
+        levels.push_back(tolvar::joinPath("Data/Levels", name));
+    levels.push_back("Data/UserLevels/example.xml");
     return levels;
 }
 
@@ -118,7 +139,11 @@ std::map<int, PlayedToy> toysOfReport(const std::string& report)
 tolvar::LevelToy playedToy(const tolvar::LevelToy& toy)
 {
     tolvar::LevelToy played = toy;
-    played.orientation = tolvar::playedOrientation(*tolvar::toyKindOf(toy.type), toy.orientation);
+    const tolvar::ToyKind& kind = *tolvar::toyKindOf(toy.type);
+    played.orientation = tolvar::playedOrientation(kind, toy.orientation);
+    // The editor writes the word of the side the game plays.
+    if (const char* word = kind.orientations ? kind.orientations->wordOf(played.orientation) : nullptr)
+        played.orientationWord = word;
     played.line = 0;
     played.subtoys.clear();
     for (const tolvar::LevelToy& sub : toy.subtoys)
@@ -197,13 +222,12 @@ protected:
 
 TEST_F(GameContract, EveryShippedLevelWrittenBackByTheEditorIsTheSameLevelToTheGame)
 {
-    const std::vector<std::string> levels = shippedLevels();
-    ASSERT_FALSE(levels.empty());
-    for (const std::string& level : levels) {
+    for (const std::string& level : shippedLevels()) {
         SCOPED_TRACE(level);
         tolvar::LevelDescription original, copy;
         readBoth(level, original, copy);
         EXPECT_FALSE(original.toys.empty());
+        EXPECT_EQ(original.skipped + original.notes, 0) << "the game does not read all of it as written";
         expectSameLevel(original, copy);
     }
 }

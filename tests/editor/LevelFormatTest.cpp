@@ -159,13 +159,60 @@ TEST_F(LevelFormat, UnknownNamesAndUnusableValuesAreReportedInOneMessageAndTheRe
     EXPECT_EQ(track->orientation, 0);
 }
 
+// The game plays an orientation word that is not one of the toy's own as
+// one of its sides, and the editor saves that side's word: each such word
+// is named with its line, a word the editor keeps is not.
+TEST_F(LevelFormat, EachOrientationWordSavedAsAnotherIsNamedWithItsLine)
+{
+    const struct {
+        const char* toy;     // the element; a detector stands in a mag on the same line
+        const char* read;    // its orientation word, null for none
+        const char* saved;   // the word saved in its place; null when the word read is kept
+    } words[] = {
+        {"blocker", "up", "right"},         {"destroyer", "horizontal", "right"},
+        {"blocker", "up", "right"},         {"troy", "vertical", "right"},
+        {"mill", "", "right"},              {"rounder", "Left", "right"},
+        {"track", "horizontal", "left"},    {"join", "Right", "left"},
+        {"detector", "left", "horizontal"}, {"detector", "Vertical", "vertical"},
+        {"blocker", "right", nullptr},      {"track", "right", nullptr},
+        {"troy", "left", nullptr},          {"pinpoint", "right", nullptr},
+        {"detector", "horizontal", nullptr}, {"detector", "vertical", nullptr},
+        {"blocker", nullptr, nullptr},      {"detector", nullptr, nullptr},
+    };
+    std::string text = "<level><toys>\n";
+    std::vector<std::string> named;
+    int line = 1;
+    for (const auto& w : words) {
+        ++line;
+        const std::string element = std::string("<") + w.toy +
+                                    (w.read ? std::string(" orientation=\"") + w.read + "\"" : std::string()) + "/>";
+        text += (std::string(w.toy) == "detector" ? "<mag>" + element + "</mag>" : element) + "\n";
+        if (w.saved)
+            named.push_back("<" + std::string(w.toy) + "> orientation=\"" + w.read + "\" is played and saved as \"" +
+                            w.saved + "\" (line " + std::to_string(line) + ")");
+    }
+    // A trap the game does not make: it is left out, not rewritten.
+    text += "<trap orientation=\"up\"/>\n</toys></level>\n";
+    ASSERT_TRUE(openText(text));
+    const std::vector<std::wstring> errors = editorSession.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string message(errors[0].begin(), errors[0].end());
+    for (const std::string& line : named)
+        EXPECT_NE(message.find("\n" + line + "\n"), std::string::npos) << line << "\nin\n" << message;
+    EXPECT_EQ(countOf(message, "is played and saved as"), static_cast<int>(named.size())) << message;
+    EXPECT_NE(message.find("<trap>: the game makes no trap"), std::string::npos) << message;
+}
+
 TEST_F(LevelFormat, SubtoysAreWrittenInsideTheirHolderWhereverTheyStand)
 {
     ASSERT_TRUE(openText("<level><toys><mag x=\"1\" y=\"2\" z=\"0\"><!-- held -->"
                          "<detector x=\"1\" y=\"5.5\" z=\"0\" orientation=\"horizontal\"/><switch x=\"4\"/>"
                          "<detector orientation=\"left\"/><detector orientation=\"Horizontal\"/></mag>"
                          "<painter x=\"-3\" type=\"green\"/></toys></level>"));
-    EXPECT_TRUE(editorSession.errors().empty());
+    // Only the two words the editor saves as others are named.
+    const std::vector<std::wstring> errors = editorSession.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(countOf(std::string(errors[0].begin(), errors[0].end()), "is played and saved as"), 2) << errors[0].c_str();
     ASSERT_EQ(editorSession.toyCount(), 6);
     EXPECT_EQ(editorSession.toy(1)->parent, editorSession.toy(0));
     // Read as the game plays them: a beam across for "left", and the

@@ -246,6 +246,8 @@ TEST(LevelFile, AttributesAreReadIntoTheDescription)
     EXPECT_EQ(BallBlack, t[6].color);
     EXPECT_EQ(OrientHorizontal, t[7].orientation) << "the toy decides whether it takes horizontal";
     EXPECT_EQ(OrientVertical, t[8].orientation) << "any other word reads as 3";
+    EXPECT_EQ(std::optional<std::string>("up"), t[8].orientationWord) << "the word as written is kept";
+    EXPECT_EQ(std::nullopt, t[10].orientationWord) << "the troy has no orientation word";
     ASSERT_EQ(1u, t[9].subtoys.size());
     EXPECT_EQ(ToyTeleportGate, t[9].subtoys[0].type);
     EXPECT_EQ(irr::core::vector3df(-5, 1, 0), t[9].subtoys[0].position) << "world coordinates, not offsets";
