@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -60,6 +61,50 @@ TEST_F(AssetViewer, ShowsATextureAndRefusesMissingFiles)
 
     EXPECT_FALSE(runViewer("Data/Mesh/no-such-mesh.x '" + output + "'"));
     EXPECT_FALSE(runViewer("Data/Mesh/ball.x"));
+}
+
+// Level 17's timing rests on whether the trap's door is shut, and the
+// player sees it only from the home view: there the two poses must differ
+// over more than a ball covers, not in a thin edge.
+TEST_F(AssetViewer, TheTrapShowsFromTheHomeViewWhetherItsDoorIsShut)
+{
+    const std::string open = output + ".open.png";
+    const struct {
+        const char* mesh;
+        core::dimension2du size;
+    } cases[] = {{"Data/Mesh/Trap.x", {1024, 768}}, {"Data/Mesh/Trap.x", {800, 600}},
+                 {"Data/Mesh/trap_mirror.X", {800, 600}}};
+    for (const auto& [mesh, size] : cases) {
+        const std::string sizeArgument = std::to_string(size.Width) + "x" + std::to_string(size.Height);
+        SCOPED_TRACE(std::string(mesh) + " at " + sizeArgument);
+        const std::string common = std::string(mesh) + " --game-camera --no-sky --size " + sizeArgument;
+        ASSERT_TRUE(runViewer(common + " '" + output + "'"));
+        ASSERT_TRUE(runViewer(common + " --frame 25 '" + open + "'"));
+        video::IImage* shut = loadPicture(output);
+        video::IImage* opened = loadPicture(open);
+        ASSERT_NE(shut, nullptr);
+        ASSERT_NE(opened, nullptr);
+        unsigned differing = 0;
+        for (u32 y = 0; y < size.Height; ++y)
+            for (u32 x = 0; x < size.Width; ++x) {
+                const video::SColor a = shut->getPixel(x, y), b = opened->getPixel(x, y);
+                const int step = std::abs(int(a.getRed()) - int(b.getRed())) +
+                                 std::abs(int(a.getGreen()) - int(b.getGreen())) +
+                                 std::abs(int(a.getBlue()) - int(b.getBlue()));
+                if (step > 60)
+                    ++differing;
+            }
+        shut->drop();
+        opened->drop();
+        // A ball (radius 1) at the toy's distance from the home camera,
+        // 50 degrees high.
+        const double pixelsPerUnit = size.Height / 2.0 / std::tan(25 * 3.14159265358979 / 180) /
+                                     std::sqrt(15.0 * 15.0 + 100.0 * 100.0);
+        const double ballArea = 3.14159265358979 * pixelsPerUnit * pixelsPerUnit;
+        EXPECT_GE(differing, ballArea) << "shut and open look alike from the home view: " << differing
+                                       << " pixels differ, a ball covers " << ballArea;
+    }
+    std::filesystem::remove(open);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 //   trap      a track falling 1 in 8 towards -x with a trap door: closed
 //             (A), a ball rolls over it into the end chute (exit x -7.12);
 //             open (B), it drops through into the spout (exit x -1.68).
+//             A yellow shutter on the door fills the front window under it
+//             while it is shut and swings into the wall when it opens.
 //             trap_mirror.X is the same, mirrored.
 #include "MachineParts.h"
 #include "kit/Animation.h"
@@ -99,9 +101,47 @@ const double TrapBottom = -6.2;
 const double SpoutTop = -4.2;
 const double EndChuteX = LowX - ChuteHalf;
 const double ChannelWallTop = 1.4;
+const double ChannelUnderside = 0.3;   // the channel's floor is this thick
 const double WindowHeight = 1.8;
+const double ClosedDegrees = std::atan(Slope) * 180 / Pi;
+// The side walls round the drop, and the slot in the front one in which the
+// door's shutter turns: inside the wall wherever it is solid, so the shutter
+// shows only in the window and no ball (at most 1.25 off the play plane)
+// can reach it.
+const double SideInner = 1.25, SideOuter = 1.6;
+const double SlotFront = -1.55, SlotBack = -1.3;
+// How far the shut shutter reaches into the wall past the window's low and
+// far edges, so no gap shows round it.
+const double ShutterLap = 0.15;
 
 double floorAt(double x) { return x * Slope; }
+
+// The door's texture: the left half yellow (the door and its shutter), the
+// right half the channel's purple (the inner plate, which hangs in the
+// window while the door is open and so must look like the empty drop).
+void paintFromDoorTexture(Mesh& mesh, bool yellow)
+{
+    const double u0 = yellow ? 0.04 : 0.54;
+    for (assetgen::Vertex& v : mesh.vertices)
+        v.uv.u = u0 + 0.42 * std::fmin(std::fmax(v.uv.u, 0.0), 1.0);
+}
+
+// The shutter as it stands with the door shut, in the trap's space: the
+// window under the door, lapped into the wall at its low and far edges.
+// Its top edge is the door's own line and its near edge drops straight
+// down from the hinge, so the opening door swings it wholly into the wall
+// at the hinge's low side.
+Mesh shutterWhenShut()
+{
+    const double farX = HoleHigh + ShutterLap, depth = WindowHeight + ShutterLap;
+    Mesh m = assetgen::prismZ({{HoleLow, floorAt(HoleLow)},
+                               {HoleLow, floorAt(HoleLow) - depth},
+                               {farX, floorAt(farX) - depth},
+                               {farX, floorAt(farX)}},
+                              SlotFront, SlotBack);
+    assetgen::projectUvFromFront(m, HoleLow, farX, floorAt(farX), floorAt(HoleLow) - depth);
+    return m;
+}
 
 assetgen::Model trap()
 {
@@ -109,19 +149,30 @@ assetgen::Model trap()
     channel.append(machine::channel({HoleLow, floorAt(HoleLow), 0}, {LowX, floorAt(LowX), 0}));
     channel.append(machine::channelEndWall(HighX, floorAt(HighX)));
     // Side walls over the hole, down round the drop. The back one is whole;
-    // the front one has a window just under the door, so the player sees
-    // the door's edge lying across its top while it is shut and the door
-    // hanging down it while it is open. The window is lower than a ball,
-    // and above it the wall stands as high as the channel's.
-    const double z0 = 1.25, z1 = 1.6;
-    const double x0 = HoleLow - 0.3, x1 = HoleHigh + 0.3, top = floorAt(HoleHigh) + ChannelWallTop;
+    // the front one has a window just under the door, as wide as the hole:
+    // shut, the door's yellow shutter fills it; open, it shows the empty
+    // drop. The window is lower than a ball, and above it the wall stands
+    // as high as the channel's.
+    const double z0 = SideInner, z1 = SideOuter;
+    const double x0 = HoleLow - FlapThickness, x1 = HoleHigh + 0.3, top = floorAt(HoleHigh) + ChannelWallTop;
     channel.append(assetgen::box({x0, SpoutTop, z0}, {x1, top, z1}));
     channel.append(assetgen::box({HoleHigh, SpoutTop, -z1}, {x1, top, -z0}));
-    // The window reaches over the recess where the open door hangs.
     channel.append(assetgen::prismZ({{x0, floorAt(x0)}, {HoleHigh, floorAt(HoleHigh)}, {HoleHigh, top}, {x0, top}},
                                     -z1, -z0));
     channel.append(assetgen::prismZ({{x0, SpoutTop}, {HoleHigh, SpoutTop}, {HoleHigh, floorAt(HoleHigh) - WindowHeight},
                                      {x0, floorAt(x0) - WindowHeight}},
+                                    -z1, -z0));
+    // Closed over the recess where the open door hangs, which the shutter
+    // swings through.
+    channel.append(assetgen::prismZ({{x0, floorAt(x0) - WindowHeight}, {HoleLow, floorAt(HoleLow) - WindowHeight},
+                                     {HoleLow, floorAt(HoleLow)}, {x0, floorAt(x0)}},
+                                    -z1, -z0));
+    // A panel under the low channel, between the end chute and the spout,
+    // that the open door's shutter hangs behind. No ball comes here.
+    const double panelLeft = LowX + Wall, panelRight = x0 - Wall;
+    channel.append(assetgen::prismZ({{panelLeft, SpoutTop}, {panelRight, SpoutTop},
+                                     {panelRight, floorAt(panelRight) - ChannelUnderside},
+                                     {panelLeft, floorAt(panelLeft) - ChannelUnderside}},
                                     -z1, -z0));
     Mesh trim = machine::channelTrim({HighX, floorAt(HighX), 0}, {HoleHigh, floorAt(HoleHigh), 0});
     trim.append(machine::channelTrim({HoleLow, floorAt(HoleLow), 0}, {LowX, floorAt(LowX), 0}));
@@ -147,16 +198,22 @@ assetgen::Model trap()
     model.addPart("TrapChannel", channel, machine::plastic());
     model.addPart("TrapTrim", trim, machine::trim());
     model.addPart("TrapMetal", metal, machine::metal());
-    // Seen from the front the door is only its thin edge. A yellow plate
-    // along its front edge, just inside the front wall, shows in the
-    // window: a band across its top while the door is shut, a post down
-    // its side while it is open. Above the door it stands only as high as
-    // a rolling ball leaves room for beside it.
-    Mesh doorMesh = flap(HoleHigh - HoleLow);
-    doorMesh.append(assetgen::box({0, -0.6, -1.24}, {HoleHigh - HoleLow, 0.6, -1.1}));
-    assetgen::Part& door = model.addPart("TrapDoor", doorMesh, machine::trim());
+    // Seen from the front the door itself is only its thin edge; its face
+    // is the shutter in the front wall's slot. The plate along the door's
+    // front edge, just inside the wall, is what balls rolling over the
+    // door meet beside them; it is painted like the drop behind it, so
+    // the open window reads as empty.
     const Vec3 hinge(HoleLow, floorAt(HoleLow), 0);
-    const Vec3 closed(0, 0, std::atan(Slope) * 180 / Pi), open(0, 0, -90);
+    Mesh doorMesh = flap(HoleHigh - HoleLow);
+    paintFromDoorTexture(doorMesh, true);
+    Mesh innerPlate = assetgen::box({0, -0.6, -1.24}, {HoleHigh - HoleLow, 0.6, -1.1});
+    paintFromDoorTexture(innerPlate, false);
+    doorMesh.append(innerPlate);
+    Mesh shutter = assetgen::rotated(assetgen::translated(shutterWhenShut(), -hinge), {0, 0, -ClosedDegrees});
+    paintFromDoorTexture(shutter, true);
+    doorMesh.append(shutter);
+    assetgen::Part& door = model.addPart("TrapDoor", doorMesh, assetgen::glossyPlastic("Data/Texture/trap-door.png"));
+    const Vec3 closed(0, 0, ClosedDegrees), open(0, 0, -90);
     door.keys = assetgen::easedKeys({{0, closed, hinge}, {25, open, hinge}, {50, closed, hinge}});
     return model;
 }
@@ -167,7 +224,7 @@ assetgen::Model trapAdd()
     assetgen::Model model;
     assetgen::Part& part = model.addPart("TrapLever", lever(1.4, -1.62), machine::trim());
     const Vec3 hinge(HoleLow, floorAt(HoleLow), 0);
-    const Vec3 closed(0, 0, std::atan(Slope) * 180 / Pi), open(0, 0, -90);
+    const Vec3 closed(0, 0, ClosedDegrees), open(0, 0, -90);
     part.keys = assetgen::easedKeys({{0, closed, hinge}, {25, open, hinge}, {50, closed, hinge}});
     return model;
 }

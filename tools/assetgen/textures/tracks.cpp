@@ -29,6 +29,19 @@ assetgen::Image trackPlastic() { return plastic(rgb(168, 112, 226), rgb(110, 62,
 assetgen::Image joinPlastic() { return plastic(rgb(255, 156, 52), rgb(226, 104, 24), 73); }
 assetgen::Image trim() { return plastic(rgb(255, 214, 70), rgb(236, 182, 30), 75); }
 
+// The trap's door: its left half the trim's yellow, its right half the
+// channel's purple, without the seams (the door's parts are small).
+assetgen::Image trapDoor()
+{
+    return assetgen::paintImage(Size, Size, [](double u, double v) {
+        const bool yellow = u < 0.5;
+        const Colour light = yellow ? rgb(255, 214, 70) : rgb(168, 112, 226);
+        const Colour dark = yellow ? rgb(236, 182, 30) : rgb(110, 62, 176);
+        Colour c = assetgen::mix(dark, light, 0.35 + 0.5 * assetgen::mottle(u, v, 4, 4, yellow ? 75 : 71));
+        return assetgen::scale(c, 0.96 + 0.06 * assetgen::grain(u, v, 96, yellow ? 76 : 72));
+    });
+}
+
 // Brushed steel: long streaks along v, a cool sheen across u.
 assetgen::Image metal()
 {
@@ -42,6 +55,7 @@ assetgen::Image metal()
 const assetgen::TextureEntry trackPlasticEntry("Data/Texture/track-plastic.png", trackPlastic);
 const assetgen::TextureEntry joinPlasticEntry("Data/Texture/join-plastic.png", joinPlastic);
 const assetgen::TextureEntry trimEntry("Data/Texture/track-trim.png", trim);
+const assetgen::TextureEntry trapDoorEntry("Data/Texture/trap-door.png", trapDoor);
 const assetgen::TextureEntry metalEntry("Data/Texture/track-metal.png", metal);
 
 } // namespace
