@@ -210,11 +210,11 @@ void StateManager::startLevel()
     const double loadStart = steadySeconds();
     levelManager->restartRandomSequence();
     char path[LevelPathSize];
-    const bool loaded = userProgress->getLevelPath(userProgress->currentLevel, userProgress->mode, path, sizeof path) &&
-                        levelManager->loadLevel(path);
+    const bool found = userProgress->getLevelPath(userProgress->currentLevel, userProgress->mode, path, sizeof path);
+    const bool loaded = found && levelManager->loadLevel(path);
     frameCosts.loadSeconds += steadySeconds() - loadStart;
     if (!loaded) {
-        refuseLevel();
+        refuseLevel(found ? levelManager->refusal : std::string("no level file for this choice"));
         return;
     }
     logInfo("Start level");
@@ -224,12 +224,12 @@ void StateManager::startLevel()
     setLevelState(LevelPlaying);
 }
 
-void StateManager::refuseLevel()
+void StateManager::refuseLevel(const std::string& why)
 {
     // An empty scene would tell the player nothing (and, with no collector,
     // count as won at the first check): say so in the game's own window and
-    // go back to the list the level was chosen from.
-    logInfo("The level file could not be loaded; back to the level list");
+    // go back to the list the level was chosen from. Nothing is recorded.
+    logInfo(("The level cannot be played (" + why + "); back to the level list").c_str());
     levelManager->destroyLevel();
     if (!guiManager)
         return;

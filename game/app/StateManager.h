@@ -36,7 +36,7 @@ private:
     void onLogText(const irr::SEvent& event);
 
     void startLevel();
-    void refuseLevel();
+    void refuseLevel(const std::string& why);
     void finishLevel(irr::s32 result);
     void pause();
     void resume();

@@ -20,14 +20,17 @@ bool startDemonstration(const std::string& file)
         return false;
     levelManager->destroyLevel();
     levelManager->restartRandomSequence();
-    const bool loaded = levelManager->loadLevel(file.c_str());
-    if (!loaded)
-        logLine("The demonstration level " + file + " could not be loaded", ELL_WARNING);
+    if (!levelManager->loadLevel(file.c_str())) {
+        // Nothing runs: an empty scene in the player's hands would show no toy at work.
+        logLine("The demonstration level " + file + " could not be loaded (" + levelManager->refusal + ")",
+                ELL_WARNING);
+        return false;
+    }
     logInfo("Start level");
     gameLogic->start(1);
     // The camera stays where it is; the mouse reaches the level from now on.
     levelManager->state = LevelPlaying;
-    return loaded;
+    return true;
 }
 
 void PanelHelp::show()
@@ -68,5 +71,10 @@ void PanelHelp::playDemonstration(s32 item)
     if (item < 0 || item >= HelpToyCount || item == playing || !levelManager || !gameLogic)
         return;
     playing = item;
-    startDemonstration(demonstrationFile(HelpToys[item]));
+    if (startDemonstration(demonstrationFile(HelpToys[item])))
+        return;
+    // As a level of the game that cannot be played: the player is told, the
+    // screen stays, and choosing the toy again tries again.
+    playing = -1;
+    showLanguageMessage("levelnotplayable");
 }

@@ -18,8 +18,8 @@ std::string demonstrationFile(const char* toy);
 
 // Ends the level that runs and starts a demonstration level in its place,
 // as the help screen's list does: no points, no end check, the camera where
-// it is, the mouse reaching the level. False when the file could not be
-// loaded: the screen then goes on over an empty scene.
+// it is, the mouse reaching the level. False when the level could not be
+// loaded (or holds no collector): then no level runs.
 bool startDemonstration(const std::string& file);
 
 class PanelHelp final : public PanelInterface {

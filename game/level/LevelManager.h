@@ -2,6 +2,7 @@
 // Owns what lasts for the whole run of the game's 3D world (the physics
 // world, the game logic, the orbiting lights), holds the running level's
 // scene items and state, and runs one level frame per active frame.
+#include <string>
 #include <vector>
 #include <irrlicht.h>
 #include "level/LevelFile.h"
@@ -27,17 +28,24 @@ public:
     void restartRandomSequence();
 
     // Level loading (LevelManagerLoading.cpp), from the description the level
-    // file reader makes. False when the file could not be read; nothing is built then.
+    // file reader makes. False when the file could not be read, or when it
+    // was read but no collector could be made (no level to win then):
+    // nothing is left built, and `refusal` says why.
     bool loadLevel(const irr::c8* path);
     void loadScene(const std::vector<tolvar::LevelSceneItem>& scene);
     bool loadToys(const std::vector<tolvar::LevelToy>& toys);
     bool loadSubtoys(const tolvar::LevelToy& element, Toy* parent);
+    // Whether the running level has a collector, the one toy a level is won by.
+    bool holdsCollector() const;
 
     irr::scene::ISceneNode* skyDome = nullptr;
     irr::f32 skyYaw = 0.f;
     irr::scene::ISceneNode* water = nullptr;
     irr::s32 state = 0;
     std::vector<irr::scene::ISceneNode*> lands;
+    // Why the last loadLevel returned false, for the log and the level
+    // runner; empty after a level was built.
+    std::string refusal;
     // The generator's seed for every level of the run, chosen by init.
     unsigned int randomSeed = 1;
 };

@@ -114,12 +114,39 @@ void addBalloon(const tolvar::LevelBalloon& balloon)
 bool LevelManager::loadLevel(const c8* path)
 {
     logLine("Loading level", ELL_INFORMATION);
-    tolvar::LevelDescription level;
-    if (!path || !tolvar::readLevelFile(path, level, tolvar::engineLog()))
+    refusal.clear();
+    if (!path) {
+        refusal = "no level file named";
         return false;
+    }
+    tolvar::LevelDescription level;
+    if (!tolvar::readLevelFile(path, level, tolvar::engineLog())) {
+        refusal = level.why;
+        return false;
+    }
     loadScene(level.scene);
     loadToys(level.toys);
+    // A level is won when every collector is full, so one without a collector
+    // could only be won without a ball played. An empty file reads as such a
+    // level, and so does one whose collectors were all skipped (their mesh
+    // missing from a damaged install): neither is a level to play.
+    if (!holdsCollector()) {
+        refusal = "no collector could be made";
+        logLine(std::string(path) + ": " + refusal + ", so the level cannot be played", ELL_WARNING);
+        destroyLevel();
+        return false;
+    }
     return true;
+}
+
+bool LevelManager::holdsCollector() const
+{
+    if (!gameLogic || !gameLogic->toyManager)
+        return false;
+    for (const Toy* toy : gameLogic->toyManager->toys)
+        if (toy->type == ToyCollector)
+            return true;
+    return false;
 }
 
 void LevelManager::loadScene(const std::vector<tolvar::LevelSceneItem>& scene)

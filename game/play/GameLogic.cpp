@@ -144,15 +144,21 @@ void GameLogic::finishLevel(s32 result)
 
 void GameLogic::checkLevelEnd()
 {
+    bool anyCollector = false;
     bool open = false;
     bool distributorsEmpty = true;
     for (Toy* toy : toyManager->toys) {
-        if (toy->type == ToyCollector && !static_cast<Collector*>(toy)->complete)
-            open = true;
+        if (toy->type == ToyCollector) {
+            anyCollector = true;
+            open = open || !static_cast<Collector*>(toy)->complete;
+        }
         if (toy->type == ToyDistributor && static_cast<Distributor*>(toy)->ballCount != 0)
             distributorsEmpty = false;
     }
-    if (!open)
+    // The loader starts no level without a collector; should one run all the
+    // same, it has nothing to fill, and winning it would record a level
+    // nobody played.
+    if (anyCollector && !open)
         finishLevel(1);
 
     // A ball held in a mag is out of play, but a signal will drop it back in.

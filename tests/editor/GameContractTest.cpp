@@ -289,9 +289,11 @@ TEST_F(GameContract, FilesWrittenByHandPlayTheSameAfterTheEditorSavesThem)
     writeFile(script, "wait 200\nsettle 200\n");
     for (const CornerCase& c : CornerCases) {
         SCOPED_TRACE(c.what);
+        // With a collector in the second section: the game plays no level without one.
         const std::string source = scratch.file("corner.xml");
         writeFile(source, std::string("<level><scene>") + c.scene + "</scene><toys>" + c.toys + "</toys>" +
-                              "<toys><!-- a second section --><funnel x='9'/></toys></level>");
+                              "<toys><!-- a second section --><funnel x='9'/>"
+                              "<collector x='20' y='-20' slot1='red'/></toys></level>");
         tolvar::LevelDescription original, copy;
         ASSERT_TRUE(tolvar::readLevelFile(source, original, tolvar::quietLog()));
         ASSERT_TRUE(editor::stateManager->loadLevel(source));

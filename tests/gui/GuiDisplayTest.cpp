@@ -174,8 +174,12 @@ TEST_F(GuiDisplayTest, APlayerWalksFromTheLogoThroughTheMenusToThePauseMenu)
     std::string catalogue = "<levels>";
     const char* titles[] = {"First steps", "Two funnels", "The long way", "Switchback", "Clockwork", "Red and blue",
                             "Mill race",   "Trapdoors",   "Teleporter",   "Paint shop", "Magnets",   "Grand machine"};
-    // An empty level that loads: the walk goes on into the game panel.
-    writeTextFile(work.file("walkthrough.xml"), "<level/>");
+    // A level of one collector, the least the game plays: the walk goes on
+    // into the game panel.
+    const std::string oneCollector = "<level><toys><collector x=\"0\" y=\"-10\" z=\"0\" slot1=\"red\" "
+                                     "slot2=\"unknown\" slot3=\"unknown\" slot4=\"unknown\" slot5=\"unknown\"/>"
+                                     "</toys></level>";
+    writeTextFile(work.file("walkthrough.xml"), oneCollector);
     for (int id = 0; id < 12; ++id)
         catalogue += "<level id=\"" + std::to_string(id) + "\" filename=\"walkthrough.xml\" title=\"" +
                      titles[id] + "\"/>";
@@ -184,7 +188,7 @@ TEST_F(GuiDisplayTest, APlayerWalksFromTheLogoThroughTheMenusToThePauseMenu)
                                                "<level id=\"3\"/></user>"));
     TempFolder userLevels;
     for (const char* name : {"my-first.xml", "loop-the-loop.xml"})
-        writeTextFile(userLevels.path + "/" + name, "<level/>");
+        writeTextFile(userLevels.path + "/" + name, oneCollector);
     userProgress->userLevelFolder = userLevels.path;
 
     ASSERT_EQ(PanelLogoId, activeId());

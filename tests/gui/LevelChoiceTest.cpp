@@ -2,6 +2,7 @@
 // the way back to them from a level that cannot be played.
 #include "GuiFixture.h"
 
+#include <filesystem>
 #include "common/TempFolder.h"
 #include "app/Globals.h"
 #include "game/Types.h"
@@ -228,6 +229,7 @@ TEST_F(LevelChoiceTest, ALevelTheLoaderRefusesGoesBackToItsListWithAMessage)
         {"not XML", "\x89PNG\r\n"},
         {"cut short", "<level><scene><background file=\"Data/Texture/sky-two.png\"/></sce"},
         {"over the limits", tooManyBalls},
+        {"no collector", "<level/>"},
     };
     for (const auto& c : userLevels) {
         SCOPED_TRACE(c.what);
@@ -254,7 +256,36 @@ TEST_F(LevelChoiceTest, ALevelTheLoaderRefusesGoesBackToItsListWithAMessage)
     clickElement(ChestGuiIdBase);
     settle();
     EXPECT_EQ(PanelLevelChoiceId, activeId());
-    EXPECT_NE(nullptr, messageBox());
+    ASSERT_NE(nullptr, messageBox());
+    clickOk(*this, messageBox());
+
+    // An install that lost the collector's mesh: the first shipped level
+    // loads with every collector skipped. Never played, it must never be
+    // recorded as completed.
+    namespace fs = std::filesystem;
+    TempFolder install;
+    const fs::path repository = fs::current_path();
+    fs::create_directories(install.file("Data/Levels"));
+    fs::create_directories(install.file("Data/Mesh"));
+    for (const fs::directory_entry& mesh : fs::directory_iterator(repository / "Data/Mesh"))
+        if (mesh.path().filename() != "Collector.x")
+            fs::create_symlink(mesh.path(), install.file("Data/Mesh/" + mesh.path().filename().string()));
+    fs::copy_file(repository / "Data/Levels/level_01.xml", install.file("Data/Levels/l0.xml"));
+    struct InFolder {
+        explicit InFolder(const std::string& folder) : back(fs::current_path()) { fs::current_path(folder); }
+        ~InFolder() { fs::current_path(back); }
+        fs::path back;
+    } inInstall(install.path);
+    const std::string savegameBefore = userProgress->savegameText();
+    clickElement(ChestGuiIdBase);
+    settle();
+    EXPECT_EQ(PanelLevelChoiceId, activeId());
+    EXPECT_EQ(LevelNone, levelManager->state);
+    EXPECT_NE(std::wstring::npos, messageText(*this).find(L"cannot be played")) << messageText(*this);
+    for (int i = 0; i < 100; ++i)
+        step(100);  // past two end-of-level checks
+    EXPECT_FALSE(userProgress->isCompleted(0));
+    EXPECT_EQ(savegameBefore, userProgress->savegameText()) << "the savegame gains nothing";
 }
 
 TEST_F(LevelChoiceTest, AnEmptyUserLevelFolderShowsOnlyTheBackButtonAndTheLabel)

@@ -132,8 +132,9 @@ TEST_F(Rules, TwoDistributorsOfOneColourEachGiveTheirOwnBalls)
     EXPECT_EQ(PickDraggable, second->column[0]->pickFlags);
 }
 
-// The check every 4000 ms: won when no collector is open, lost when the
-// distributors are empty and no ball in play is left above the floor.
+// The check every 4000 ms: won when the level has collectors and none is
+// open (a level without one has nothing to win), lost when the distributors
+// are empty and no ball in play is left above the floor.
 TEST_F(Rules, TheLevelEndCheckWinsLosesOrWaits)
 {
     enum Outcome { Waits, Won, Lost };
@@ -145,7 +146,7 @@ TEST_F(Rules, TheLevelEndCheckWinsLosesOrWaits)
         Outcome outcome;
     };
     const Case cases[] = {
-        {"no collectors", 0, 3, 0.f, Won},
+        {"no collectors", 0, 3, 0.f, Waits},
         {"every collector complete", -1, 3, 0.f, Won},
         {"distributors empty, no ball left", 1, 0, 0.f, Lost},
         {"a ball still alive", 1, 0, 10.f, Waits},

@@ -34,6 +34,9 @@ int itemOf(const char* toy)
     return -1;
 }
 
+// A one-slot collector: the fixture has the mesh of one slot only.
+const std::string OtherSlotsUnused = " slot2=\"unknown\" slot3=\"unknown\" slot4=\"unknown\" slot5=\"unknown\"";
+
 class HelpPanel : public ::testing::Test {
 protected:
     void SetUp() override
@@ -44,13 +47,13 @@ protected:
                                    "text=\"#back\"/>",
                            "<distributor x=\"-10\" y=\"20\" z=\"0\" ball=\"2\" type=\"red\"/>"
                            "<funnel x=\"0\" y=\"5\" z=\"0\"/>"
-                           "<collector x=\"0\" y=\"-12\" z=\"0\" slot1=\"red\"/>");
+                           "<collector x=\"0\" y=\"-12\" z=\"0\" slot1=\"red\"" + OtherSlotsUnused + "/>");
         // Troy: two funnels and a blue distributor with no ball left, so a
         // level of the game would be lost at its first check.
         writeDemonstration("troy", "",
                            "<distributor x=\"10\" y=\"20\" z=\"0\" ball=\"0\" type=\"blue\"/>"
                            "<funnel x=\"-10\" y=\"5\" z=\"0\"/><funnel x=\"10\" y=\"5\" z=\"0\"/>"
-                           "<collector x=\"0\" y=\"-12\" z=\"0\" slot1=\"blue\"/>");
+                           "<collector x=\"0\" y=\"-12\" z=\"0\" slot1=\"blue\"" + OtherSlotsUnused + "/>");
         baseNodes = game.scene.nodeCount();
         device->getLogger()->setLogLevel(ELL_INFORMATION);
         showPanel(PanelHelpId);
@@ -115,6 +118,15 @@ protected:
         for (Toy* toy : gameLogic->toyManager->toys)
             n += toy->type == type ? 1 : 0;
         return n;
+    }
+
+    static gui::IGUIElement* messageBox()
+    {
+        for (gui::IGUIElement* modal : guiEnvironment->getRootGUIElement()->getChildren())
+            for (gui::IGUIElement* child : modal->getChildren())
+                if (child->getType() == gui::EGUIET_MESSAGE_BOX)
+                    return child;
+        return nullptr;
     }
 
     static std::string log()
@@ -209,13 +221,34 @@ TEST_F(HelpPanel, ADemonstrationCountsNoPointsAndNeverEndsByItself)
     EXPECT_FALSE(guiManager->fading());
 }
 
-TEST_F(HelpPanel, AMissingDemonstrationIsLoggedAndPlaysAnEmptyScene)
+// A demonstration that cannot be played runs no level at all: the player
+// is told, as for a level of the game, and may choose again.
+TEST_F(HelpPanel, ADemonstrationThatCannotBePlayedIsRefusedWithAMessage)
 {
-    choose("blocker");
-    EXPECT_EQ(LevelPlaying, levelManager->state);
-    EXPECT_TRUE(gameLogic->toyManager->toys.empty());
-    EXPECT_NE(std::string::npos, log().find("level_help_blocker.xml could not be loaded"));
-    game.frames(100, 5);
+    // The clone's has a funnel and a distributor but nothing to fill.
+    writeDemonstration("clone", "", "<distributor x=\"-10\" y=\"20\" z=\"0\" ball=\"2\" type=\"red\"/>"
+                                    "<funnel x=\"0\" y=\"5\" z=\"0\"/>");
+    const struct {
+        const char* toy;
+        const char* logged;
+    } refused[] = {{"blocker", "level_help_blocker.xml could not be loaded (cannot open"},
+                   {"clone", "level_help_clone.xml could not be loaded (no collector could be made)"}};
+    const u32 helpNodes = game.scene.nodeCount();
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.toy);
+        choose("trap");
+        choose(r.toy);
+        EXPECT_EQ(LevelNone, levelManager->state);
+        EXPECT_TRUE(gameLogic->toyManager->toys.empty()) << "the trap's went, and nothing came";
+        EXPECT_EQ(helpNodes, game.scene.nodeCount());
+        EXPECT_NE(std::string::npos, log().find(r.logged));
+        EXPECT_EQ(PanelHelpId, guiManager->activePanel->id);
+        gui::IGUIElement* box = messageBox();
+        ASSERT_NE(nullptr, box) << "the player is told";
+        box->remove();
+        game.frames(500, 20);
+        EXPECT_EQ(LevelNone, levelManager->state) << "nothing runs on by itself";
+    }
     choose("trap");
     EXPECT_EQ(1, toysOfType(ToyFunnel)) << "the next choice plays as usual";
 }
@@ -229,7 +262,8 @@ TEST_F(HelpPanel, APressOnTheListDoesNotTakeTheBallBehindIt)
     ASSERT_TRUE(core::plane3df(core::vector3df(0, 0, 0), core::vector3df(0, 0, -1))
                     .getIntersectionWithLine(ray.start, ray.getVector(), behind));
     std::ostringstream toys;
-    toys << "<distributor x=\"" << behind.X << "\" y=\"" << behind.Y + 9.5f << "\" z=\"0\" ball=\"1\" type=\"red\"/>";
+    toys << "<distributor x=\"" << behind.X << "\" y=\"" << behind.Y + 9.5f << "\" z=\"0\" ball=\"1\" type=\"red\"/>"
+         << "<collector x=\"-60\" y=\"-40\" z=\"0\" slot1=\"red\"" << OtherSlotsUnused << "/>";
     writeDemonstration("mag", "", toys.str());
     choose("mag");
     ASSERT_EQ(1, toysOfType(ToyDistributor));

@@ -24,7 +24,10 @@ class LevelBalloons : public ::testing::Test {
 protected:
     bool load(const std::string& scene)
     {
-        std::ofstream("level.xml") << "<level><scene>" << scene << "</scene><toys/></level>\n";
+        // One collector, as the game plays no level without one.
+        std::ofstream("level.xml") << "<level><scene>" << scene << "</scene><toys><collector x=\"30\" y=\"-30\" "
+                                   << "slot1=\"red\" slot2=\"unknown\" slot3=\"unknown\" slot4=\"unknown\" "
+                                   << "slot5=\"unknown\"/></toys></level>\n";
         return levelManager->loadLevel("level.xml");
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include "play/CameraController.h"
 #include "play/GameLogic.h"
@@ -19,6 +20,11 @@ using namespace irr;
 
 namespace {
 
+// The game plays no level without a collector: the scene's tests load one
+// beside what they look at.
+const std::string OneCollector = "<toys><collector x=\"60\" y=\"-40\" z=\"0\" slot1=\"red\" slot2=\"unknown\" "
+                                 "slot3=\"unknown\" slot4=\"unknown\" slot5=\"unknown\"/></toys>";
+
 class Loading : public ::testing::Test {
 protected:
     void SetUp() override
@@ -35,6 +41,15 @@ protected:
     {
         std::ofstream("level.xml") << "<?xml version=\"1.0\"?>\n<level>" << body << "</level>\n";
         return levelManager->loadLevel("level.xml");
+    }
+
+    // Scene nodes below the root while a level of one collector runs.
+    size_t nodesWithOneCollector()
+    {
+        EXPECT_TRUE(load(OneCollector));
+        const size_t nodes = sceneManager->getRootSceneNode()->getChildren().size();
+        levelManager->destroyLevel();
+        return nodes;
     }
 
     u32 nodesOfType(scene::ESCENE_NODE_TYPE type) const
@@ -87,15 +102,16 @@ TEST_F(Loading, ToysComeInDocumentOrderWithTheirBallsAndUnknownKindsAreSkipped)
 // subtoy, and the painter leaves no spray behind.
 TEST_F(Loading, BallChangersWithoutTheirMeshesAreSkipped)
 {
-    const u32 nodesBefore = game.scene.nodeCount();
+    const size_t nodesBefore = nodesWithOneCollector();
     ASSERT_TRUE(load("<toys>"
                      "<painter x=\"0\" y=\"0\" z=\"0\" type=\"red\"/>"
                      "<clone x=\"0\" y=\"10\" z=\"0\"/>"
                      "<mag x=\"10\" y=\"0\" z=\"0\"><clock x=\"10\" y=\"5\" z=\"0\" duration=\"2\"/></mag>"
                      "<destroyer x=\"-10\" y=\"0\" z=\"0\" orientation=\"left\"/>"
-                     "</toys>"));
-    EXPECT_TRUE(gameLogic->toyManager->toys.empty());
-    EXPECT_EQ(nodesBefore, game.scene.nodeCount()) << "a skipped toy left a node in the scene";
+                     "</toys>" + OneCollector));
+    ASSERT_EQ(1u, gameLogic->toyManager->toys.size()) << "the collector alone";
+    EXPECT_EQ(nodesBefore, sceneManager->getRootSceneNode()->getChildren().size())
+        << "a skipped toy left a node in the scene";
 }
 
 TEST_F(Loading, TheSceneGivesSkyAreaFloorAndDecorationsFromTheRandomSequence)
@@ -115,7 +131,7 @@ TEST_F(Loading, TheSceneGivesSkyAreaFloorAndDecorationsFromTheRandomSequence)
         tolvar::seedRandom(4);
         ASSERT_TRUE(load("<scene><background file=\"\"/>"
                          "<area width=\"60\" height=\"40\"/>"
-                         "<land x=\"3\" y=\"5\"/><land x=\"-40\" y=\"-20\"/></scene>"));
+                         "<land x=\"3\" y=\"5\"/><land x=\"-40\" y=\"-20\"/></scene>" + OneCollector));
         EXPECT_EQ(menuSkies + 1, nodesOfType(scene::ESNT_SKY_DOME));
         EXPECT_EQ(core::vector3df(-30, -20, -0.005f), cameraController->areaMin);
         EXPECT_EQ(core::vector3df(30, 20, 0.005f), cameraController->areaMax);
@@ -152,11 +168,11 @@ TEST_F(Loading, WaterNeedsThePostProcessingKitOnOpenGL)
 {
     // Without the kit, and with a kit on a driver other than OpenGL, the
     // water shader does not exist: the level is built without its water.
-    const size_t nodes = sceneManager->getRootSceneNode()->getChildren().size();
+    const size_t nodes = nodesWithOneCollector();
     EffectHandler kitOnNullDriver(device, core::dimension2du(800, 600));
     for (EffectHandler* kit : {static_cast<EffectHandler*>(nullptr), &kitOnNullDriver}) {
         effectHandler = kit;
-        ASSERT_TRUE(load("<scene><water file=\"Data/Texture/water-lagoon.png\"/></scene>"));
+        ASSERT_TRUE(load("<scene><water file=\"Data/Texture/water-lagoon.png\"/></scene>" + OneCollector));
         EXPECT_EQ(nullptr, levelManager->water);
         EXPECT_EQ(nodes, sceneManager->getRootSceneNode()->getChildren().size());
         levelManager->destroyLevel();
@@ -164,11 +180,45 @@ TEST_F(Loading, WaterNeedsThePostProcessingKitOnOpenGL)
     effectHandler = nullptr;
 }
 
+// A level is won by filling its collectors: one with none made could only
+// be won without a ball played, so it is refused, and what it had built goes.
+TEST_F(Loading, ALevelWithoutACollectorIsRefusedAndLeavesNothing)
+{
+    config->graphicsDetail = 1;
+    const size_t nodes = sceneManager->getRootSceneNode()->getChildren().size();
+    const std::string machine = "<scene><background file=\"\"/><land x=\"0\" y=\"-20\"/></scene>"
+                                "<toys><distributor x=\"-10\" y=\"20\" z=\"0\" ball=\"3\" type=\"red\"/>"
+                                "<funnel x=\"0\" y=\"5\" z=\"0\"/></toys>";
+    const struct {
+        const char* what;
+        std::string body;
+        bool withoutCollectorMesh;
+    } cases[] = {
+        {"an empty level", "", false},
+        {"a machine with nothing to fill", machine, false},
+        {"its collector's mesh missing", machine + OneCollector, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.withoutCollectorMesh)
+            ASSERT_EQ(0, std::remove("Data/Mesh/Collector.x"));
+        EXPECT_FALSE(load(c.body));
+        EXPECT_EQ("no collector could be made", levelManager->refusal);
+        EXPECT_TRUE(gameLogic->toyManager->toys.empty());
+        EXPECT_TRUE(gameLogic->toyManager->balls.empty());
+        EXPECT_EQ(nullptr, levelManager->skyDome);
+        EXPECT_TRUE(levelManager->lands.empty());
+        EXPECT_TRUE(physics->bodies.empty());
+        EXPECT_EQ(nodes, sceneManager->getRootSceneNode()->getChildren().size());
+    }
+}
+
 TEST_F(Loading, AFileThatCannotBeReadBuildsNothing)
 {
     std::ofstream("broken.xml") << "<level><toys><funnel x=\"0\"";
     EXPECT_FALSE(levelManager->loadLevel("broken.xml"));
     EXPECT_FALSE(levelManager->loadLevel("missing.xml"));
+    EXPECT_EQ("cannot open missing.xml", levelManager->refusal);
     EXPECT_TRUE(gameLogic->toyManager->toys.empty());
     EXPECT_EQ(nullptr, levelManager->skyDome);
 }

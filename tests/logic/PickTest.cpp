@@ -7,6 +7,7 @@
 #include "Types.h"
 #include "extensions/CBeamNode.h"
 #include "toys/Ball.h"
+#include "toys/Collector.h"
 #include "toys/Distributor.h"
 #include "toys/Funnel.h"
 #include "app/Globals.h"
@@ -173,13 +174,14 @@ TEST_F(Picking, ALinkShownWhenTheLevelEndsGoesWithItAndStaysOutOfTheNextLevel)
 {
     Funnel* toy = game.addFunnel(core::vector3df(20.f, -10.f, 0.f));
     toy->link(game.addFunnel(core::vector3df(-20.f, 0.f, 0.f)));
+    game.addCollector(core::vector3df(30.f, -30.f, 0.f), BallYellow)->complete = 1;
     game.scene.animate();
     const core::position2di overToy = game.screenOf(toy->getPosition());
     auto beamsShown = [] { return gameLogic->hoverBeam1->isVisible() || gameLogic->hoverBeam2->isVisible(); };
 
     game.moveMouse(overToy);
     ASSERT_TRUE(beamsShown());
-    // No collector to fill: the check finds the level won.
+    // Its one collector full: the check finds the level won.
     gameLogic->checkLevelEnd();
     ASSERT_EQ(LevelFinished, levelManager->state);
     EXPECT_FALSE(beamsShown()) << "the mouse no longer reaches the level to take them down";

@@ -102,12 +102,18 @@ void placeCameraHome()
     }
 }
 
+// A level without a collector is never won.
 bool everyCollectorComplete()
 {
-    for (Toy* toy : gameLogic->toyManager->toys)
-        if (toy->type == ToyCollector && !static_cast<Collector*>(toy)->complete)
+    bool any = false;
+    for (Toy* toy : gameLogic->toyManager->toys) {
+        if (toy->type != ToyCollector)
+            continue;
+        if (!static_cast<Collector*>(toy)->complete)
             return false;
-    return true;
+        any = true;
+    }
+    return any;
 }
 
 std::string jsonString(const std::string& text)
@@ -299,6 +305,7 @@ Outcome GameSession::play(const std::string& catalogue, int id, const std::strin
     Outcome outcome;
     frameMs = frame ? frame : 1;
     burstBalls.clear();
+    std::string notFound;
     if (id >= 0) {
         userProgress->loadCatalogue(catalogue);
         userProgress->mode = 0;
@@ -314,11 +321,24 @@ Outcome GameSession::play(const std::string& catalogue, int id, const std::strin
         for (size_t i = 0; i < files.size(); ++i)
             if (files[i] == name)
                 userProgress->currentLevel = static_cast<s32>(i);
+        if (userProgress->currentLevel < 0)
+            notFound = "no level file " + name + " in " + userProgress->userLevelFolder;
     }
     // As the level choice starts a level: the game panel's request runs
     // StartLevel, and the script begins once the panel has faded in.
     guiManager->setPanel(PanelGameId);
     waitForPanel();
+    if (levelManager->state != LevelPlaying) {
+        // The game went back to the level list with its message: nothing
+        // was played, so no script can be said to win or not.
+        outcome.refused = !notFound.empty()             ? notFound
+                          : !levelManager->refusal.empty() ? levelManager->refusal
+                                                           : "the game did not start it";
+        closeMessages();
+        outcome.report = report(id >= 0 ? catalogue + "#" + std::to_string(id) : levelFile);
+        addNotes(outcome);
+        return outcome;
+    }
     if (!picturePath.empty()) {
         // The start glide takes about three seconds.
         runFor(4000);
@@ -350,8 +370,12 @@ Outcome GameSession::demonstrate(const std::string& levelFile, const Script& scr
     placeCameraHome();
     const s32 pointsBefore = userProgress->points();
     // As the help screen starts the toy chosen in its list.
-    if (!startDemonstration(levelFile))
-        outcome.error = "the level could not be loaded";
+    if (!startDemonstration(levelFile)) {
+        outcome.refused = levelManager->refusal.empty() ? "the level could not be loaded" : levelManager->refusal;
+        outcome.report = report(levelFile);
+        addNotes(outcome);
+        return outcome;
+    }
     if (!picturePath.empty()) {
         // Once the level's first balloons are up.
         runFor(4000);
@@ -381,6 +405,21 @@ void GameSession::addNotes(Outcome& outcome) const
         outcome.report.insert(outcome.report.size() - 1, ", \"missed\": " + jsonString(outcome.missed));
     if (!outcome.error.empty())
         outcome.report.insert(outcome.report.size() - 1, ", \"error\": " + jsonString(outcome.error));
+    if (!outcome.refused.empty())
+        outcome.report.insert(outcome.report.size() - 1, ", \"refused\": " + jsonString(outcome.refused));
+}
+
+void GameSession::closeMessages()
+{
+    // A message box is modal: left open, it would take every later press
+    // from the levels that follow in this run.
+    std::vector<gui::IGUIElement*> boxes;
+    for (gui::IGUIElement* modal : guiEnvironment->getRootGUIElement()->getChildren())
+        for (gui::IGUIElement* child : modal->getChildren())
+            if (child->getType() == gui::EGUIET_MESSAGE_BOX)
+                boxes.push_back(child);
+    for (gui::IGUIElement* box : boxes)
+        box->remove();
 }
 
 std::string GameSession::report(const std::string& level) const

@@ -19,6 +19,7 @@ struct Outcome {
     int expectations = 0;   // checked, met or not
     std::string missed;     // the first expectation that did not hold
     std::string error;      // a script action that could not be played
+    std::string refused;    // why the game would not start the level at all
     std::string report;     // JSON
 };
 
@@ -58,8 +59,10 @@ private:
     bool check(const Action& action, Outcome& outcome) const;
     void postMouse(irr::EMOUSE_INPUT_EVENT kind, irr::core::position2di at);
     std::string report(const std::string& level) const;
-    // The missed expectation and the error, added to the report.
+    // The missed expectation, the error and the refusal, added to the report.
     void addNotes(Outcome& outcome) const;
+    // Answers a message the game showed, as the player's click on OK would.
+    void closeMessages();
 
     irr::IrrlichtDevice* device = nullptr;
     std::string scratch;

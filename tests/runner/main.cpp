@@ -23,6 +23,9 @@
 //       plays it in a real window (needs an X display) and keeps a picture
 //       of the level's home view before the script's first action (with the
 //       screen's GUI over a demonstration).
+//   A level the game refuses (it cannot be read, or no collector can be
+//   made) fails every script played on it, with the reason on the standard
+//   error, whatever the script expects.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -96,6 +99,16 @@ int verdict(const std::string& where, const Selection& selection, int levels, in
     return allGood ? 0 : 1;
 }
 
+// A level the game would not start fails every script, whatever it expects:
+// a renamed or broken level file must not pass as a level nobody wins.
+bool refused(const std::string& level, const runner::Outcome& outcome)
+{
+    if (outcome.refused.empty())
+        return false;
+    std::fprintf(stderr, "%s: the game refused the level: %s\n", level.c_str(), outcome.refused.c_str());
+    return true;
+}
+
 // One script at one frame length; true when the outcome is the expected one.
 bool runOne(runner::GameSession& game, const std::string& catalogue, int id, const std::string& level,
             const std::string& scriptPath, unsigned frameMs, bool mustWin)
@@ -105,6 +118,8 @@ bool runOne(runner::GameSession& game, const std::string& catalogue, int id, con
         return false;
     const runner::Outcome outcome = game.play(catalogue, id, level, script, frameMs);
     std::printf("%s\n", outcome.report.c_str());
+    if (refused(level, outcome))
+        return false;
     if (!outcome.missed.empty())
         std::fprintf(stderr, "%s at %u ms frames: %s\n", scriptPath.c_str(), frameMs, outcome.missed.c_str());
     if (mustWin && (!outcome.won || !outcome.error.empty())) {
@@ -128,6 +143,8 @@ bool showOne(runner::GameSession& game, const std::string& level, const std::str
         return false;
     const runner::Outcome outcome = game.demonstrate(level, script, frameMs);
     std::printf("%s\n", outcome.report.c_str());
+    if (refused(level, outcome))
+        return false;
     const char* problem = nullptr;
     if (!outcome.error.empty())
         problem = outcome.error.c_str();

@@ -1,0 +1,60 @@
+// The level runner fails on a level the game will not start, whatever the
+// script expects, and says why on its standard error: a renamed or broken
+// level file must not pass as a level that a wrong script does not win.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <string>
+#include "common/GameProcess.h"
+#include "common/TempFolder.h"
+
+namespace {
+
+const std::string Fixtures = "tests/runner/fixtures/refused/";
+
+struct RunnerRun {
+    int code = -1;
+    std::string errors;
+};
+
+RunnerRun levelrunner(const std::string& args)
+{
+    TempFolder scratch;
+    const std::string errors = scratch.file("stderr.txt");
+    int status = 0;
+    runCommand("(" + std::string(TOLVAR_RUNNER_BINARY) + " " + args + " > /dev/null 2> " + errors + ")", status);
+    RunnerRun run;
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.errors = readTextFile(errors);
+    return run;
+}
+
+TEST(RefusedLevels, FailTheRunnerWithTheReasonWhateverTheScriptExpects)
+{
+    const std::string wrong = " --script " + Fixtures + "level_help_idle.wrong --expect nowin";
+    const struct {
+        const char* what;
+        std::string args;
+        std::string said;
+    } cases[] = {
+        {"a missing level", "--level " + Fixtures + "missing.xml" + wrong,
+         "missing.xml: the game refused the level: no level file missing.xml"},
+        {"an empty level", "--level " + Fixtures + "empty.xml" + wrong,
+         "empty.xml: the game refused the level: not well-formed XML"},
+        {"a level that is not XML", "--level " + Fixtures + "not_xml.xml" + wrong,
+         "not_xml.xml: the game refused the level: not well-formed XML"},
+        // Its one level has a solution and a wrong script, and no collector.
+        {"a catalogue level", "--catalogue " + Fixtures + "Levels.xml",
+         "level_help_idle.xml: the game refused the level: no collector could be made"},
+        {"a demonstration", "--demonstrations " + Fixtures,
+         "level_help_idle.xml: the game refused the level: no collector could be made"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RunnerRun run = levelrunner(c.args);
+        EXPECT_EQ(1, run.code) << run.errors;
+        EXPECT_NE(std::string::npos, run.errors.find(c.said)) << run.errors;
+    }
+}
+
+}  // namespace
