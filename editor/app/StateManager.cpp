@@ -14,6 +14,7 @@
 #include "editor/view/Lights.h"
 #include "editor/view/ToyDragger.h"
 #include "platform/FileChoice.h"
+#include "platform/FocusKeys.h"
 #include "platform/GuiFileDialog.h"
 
 using namespace irr;
@@ -125,7 +126,10 @@ bool StateManager::OnEvent(const SEvent& event)
     case EET_KEY_INPUT_EVENT:
         if (editorGui)
             editorGui->onEvent(event);
-        break;
+        // Space is the editor's key, and Enter means nothing outside a box:
+        // the button clicked last keeps the focus and would take either of
+        // them for one more click.
+        return tolvar::keyWouldPressFocusedControl(guiEnvironment, event);
     case EET_MOUSE_INPUT_EVENT:
         onMouse(event.MouseInput);
         break;

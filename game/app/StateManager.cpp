@@ -16,6 +16,7 @@
 #include "gui/GuiManager.h"
 #include "gui/PanelInterface.h"
 #include "gui/PanelKit.h"
+#include "platform/FocusKeys.h"
 
 using namespace irr;
 
@@ -90,14 +91,17 @@ bool StateManager::OnEvent(const SEvent& event)
         break;
     case EET_KEY_INPUT_EVENT:
         onKey(event);
-        break;
+        // Space and Enter are the game's: the button clicked last keeps
+        // the focus and would take each of them for one more click (one
+        // more refill bought, one more tip).
+        return tolvar::keyWouldPressFocusedControl(guiEnvironment, event);
     case EET_LOG_TEXT_EVENT:
         onLogText(event);
         break;
     default:
         break;
     }
-    // The engine's GUI must see every event too.
+    // The engine's GUI must see every other event too.
     return false;
 }
 

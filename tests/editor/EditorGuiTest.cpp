@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <tuple>
 #include "EditorSession.h"
 #include "editor/app/EditorGlobals.h"
 #include "editor/app/StateManager.h"
@@ -275,6 +276,79 @@ TEST_F(EditorGui, TheCameraGlideLandsOnItsDestinationAfterALongPause)
     EXPECT_EQ(camera.position, core::vector3df(0, 15, -100));
 }
 
+// The engine hands a key to the element with the focus, and a clicked
+// button keeps it: Space and Enter must not click it again.
+TEST_F(EditorGui, SpaceAndEnterAfterAButtonClickDoNotPressTheButtonAgain)
+{
+    session.menu(editor::ListToysId);
+    const auto clickAt = [&](core::position2di at) {
+        session.mouse(EMIE_MOUSE_MOVED, at.X, at.Y);
+        session.mouse(EMIE_LMOUSE_PRESSED_DOWN, at.X, at.Y);
+        session.mouse(EMIE_LMOUSE_LEFT_UP, at.X, at.Y);
+    };
+    const auto dialogsOpen = [] {
+        int n = 0;
+        for (gui::IGUIElement* child : guiEnvironment->getRootGUIElement()->getChildren())
+            n += child->getType() == gui::EGUIET_MODAL_SCREEN ? 1 : 0;
+        return n;
+    };
+    const auto shown = [&] {
+        return std::make_tuple(session.toyCount(), session.informations().size(), dialogsOpen());
+    };
+    const struct {
+        const char* button;
+        s32 id;
+        bool lineSelected;
+    } cases[] = {
+        {"Delete toy", editor::DeleteToyId, true},
+        {"Import subtoy", editor::ImportSubtoyId, false},   // "Please select parent toy"
+        {"Import toy", editor::ImportToyId, false},         // opens its dialog
+        {"Cancel", editor::CancelImportId, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        if (c.lineSelected)
+            editor::toyManager->selectToy(session.toy(0)->id);
+        gui::IGUIElement* button = session.element(c.id);
+        ASSERT_NE(button, nullptr);
+        clickAt(button->getAbsolutePosition().getCenter());
+        const auto clicked = shown();
+        editor::cameraController->destinationPosition = core::vector3df(30, 40, -50);
+        for (int i = 0; i < 3; ++i) {
+            session.key(KEY_SPACE, false, L' ');
+            session.key(KEY_RETURN, false, L'\r');
+        }
+        EXPECT_EQ(clicked, shown()) << "toys, messages and dialogs as after the click";
+        if (dialogsOpen() == 0) {
+            EXPECT_EQ(editor::cameraController->destinationPosition, core::vector3df(0, 15, -100));
+        }
+    }
+    EXPECT_EQ(session.toyCount(), 3);
+    EXPECT_EQ(session.informations().size(), 1u);
+
+    // A space typed into a box is the box's.
+    editor::Toy* toy = showProperties(0);
+    clickAt(toy->xEdit->getAbsolutePosition().getCenter());
+    ASSERT_EQ(guiEnvironment->getFocus(), toy->xEdit);
+    const std::wstring before = toy->xEdit->getText();
+    session.key(KEY_SPACE, false, L' ');
+    EXPECT_EQ(std::wstring(toy->xEdit->getText()).size(), before.size() + 1);
+    EXPECT_NE(std::wstring(toy->xEdit->getText()).find(L' '), std::wstring::npos);
+
+    // A combo box chosen from with the mouse keeps the focus too; Space
+    // would open its list again.
+    gui::IGUIComboBox* combo = toy->combos[0];
+    ASSERT_NE(combo, nullptr);
+    clickAt(combo->getAbsolutePosition().getCenter());
+    gui::IGUIElement* openList = guiEnvironment->getFocus();
+    ASSERT_NE(openList, nullptr);
+    ASSERT_EQ(openList->getType(), gui::EGUIET_LIST_BOX) << "the click opened the list";
+    clickAt(openList->getAbsolutePosition().UpperLeftCorner + core::position2di(10, 4));
+    ASSERT_EQ(guiEnvironment->getFocus(), combo);
+    session.key(KEY_SPACE, false, L' ');
+    EXPECT_EQ(guiEnvironment->getFocus(), combo) << "no list opened";
+}
+
 TEST_F(EditorGui, DeletingTheToyBeingDraggedEndsTheDrag)
 {
     editor::Toy* funnel = session.toy(0);
@@ -360,6 +434,11 @@ TEST(RealFileDialog, AfterTheOpenDialogHasClosedTheRestOfTheGuiTakesTheFocus)
     session.menu(editor::OpenLevelId);
     auto* name = static_cast<gui::IGUIEditBox*>(session.element(tolvar::FileDialogNameBoxId));
     ASSERT_NE(name, nullptr);
+    // A typed path keeps its spaces.
+    session.key(KEY_KEY_A, false, L'a');
+    session.key(KEY_SPACE, false, L' ');
+    session.key(KEY_KEY_B, false, L'b');
+    EXPECT_STREQ(name->getText(), L"a b");
     name->setText(std::wstring(scratch.path.begin(), scratch.path.end()).append(L"/a.xml").c_str());
     ASSERT_EQ(guiEnvironment->getFocus(), name);
     session.key(KEY_RETURN, false, L'\r');
