@@ -1,14 +1,15 @@
 #include "platform/AtomicFile.h"
 
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,23 +55,29 @@ std::string linkTarget(const std::string& path)
 // six characters are mkstemp's.
 const char* const TemporaryPrefix = ".tolvar-tmp-";
 const size_t RandomPart = 6;
-// What earlier builds added to the file's name instead.
+// What earlier builds added to the name of the file they replaced instead.
 const char* const OldTemporarySuffix = ".tmp-";
 // A save takes well under a second; a temporary file left untouched this
 // long belongs to no save that is still going on.
 const time_t StaleAfterSeconds = 60;
 
+// mkstemp fills in ASCII letters and digits only (isalnum would follow the
+// locale, which the editor's file dialog changes).
 bool isRandomPart(const std::string& text, size_t from)
 {
     if (text.size() != from + RandomPart)
         return false;
-    for (size_t i = from; i < text.size(); ++i)
-        if (!std::isalnum(static_cast<unsigned char>(text[i])))
+    for (size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
             return false;
+    }
     return true;
 }
 
-bool isOurTemporary(const std::string& name)
+// Whether `name` is a temporary file of ours: the hidden form, or the older
+// form after a file name that `writtenByUs` accepts.
+bool isOurTemporary(const std::string& name, const std::function<bool(const std::string&)>& writtenByUs)
 {
     const size_t prefix = std::strlen(TemporaryPrefix);
     if (name.compare(0, prefix, TemporaryPrefix) == 0)
@@ -79,7 +86,31 @@ bool isOurTemporary(const std::string& name)
     if (name.size() < RandomPart + suffix + 1)
         return false;
     const size_t at = name.size() - RandomPart - suffix;
-    return name.compare(at, suffix, OldTemporarySuffix) == 0 && isRandomPart(name, at + suffix);
+    return name.compare(at, suffix, OldTemporarySuffix) == 0 && isRandomPart(name, at + suffix) &&
+           writtenByUs(name.substr(0, at));
+}
+
+int removeStaleIn(const std::string& folder, const std::function<bool(const std::string&)>& writtenByUs)
+{
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return 0;
+    const time_t staleBefore = ::time(nullptr) - StaleAfterSeconds;
+    int removed = 0;
+    // By name within the folder opened, never through a path that a link
+    // put in its place could lead elsewhere.
+    const int at = ::dirfd(dir);
+    while (dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!isOurTemporary(name, writtenByUs))
+            continue;
+        struct stat info;
+        if (::fstatat(at, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+            info.st_mtime <= staleBefore && ::unlinkat(at, name.c_str(), 0) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 // A file its owner made read-only (root would pass an access() check).
@@ -121,30 +152,18 @@ bool writeFileAtomically(const std::string& requestedPath, const std::string& co
 
 int removeStaleTemporaries(const std::string& requestedPath)
 {
-    return removeStaleTemporariesIn(folderOf(linkTarget(requestedPath)));
+    const std::string path = linkTarget(requestedPath);
+    const std::string folder = folderOf(path);
+    const std::string written = path.substr(path.find_last_of('/') + 1);
+    return removeStaleIn(folder, [&](const std::string& name) { return name == written; });
 }
 
-int removeStaleTemporariesIn(const std::string& folder)
+int removeStaleTemporariesIn(const std::string& folder, const std::string& writtenExtension)
 {
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir)
-        return 0;
-    const time_t staleBefore = ::time(nullptr) - StaleAfterSeconds;
-    int removed = 0;
-    // By name within the folder opened, never through a path that a link
-    // put in its place could lead elsewhere.
-    const int at = ::dirfd(dir);
-    while (dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (!isOurTemporary(name))
-            continue;
-        struct stat info;
-        if (::fstatat(at, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
-            info.st_mtime <= staleBefore && ::unlinkat(at, name.c_str(), 0) == 0)
-            ++removed;
-    }
-    ::closedir(dir);
-    return removed;
+    return removeStaleIn(folder, [&](const std::string& name) {
+        return name.size() > writtenExtension.size() &&
+               ::strcasecmp(name.c_str() + name.size() - writtenExtension.size(), writtenExtension.c_str()) == 0;
+    });
 }
 
 }  // namespace tolvar

@@ -17,12 +17,17 @@ bool writeFileAtomically(const std::string& path, const std::string& contents);
 
 // Removes the temporary files writeFileAtomically leaves behind when the
 // process is killed half-way, in the folder that holds `path` (the folder
-// of the link's target when `path` is a link). Earlier builds named them
-// "<name>.tmp-XXXXXX"; those go too. Only regular files untouched for a
-// minute are taken, so a save another of our programs is making in the
-// same folder at that moment is left to finish. Returns how many it removed.
+// of the link's target when `path` is a link): the hidden ones above, and
+// those earlier builds named after the file they were to replace,
+// "<name of path>.tmp-XXXXXX". A file of any other name is someone else's,
+// however much it looks like one of ours ("notes.tmp-abc123"). Only regular
+// files untouched for a minute are taken, so a save another of our programs
+// is making in the same folder at that moment is left to finish. Returns
+// how many it removed.
 int removeStaleTemporaries(const std::string& path);
-// The same for the folder itself ("Data/UserLevels").
-int removeStaleTemporariesIn(const std::string& folder);
+// The same for a folder we save files of one kind into, whatever their
+// names ("Data/UserLevels" and ".xml"): the hidden ones, and the earlier
+// builds' "<name><writtenExtension>.tmp-XXXXXX".
+int removeStaleTemporariesIn(const std::string& folder, const std::string& writtenExtension);
 
 }  // namespace tolvar

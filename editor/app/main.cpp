@@ -50,8 +50,9 @@ int main()
 {
     // What a killed save left half-written in the folders the editor writes
     // into is of no use to anyone; a save elsewhere tidies its own folder.
-    tolvar::removeStaleTemporariesIn("Data/UserLevels");
-    tolvar::removeStaleTemporariesIn(editor::TextureFolder);
+    // Levels and imported images are all it ever wrote there.
+    tolvar::removeStaleTemporariesIn("Data/UserLevels", ".xml");
+    tolvar::removeStaleTemporariesIn(editor::TextureFolder, ".png");
     editor::config = new editor::Config();
     editor::loadConfig();
     IrrlichtDevice* dev = createEditorDevice();

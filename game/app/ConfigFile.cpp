@@ -1,12 +1,15 @@
 #include "app/ConfigFile.h"
 
 #include <tinyxml.h>
+#include <sys/stat.h>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include "format/XmlLoad.h"
 #include "platform/AtomicFile.h"
 
 const char* const ConfigFilePath = "Data/config.xml";
+const char* const ConfigFileMissing = "it is missing";
 
 namespace {
 
@@ -83,12 +86,18 @@ void writeLanguage(TiXmlElement* element, const Config& cfg)
         element->SetAttribute("language", languageWords[cfg.language]);
 }
 
-TiXmlElement* configurationElement(TiXmlDocument& doc, const std::string& path)
+TiXmlElement* configurationElement(TiXmlDocument& doc, const std::string& path, std::string& why)
 {
-    std::string why;
-    if (!tolvar::loadXmlFile(path, doc, why))
+    if (!tolvar::loadXmlFile(path, doc, why)) {
+        struct stat info;
+        if (::stat(path.c_str(), &info) != 0 && errno == ENOENT)
+            why = ConfigFileMissing;
         return nullptr;
-    return doc.FirstChildElement("configuration");
+    }
+    TiXmlElement* root = doc.FirstChildElement("configuration");
+    if (!root)
+        why = "it has no <configuration> element";
+    return root;
 }
 
 }  // namespace
@@ -114,8 +123,14 @@ int parseConfigInt(const char* text)
 
 int loadConfig(const std::string& path, Config& cfg)
 {
+    std::string why;
+    return loadConfig(path, cfg, why);
+}
+
+int loadConfig(const std::string& path, Config& cfg, std::string& why)
+{
     TiXmlDocument doc;
-    const TiXmlElement* root = configurationElement(doc, path);
+    const TiXmlElement* root = configurationElement(doc, path, why);
     if (!root)
         return 0;
     readInt(root, "default", cfg.showOptionsDialog);
@@ -137,7 +152,8 @@ int loadConfig(const std::string& path, Config& cfg)
 int saveConfig(const std::string& path, const Config& cfg)
 {
     TiXmlDocument doc;
-    TiXmlElement* root = configurationElement(doc, path);
+    std::string why;
+    TiXmlElement* root = configurationElement(doc, path, why);
     if (!root)
         return 0;
     root->SetAttribute("default", 0);
@@ -158,12 +174,24 @@ int saveConfig(const std::string& path, const Config& cfg)
     // parses; writing it would cost the player the game's next start, so
     // the old file stays as it is.
     TiXmlDocument check;
-    std::string why;
     if (!tolvar::parseXmlText(printer.Str(), check, why) || !check.FirstChildElement("configuration"))
         return 0;
     return tolvar::writeFileAtomically(path, printer.Str()) ? 1 : 0;
 }
 
-int loadConfig() { return config ? loadConfig(ConfigFilePath, *config) : 0; }
+int loadConfig()
+{
+    std::string why;
+    return loadConfig(why);
+}
+
+int loadConfig(std::string& why)
+{
+    if (!config) {
+        why = "no settings record";
+        return 0;
+    }
+    return loadConfig(ConfigFilePath, *config, why);
+}
 
 int saveConfig() { return config ? saveConfig(ConfigFilePath, *config) : 0; }

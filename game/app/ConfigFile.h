@@ -13,8 +13,14 @@ int loadConfig();
 // elements already in the file. 1 done, 0 not stored.
 int saveConfig();
 
+// The same, saying in `why` what kept the file from being read:
+// ConfigFileMissing when there is no such file.
+int loadConfig(std::string& why);
+extern const char* const ConfigFileMissing;
+
 // The same for any file and record.
 int loadConfig(const std::string& path, Config& cfg);
+int loadConfig(const std::string& path, Config& cfg, std::string& why);
 int saveConfig(const std::string& path, const Config& cfg);
 
 // Reads a decimal integer the way atoi does (leading blanks, one sign,

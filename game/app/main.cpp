@@ -1,6 +1,8 @@
 // Tolvarium: start-up, main loop and shutdown.
 #include <irrlicht.h>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include "app/ConfigFile.h"
 #include "app/GameFrame.h"
 #include "app/Globals.h"
@@ -95,6 +97,22 @@ int endWith(int code)
     return code;
 }
 
+// The box asks for a reinstall, which keeps the player's settings file as it
+// is; this line says what is wrong with it and how to start afresh. The log
+// opens only once the game runs, so the line is written to it here, as the
+// whole of this run's log.
+void explainConfigFailure(const std::string& why)
+{
+    std::string line = std::string(ConfigFilePath) + " cannot be read: " + why + ". ";
+    line += why == ConfigFileMissing ? "Start" : "Remove it and start";
+    line += " the game with scripts/play.sh, which puts the default settings (Data/config.default.xml) in its place.";
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    logFile.open(LogFilePath, std::ios::out | std::ios::trunc);
+    logFile << line << '\n';
+    logFile.close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -103,7 +121,9 @@ int main(int argc, char** argv)
     tolvar::removeStaleTemporaries(ConfigFilePath);
     tolvar::removeStaleTemporaries(SavegameFilePath);
     config = new Config();
-    if (!loadConfig()) {
+    std::string configFailure;
+    if (!loadConfig(configFailure)) {
+        explainConfigFailure(configFailure);
         tolvar::showMessageBox(ErrorCaption, "Configuration error occurred. Please reinstall the game",
                                tolvar::MessageIcon::Error);
         return endWith(1);

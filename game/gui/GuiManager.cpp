@@ -13,6 +13,7 @@
 #include "sound/SoundManager.h"
 #include "app/StateManager.h"
 #include "game/Types.h"
+#include "level/UserProgress.h"
 
 using namespace irr;
 
@@ -34,6 +35,12 @@ void formatBounded(wchar_t* out, int capacity, const wchar_t* format, va_list ar
     std::wmemset(out, 0, static_cast<size_t>(capacity));
     if (std::vswprintf(out, static_cast<size_t>(capacity), format, args) < 0)
         out[capacity - 1] = 0;
+}
+
+// The screens where the player chooses what to do next.
+bool isMenu(s32 id)
+{
+    return id == PanelMainMenuId || id == PanelHelpId || id == PanelLevelChoiceId || id == PanelUserLevelsId;
 }
 
 }  // namespace
@@ -197,12 +204,25 @@ void GuiManager::update(u32 timeMs, u32 deltaMs)
     }
     if (!fading() && activePanel)
         activePanel->update(timeMs, deltaMs);
+    tellOfFailedSave();
     if (menuSky && menuSky->isVisible()) {
         menuSky->setRotation(core::vector3df(0.f, menuSkyYaw, 0.f));
         menuSkyYaw += deltaMs / 1000.f;
     }
     if (textManager)
         textManager->update(deltaMs);
+}
+
+void GuiManager::tellOfFailedSave()
+{
+    // Held back until a menu is on screen: a window over a running level
+    // would leave its balls rolling unattended, and one over the result
+    // picture would take the click that leaves it. The menu after the level
+    // is where the player decides whether to play on.
+    if (fading() || !activePanel || !isMenu(activePanel->id) || !userProgress || !userProgress->saveFailureToTell())
+        return;
+    userProgress->saveFailureTold();
+    showLanguageMessage("savefailed");
 }
 
 void GuiManager::draw()

@@ -136,6 +136,7 @@ bool UserProgress::loadSavegame(const std::string& path)
     writePendingSave();
     waitForSaves();
     savegamePath = path;
+    savesRefused = false;
     std::string why;
     bool parsed = tolvar::loadXmlFile(path, savegame, why);
     if (parsed && !user()) {
@@ -149,6 +150,7 @@ bool UserProgress::loadSavegame(const std::string& path)
         if (movedTo.empty()) {
             why += "; it could not be moved aside, so this run's progress is not saved over it";
             savegamePath.clear();
+            savesRefused = true;
         } else {
             why += "; moved aside to " + movedTo;
         }
@@ -210,14 +212,19 @@ TiXmlElement* UserProgress::user()
 
 bool UserProgress::save()
 {
-    if (savegamePath.empty())
+    if (savegamePath.empty()) {
+        if (savesRefused)
+            noteFailureToTell();
         return false;
+    }
     savePending = false;
     // A background write still under way must not land after this one.
     waitForSaves();
     const std::string text = savegameText();
-    if (!readsBack(text))
+    if (!readsBack(text)) {
+        noteFailureToTell();
         return false;
+    }
     const bool ok = tolvar::writeFileAtomically(savegamePath, text);
     noteSaveResult(ok);
     return ok;
@@ -232,12 +239,19 @@ void UserProgress::writePendingSave()
         if (results.failed || results.written)
             noteSaveResult(results.failed == 0);
     }
-    if (!savePending || savegamePath.empty())
+    if (!savePending)
         return;
+    if (savegamePath.empty()) {
+        if (savesRefused)
+            noteFailureToTell();
+        return;
+    }
     savePending = false;
     std::string text = savegameText();
-    if (!readsBack(text))
+    if (!readsBack(text)) {
+        noteFailureToTell();
         return;
+    }
     if (!writer)
         writer = std::make_unique<tolvar::BackgroundWriter>();
     writer->write(savegamePath, std::move(text));
@@ -255,6 +269,22 @@ void UserProgress::noteSaveResult(bool ok)
     if (!ok && !saveFailureLogged)
         log(savegamePath + ": cannot write the savegame (read-only, or the disk refused it)");
     saveFailureLogged = !ok;
+    if (ok)
+        failureToTell = false;
+    else
+        noteFailureToTell();
+}
+
+void UserProgress::noteFailureToTell()
+{
+    if (!failureTold)
+        failureToTell = true;
+}
+
+void UserProgress::saveFailureTold()
+{
+    failureToTell = false;
+    failureTold = true;
 }
 
 namespace {

@@ -55,6 +55,13 @@ public:
     void waitForSaves();
     // The text save() writes.
     std::string savegameText() const;
+    // A save of this run failed (could not be written, would not load
+    // again, or is refused because a damaged savegame could not be moved
+    // aside) and the player has not been told yet. A save that succeeds
+    // afterwards has stored everything, so it clears the news; once told,
+    // the run's later failures ask for nothing more.
+    bool saveFailureToTell() const { return failureToTell; }
+    void saveFailureTold();
 
     bool isCompleted(irr::s32 id) const;
     bool isAvailable(irr::s32 id) const;
@@ -95,11 +102,17 @@ private:
     void startWithoutProgress(const std::string& why);
 
     void noteSaveResult(bool ok);
+    void noteFailureToTell();
     // Whether a save may write `text`; logs a refusal once.
     bool readsBack(const std::string& text);
 
     tolvar::LogSink log;
     bool saveFailureLogged = false;
+    bool failureToTell = false;
+    bool failureTold = false;
+    // The damaged savegame could not be moved aside, so no save of this run
+    // may replace it.
+    bool savesRefused = false;
     bool oversizeLogged = false;
     bool savePending = false;
     std::string savegamePath;

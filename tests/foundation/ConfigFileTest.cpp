@@ -152,17 +152,37 @@ TEST_F(ConfigFileTest, ClampsValuesOutsideTheirRange)
     }
 }
 
-TEST_F(ConfigFileTest, UnloadableFilesAreReportedAndLeaveTheRecordAlone)
+TEST_F(ConfigFileTest, UnloadableFilesAreReportedWithTheirReasonAndLeaveTheRecordAlone)
 {
     const Config defaults;
     Config missing;
-    EXPECT_EQ(0, loadConfig(folder.path + "/absent.xml", missing));
+    std::string why;
+    EXPECT_EQ(0, loadConfig(folder.path + "/absent.xml", missing, why));
+    EXPECT_EQ(ConfigFileMissing, why);
     expectSameConfig(defaults, missing);
-    for (const char* text : {"<configuration><sound volume=\"1\"></configuration>",
-                             "<settings><sound volume=\"1\"/></settings>", ""}) {
-        SCOPED_TRACE(text);
-        expectSameConfig(defaults, load(text, 0));
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"<configuration><sound volume=\"1\"></configuration>", "not well-formed"},
+        {"<settings><sound volume=\"1\"/></settings>", "no <configuration> element"},
+        {"", "not well-formed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        writeTextFile(path, c.text);
+        Config cfg;
+        why.clear();
+        EXPECT_EQ(0, loadConfig(path, cfg, why));
+        EXPECT_NE(std::string::npos, why.find(c.reason)) << why;
+        expectSameConfig(defaults, cfg);
     }
+    // A folder in the file's place is no file that is missing.
+    ASSERT_EQ(0, ::unlink(path.c_str()));
+    ASSERT_EQ(0, ::mkdir(path.c_str(), 0755));
+    Config cfg;
+    EXPECT_EQ(0, loadConfig(path, cfg, why));
+    EXPECT_NE(ConfigFileMissing, why);
 }
 
 TEST_F(ConfigFileTest, SaveUpdatesOnlyWhatTheFileHasAndKeepsEverythingElse)

@@ -103,29 +103,45 @@ TEST_F(ProgramTest, StartsOnTheLogoLogsAndQuitsWhenItsWindowIsClosed)
     EXPECT_EQ('\n', readTextFile(folder.file("Tolvarium.log")).back());
 }
 
-TEST_F(ProgramTest, AConfigurationThatCannotBeReadEndsWithCodeOne)
+// The box asks for a reinstall, which keeps the settings file; the standard
+// error and the log say which file it is, what is wrong with it and how to
+// start afresh.
+TEST_F(ProgramTest, AConfigurationThatCannotBeReadEndsWithCodeOneAndSaysWhy)
 {
     struct Case {
         const char* name;
         const char* contents;  // null: no file
+        const char* reason;
+        const char* hint;
     };
     const Case cases[] = {
-        {"missing", nullptr},
-        {"not well-formed", "<configuration><graphics driver=\"opengl\"></configuration>"},
-        {"without a configuration element", "<settings/>"},
+        {"missing", nullptr, "it is missing", "Start the game with scripts/play.sh"},
+        {"not well-formed", "<configuration><graphics driver=\"opengl\"></configuration>", "not well-formed XML",
+         "Remove it and start the game with scripts/play.sh"},
+        {"without a configuration element", "<settings/>", "no <configuration> element",
+         "Remove it and start the game with scripts/play.sh"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        writeTextFile(folder.file("Tolvarium.log"), "a line from the last run\n");
         if (c.contents)
             writeTextFile(folder.configPath(), c.contents);
         else
             unlink(folder.configPath().c_str());
         ASSERT_TRUE(game.start(folder, {"-setup"}));
         EXPECT_EQ(1, game.waitForExit(WaitSeconds));
-        EXPECT_NE(std::string::npos,
-                  game.errorOutput().find("Tolvar Error: Configuration error occurred. Please reinstall the game"))
-            << game.errorOutput();
-        EXPECT_FALSE(fileExists(folder.file("Tolvarium.log")));
+        const std::string errors = game.errorOutput();
+        EXPECT_NE(std::string::npos, errors.find("Tolvar Error: Configuration error occurred. Please reinstall the game"))
+            << errors;
+        std::string explained;
+        for (const std::string& line : lines(errors))
+            if (line.rfind("Data/config.xml cannot be read: ", 0) == 0)
+                explained = line;
+        ASSERT_FALSE(explained.empty()) << "no line names the file:\n" << errors;
+        EXPECT_NE(std::string::npos, explained.find(c.reason)) << explained;
+        EXPECT_NE(std::string::npos, explained.find(c.hint)) << explained;
+        EXPECT_NE(std::string::npos, explained.find("default settings")) << explained;
+        EXPECT_EQ(explained + "\n", readTextFile(folder.file("Tolvarium.log"))) << "the log holds that line alone";
     }
 }
 

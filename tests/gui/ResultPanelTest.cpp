@@ -1,9 +1,15 @@
-// The result panels: picture by result, and input only after three seconds.
+// The result panels: picture by result, input only after three seconds,
+// and the news of progress that could not be saved on the menu after them.
 #include "GuiFixture.h"
 
+#include "common/TempFolder.h"
 #include "app/Globals.h"
+#include "app/StateManager.h"
 #include "game/Types.h"
+#include "level/LevelManager.h"
 #include "level/UserProgress.h"
+#include "play/GameLogic.h"
+#include "game/gui/ChestPanels.h"
 #include "game/gui/GuiManager.h"
 #include "game/gui/PanelLevelComplete.h"
 
@@ -70,6 +76,78 @@ TEST_F(ResultPanelTest, InputCountsOnlyAfterThreeSecondsAndLeadsBackToWhereTheLe
         EXPECT_EQ(c.back, activeId());
         EXPECT_EQ(nullptr, result->image);
     }
+}
+
+// The text of the open message box, or "" without one.
+std::wstring messageText(const GuiFixture& f)
+{
+    gui::IGUIElement* box = f.messageBox();
+    std::wstring text;
+    for (gui::IGUIElement* child : box ? box->getChildren() : core::list<gui::IGUIElement*>())
+        if (child->getType() == gui::EGUIET_STATIC_TEXT)
+            text += child->getText();
+    return text;
+}
+
+TEST_F(ResultPanelTest, ProgressThatCannotBeSavedIsToldOnceOnTheMenuAfterTheLevelAndPlayGoesOn)
+{
+    struct Levels {
+        Levels() { levelManager = new LevelManager(); levelManager->init(); }
+        ~Levels() { delete levelManager; levelManager = nullptr; }
+    } levels;
+    // A file where the savegame's folder should be stops every save, root's too.
+    TempFolder folder;
+    folder.write("Data", "not a folder");
+    userProgress->loadSavegame(folder.file("Data/savegame.xml"));
+    ASSERT_TRUE(userProgress->readCatalogueText(
+        "<levels><level id=\"0\" filename=\"Data/Levels/level_01.xml\" title=\"One\"/></levels>"));
+    userProgress->mode = 0;
+    userProgress->currentLevel = 0;
+
+    auto playAndWin = [&] {
+        showPanel(PanelGameId);
+        ASSERT_EQ(PanelGameId, activeId());
+        ASSERT_EQ(LevelPlaying, levelManager->state);
+        // A delivered ball's points are saved at the end of the frame, on the writer's thread.
+        gameLogic->addPoints(25, core::position2di(500, 300));
+        for (int frame = 0; frame < 5; ++frame)
+            step(20);
+        EXPECT_EQ(nullptr, messageBox()) << "no window over the running level";
+        stateManager->command(CmdFinishLevel, 1);
+        settle();
+        ASSERT_EQ(PanelLevelCompleteId, activeId());
+        for (int frame = 0; frame < 5; ++frame)
+            step(20);
+        EXPECT_EQ(nullptr, messageBox()) << "no window over the result picture";
+        // Click to continue, as always.
+        timer->setTime(guiManager->panelLevelComplete->shownTime + 3001);
+        leftPress(400, 300);
+        EXPECT_EQ(PanelLevelChoiceId, guiManager->pendingPanel);
+        settle();
+        step(20);
+        ASSERT_EQ(PanelLevelChoiceId, activeId());
+    };
+
+    playAndWin();
+    EXPECT_TRUE(userProgress->isCompleted(0)) << "the win counts for this run";
+    EXPECT_NE(std::wstring::npos, messageText(*this).find(L"cannot be saved")) << "no word of the lost progress";
+    EXPECT_NE(std::wstring::npos, messageText(*this).find(L"Tolvarium.log"));
+    gui::IGUIElement* ok = nullptr;
+    for (gui::IGUIElement* child : messageBox()->getChildren())
+        if (child->getType() == gui::EGUIET_BUTTON && std::wstring(child->getText()) == L"OK")
+            ok = child;
+    ASSERT_NE(nullptr, ok);
+    click(ok->getAbsolutePosition().getCenter().X, ok->getAbsolutePosition().getCenter().Y);
+    step(20);
+    EXPECT_EQ(nullptr, messageBox());
+    EXPECT_FALSE(guiManager->fading());
+
+    // The game goes on, and its later failing saves bring no second window.
+    clickElement(ChestGuiIdBase);
+    EXPECT_EQ(PanelGameId, guiManager->pendingPanel) << "the level choice takes clicks again";
+    playAndWin();
+    EXPECT_EQ(nullptr, messageBox()) << "the player was told once this run";
+    EXPECT_EQ("not a folder", folder.read("Data"));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 const struct { const char* key; int capacity; } GameKeys[] = {
     {"startgame", 64}, {"help", 64}, {"exit", 64}, {"quitquestion", 64}, {"yes", 64},
     {"no", 64}, {"back", 64}, {"more", 64}, {"selectlevel", 64}, {"levelnotavailable", 164},
-    {"levelnotplayable", 164},
+    {"levelnotplayable", 164}, {"savefailed", 164},
     {"resumegame", 64}, {"restartlevel", 64}, {"exitlevel", 64},
 };
 
@@ -70,6 +70,7 @@ TEST(LanguageFiles, LettersOfEachLanguageReachTheWideText)
         {3, "startgame", L'\u0119'},           // grę
         {3, "exit", L'\u015b'},                // Wyjście
         {3, "exitlevel", L'\u0107'},           // Opuść
+        {3, "savefailed", L'\u017c'},          // można
     };
     for (const auto& c : cases) {
         Language language;
@@ -78,6 +79,17 @@ TEST(LanguageFiles, LettersOfEachLanguageReachTheWideText)
         language.getText(c.key, buffer, 300);
         EXPECT_NE(std::wcschr(buffer, c.letter), nullptr)
             << languageFile(c.index) << ": " << c.key << " lacks U+" << std::hex << int(c.letter);
+    }
+}
+
+TEST(LanguageFiles, TheFailedSaveMessageNamesTheLogFileUntranslated)
+{
+    for (int index = 0; index < 4; ++index) {
+        Language language;
+        ASSERT_TRUE(language.load(index));
+        wchar_t buffer[300] = {};
+        language.getText("savefailed", buffer, 300);
+        EXPECT_NE(std::wstring::npos, std::wstring(buffer).find(L"Tolvarium.log")) << languageFile(index);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <regex>
 #include <set>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include "common/TempFolder.h"
@@ -151,6 +152,76 @@ TEST(Savegame, ASaveTheGameCouldNotReadBackIsNeverWritten)
     EXPECT_TRUE(dir.read("savegame.xml") == text) << "the file on disk is the one that still loads";
     EXPECT_EQ(1u, lines.size()) << "the refusal is logged once";
     EXPECT_TRUE(setAsideFiles(dir).empty());
+}
+
+// The player hears of a save that did not store the progress once a run,
+// however the save failed and on whichever thread it was written. Tests
+// run as root, so each way is one that stops root too.
+TEST(Savegame, AFailedSaveIsToBeToldOnceWhicheverWayItFailed)
+{
+    TempFolder dir;
+    dir.write("plain", "a file where the savegame's folder should be");
+    dir.write("readonly.xml", "<user points=\"5\"/>");
+    ASSERT_EQ(0, ::chmod(dir.file("readonly.xml").c_str(), 0444));
+    // Too long a name for its moved-aside copy: the damaged file stays.
+    const std::string longName = std::string(240, 'd') + ".xml";
+    dir.write(longName, "<user points=");
+    const struct Case {
+        const char* what;
+        std::string path;
+        bool overLimit;
+    } cases[] = {
+        {"its folder is a file", dir.file("plain/savegame.xml"), false},
+        {"the file is read-only", dir.file("readonly.xml"), false},
+        {"it would not load again", dir.file("big.xml"), true},
+        {"a damaged file could not be moved aside", dir.file(longName), false},
+    };
+    for (const Case& c : cases) {
+        for (bool inBackground : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (inBackground ? ", after a frame" : ", at once"));
+            UserProgress p(tolvar::quietLog());
+            p.loadSavegame(c.path);
+            if (c.overLimit)
+                p.savegame.FirstChildElement("user")->SetAttribute("note", std::string(tolvar::MaxXmlFileBytes, 'n'));
+            auto failingSave = [&] {
+                p.changePoints(25);
+                if (!inBackground) {
+                    EXPECT_FALSE(p.save());
+                    return;
+                }
+                p.requestSave();
+                p.writePendingSave();
+                p.waitForSaves();
+                // The writer's result reaches this thread with the next frame's call.
+                p.writePendingSave();
+            };
+            EXPECT_FALSE(p.saveFailureToTell());
+            failingSave();
+            EXPECT_TRUE(p.saveFailureToTell());
+            p.saveFailureTold();
+            failingSave();
+            EXPECT_FALSE(p.saveFailureToTell()) << "told once, the run's later failures are not news";
+        }
+    }
+    EXPECT_EQ("<user points=", dir.read(longName));
+}
+
+TEST(Savegame, ASaveThatSucceedsAfterAFailureLeavesNothingToTell)
+{
+    TempFolder dir;
+    dir.write("Data", "a file where the folder should be");
+    UserProgress p(tolvar::quietLog());
+    p.loadSavegame(dir.file("Data/savegame.xml"));
+    p.changePoints(25);
+    EXPECT_FALSE(p.save());
+    ASSERT_TRUE(p.saveFailureToTell());
+    ASSERT_EQ(0, ::unlink(dir.file("Data").c_str()));
+    ASSERT_EQ(0, ::mkdir(dir.file("Data").c_str(), 0755));
+    p.requestSave();
+    p.writePendingSave();
+    p.waitForSaves();
+    p.writePendingSave();
+    EXPECT_FALSE(p.saveFailureToTell()) << "the whole progress is stored now";
 }
 
 TEST(Savegame, OddRecordsAndPoints)

@@ -81,54 +81,71 @@ TEST(AtomicFile, ANameAsLongAsTheFileSystemAllowsIsSaved)
     EXPECT_EQ("kept", readAll(s.file(longest + ".xml")));
 }
 
-// A save killed half-way leaves its temporary file; the next start takes
-// away those of ours that nothing has touched for a while, in that folder,
-// and nothing else.
-TEST(AtomicFile, StaleTemporariesInTheFolderAreRemovedAndNothingElse)
+// A save killed half-way leaves its temporary file; the game's start (for
+// its savegame), the editor's start (for its level folder) and every save
+// take away those of ours that nothing has touched for a while, and
+// nothing else: a user's file that merely looks like one stays.
+TEST(AtomicFile, StaleTemporariesOfOursAreRemovedAndNothingElse)
 {
-    Scratch s;
+    enum Way { GameStart, EditorStart, LevelSave };
     const struct {
         const char* name;
         bool old;
-        bool removed;
+        bool removed[3];    // by way
     } files[] = {
-        {".tolvar-tmp-a1B2c3", true, true},
-        {"save.xml.tmp-Zz9yY8", true, true},      // as earlier builds named them
-        {"other.xml.tmp-a1B2c3", true, true},
-        {".tolvar-tmp-Q7r8S9", false, false},     // a save going on right now
-        {"save.xml", true, false},
-        {"save.xml.tmp-short", true, false},
-        {".tolvar-tmp-a1B2c3d", true, false},
-        {".tmp-a1B2c3", true, false},
-        {"save.xml.bak", true, false},
+        {".tolvar-tmp-a1B2c3", true, {true, true, true}},
+        {".tolvar-tmp-Q7r8S9", false, {false, false, false}},   // a save going on right now
+        // As earlier builds named them, after the file they were to replace.
+        {"savegame.xml.tmp-Zz9yY8", true, {true, true, false}},
+        {"level.xml.tmp-a1B2c3", true, {false, true, true}},
+        {"level.xml.tmp-k4L5m6", false, {false, false, false}},
+        // The player's own files.
+        {"notes.tmp-abc123", true, {false, false, false}},
+        {"notes.txt.tmp-abc123", true, {false, false, false}},
+        {".hidden", true, {false, false, false}},
+        {".xml.tmp-a1B2c3", true, {false, false, false}},
+        {".tmp-a1B2c3", true, {false, false, false}},
+        {"savegame.xml", true, {false, false, false}},
+        {"savegame.xml.bak", true, {false, false, false}},
+        // Not what mkstemp makes.
+        {"savegame.xml.tmp-short", true, {false, false, false}},
+        {"savegame.xml.tmp-a1B2c3d", true, {false, false, false}},
+        {"savegame.xml.tmp-a1-2c3", true, {false, false, false}},
+        {".tolvar-tmp-a1B2c", true, {false, false, false}},
+        {".tolvar-tmp-a1B2c3d", true, {false, false, false}},
     };
     const time_t longAgo = time(nullptr) - 3600;
-    for (const auto& f : files) {
-        std::ofstream(s.file(f.name)) << "x";
-        if (f.old) {
-            const struct timeval times[2] = {{longAgo, 0}, {longAgo, 0}};
-            ASSERT_EQ(0, utimes(s.file(f.name).c_str(), times));
-        }
-    }
-    // A folder and a link of such a name are nobody's temporary file.
-    ASSERT_EQ(0, mkdir(s.file(".tolvar-tmp-D1r2e3").c_str(), 0755));
-    ASSERT_EQ(0, symlink(s.file("save.xml").c_str(), s.file(".tolvar-tmp-L1n2k3").c_str()));
     const struct timeval times[2] = {{longAgo, 0}, {longAgo, 0}};
-    ASSERT_EQ(0, utimes(s.file(".tolvar-tmp-D1r2e3").c_str(), times));
-    ASSERT_EQ(0, lutimes(s.file(".tolvar-tmp-L1n2k3").c_str(), times));
+    for (Way way : {GameStart, EditorStart, LevelSave}) {
+        SCOPED_TRACE(way == GameStart ? "the game's start" : way == EditorStart ? "the editor's start" : "a level's save");
+        Scratch s;
+        for (const auto& f : files) {
+            std::ofstream(s.file(f.name)) << "x";
+            if (f.old) {
+                ASSERT_EQ(0, utimes(s.file(f.name).c_str(), times));
+            }
+        }
+        // A folder and a link of such a name are nobody's temporary file.
+        ASSERT_EQ(0, mkdir(s.file(".tolvar-tmp-D1r2e3").c_str(), 0755));
+        ASSERT_EQ(0, symlink(s.file("savegame.xml").c_str(), s.file(".tolvar-tmp-L1n2k3").c_str()));
+        ASSERT_EQ(0, utimes(s.file(".tolvar-tmp-D1r2e3").c_str(), times));
+        ASSERT_EQ(0, lutimes(s.file(".tolvar-tmp-L1n2k3").c_str(), times));
 
-    EXPECT_EQ(3, tolvar::removeStaleTemporaries(s.file("save.xml")));
-    for (const auto& f : files)
-        EXPECT_EQ(!f.removed, access(s.file(f.name).c_str(), F_OK) == 0) << f.name;
-    EXPECT_EQ(0, access(s.file(".tolvar-tmp-D1r2e3").c_str(), F_OK));
-    struct stat link;
-    EXPECT_EQ(0, lstat(s.file(".tolvar-tmp-L1n2k3").c_str(), &link));
-    EXPECT_EQ("x", readAll(s.file("save.xml")));
-    EXPECT_EQ(0, tolvar::removeStaleTemporariesIn(s.dir)) << "nothing stale is left";
-
-    // A save tidies its folder as well, wherever the level lies.
-    std::ofstream(s.file(".tolvar-tmp-Z9y8X7")) << "x";
-    ASSERT_EQ(0, utimes(s.file(".tolvar-tmp-Z9y8X7").c_str(), times));
-    ASSERT_TRUE(tolvar::writeFileAtomically(s.file("level.xml"), "<level/>"));
-    EXPECT_NE(0, access(s.file(".tolvar-tmp-Z9y8X7").c_str(), F_OK));
+        int expected = 0;
+        for (const auto& f : files)
+            expected += f.removed[way];
+        if (way == GameStart) {
+            EXPECT_EQ(expected, tolvar::removeStaleTemporaries(s.file("savegame.xml")));
+        } else if (way == EditorStart) {
+            EXPECT_EQ(expected, tolvar::removeStaleTemporariesIn(s.dir, ".xml"));
+        } else {
+            ASSERT_TRUE(tolvar::writeFileAtomically(s.file("level.xml"), "<level/>"));
+        }
+        for (const auto& f : files)
+            EXPECT_EQ(!f.removed[way], access(s.file(f.name).c_str(), F_OK) == 0) << f.name;
+        EXPECT_EQ(0, access(s.file(".tolvar-tmp-D1r2e3").c_str(), F_OK));
+        struct stat link;
+        EXPECT_EQ(0, lstat(s.file(".tolvar-tmp-L1n2k3").c_str(), &link));
+        EXPECT_EQ("x", readAll(s.file("savegame.xml")));
+    }
 }
