@@ -123,6 +123,16 @@ gui::IGUIElement* GuiFixture::messageBox() const
     return nullptr;
 }
 
+std::wstring GuiFixture::messageText() const
+{
+    gui::IGUIElement* box = messageBox();
+    std::wstring text;
+    for (gui::IGUIElement* child : box ? box->getChildren() : core::list<gui::IGUIElement*>())
+        if (child->getType() == gui::EGUIET_STATIC_TEXT)
+            text += child->getText();
+    return text;
+}
+
 s32 GuiFixture::activeId() const { return guiManager->activePanel ? guiManager->activePanel->id : 0; }
 
 void GuiFixture::useCatalogue(int levelCount)

@@ -28,6 +28,8 @@ public:
     irr::gui::IGUIElement* element(irr::s32 id) const;
     // The open engine message box, or null.
     irr::gui::IGUIElement* messageBox() const;
+    // The text of the open message box, or "" without one.
+    std::wstring messageText() const;
     irr::s32 activeId() const;
 
     void useCatalogue(int levelCount);

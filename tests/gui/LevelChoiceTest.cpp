@@ -202,17 +202,6 @@ TEST_F(LevelChoiceTest, UserLevelsAreAllOpenAndNamedByTheirFiles)
     EXPECT_EQ(PanelGameId, guiManager->pendingPanel) << "no input during the fade";
 }
 
-// The text of the open message box, or "" without one.
-std::wstring messageText(const GuiFixture& f)
-{
-    gui::IGUIElement* box = f.messageBox();
-    std::wstring text;
-    for (gui::IGUIElement* child : box ? box->getChildren() : core::list<gui::IGUIElement*>())
-        if (child->getType() == gui::EGUIET_STATIC_TEXT)
-            text += child->getText();
-    return text;
-}
-
 TEST_F(LevelChoiceTest, ALevelTheLoaderRefusesGoesBackToItsListWithAMessage)
 {
     // A level manager of its own: the fixture's game has none.
@@ -243,7 +232,7 @@ TEST_F(LevelChoiceTest, ALevelTheLoaderRefusesGoesBackToItsListWithAMessage)
         EXPECT_EQ(LevelNone, levelManager->state);
         EXPECT_EQ(nullptr, element(GameMenuIconId)) << "no game panel over an empty scene";
         EXPECT_TRUE(guiManager->smallLogo->isVisible()) << "the list looks as it always does";
-        EXPECT_NE(std::wstring::npos, messageText(*this).find(L"cannot be played")) << messageText(*this);
+        EXPECT_NE(std::wstring::npos, messageText().find(L"cannot be played")) << messageText();
         ASSERT_NE(nullptr, messageBox());
         clickOk(*this, messageBox());
         EXPECT_EQ(nullptr, messageBox());
@@ -281,7 +270,7 @@ TEST_F(LevelChoiceTest, ALevelTheLoaderRefusesGoesBackToItsListWithAMessage)
     settle();
     EXPECT_EQ(PanelLevelChoiceId, activeId());
     EXPECT_EQ(LevelNone, levelManager->state);
-    EXPECT_NE(std::wstring::npos, messageText(*this).find(L"cannot be played")) << messageText(*this);
+    EXPECT_NE(std::wstring::npos, messageText().find(L"cannot be played")) << messageText();
     for (int i = 0; i < 100; ++i)
         step(100);  // past two end-of-level checks
     EXPECT_FALSE(userProgress->isCompleted(0));

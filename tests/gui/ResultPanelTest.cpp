@@ -78,17 +78,6 @@ TEST_F(ResultPanelTest, InputCountsOnlyAfterThreeSecondsAndLeadsBackToWhereTheLe
     }
 }
 
-// The text of the open message box, or "" without one.
-std::wstring messageText(const GuiFixture& f)
-{
-    gui::IGUIElement* box = f.messageBox();
-    std::wstring text;
-    for (gui::IGUIElement* child : box ? box->getChildren() : core::list<gui::IGUIElement*>())
-        if (child->getType() == gui::EGUIET_STATIC_TEXT)
-            text += child->getText();
-    return text;
-}
-
 TEST_F(ResultPanelTest, ProgressThatCannotBeSavedIsToldOnceOnTheMenuAfterTheLevelAndPlayGoesOn)
 {
     struct Levels {
@@ -130,8 +119,8 @@ TEST_F(ResultPanelTest, ProgressThatCannotBeSavedIsToldOnceOnTheMenuAfterTheLeve
 
     playAndWin();
     EXPECT_TRUE(userProgress->isCompleted(0)) << "the win counts for this run";
-    EXPECT_NE(std::wstring::npos, messageText(*this).find(L"cannot be saved")) << "no word of the lost progress";
-    EXPECT_NE(std::wstring::npos, messageText(*this).find(L"Tolvarium.log"));
+    EXPECT_NE(std::wstring::npos, messageText().find(L"cannot be saved")) << "no word of the lost progress";
+    EXPECT_NE(std::wstring::npos, messageText().find(L"Tolvarium.log"));
     gui::IGUIElement* ok = nullptr;
     for (gui::IGUIElement* child : messageBox()->getChildren())
         if (child->getType() == gui::EGUIET_BUTTON && std::wstring(child->getText()) == L"OK")

@@ -56,7 +56,10 @@ protected:
                "</scene><toys>"
                "<distributor x=\"-10\" y=\"20\" z=\"0\" ball=\"2\" type=\"red\"/>"
                "<funnel x=\"0\" y=\"5\" z=\"0\"/>"
-               "<collector x=\"0\" y=\"-12\" z=\"0\" slot1=\"red\"/>"
+               // One slot, the only slot mesh the fixture has: a level whose collector
+               // cannot be made is refused.
+               "<collector x=\"0\" y=\"-12\" z=\"0\" slot1=\"red\" slot2=\"unknown\" slot3=\"unknown\" "
+               "slot4=\"unknown\" slot5=\"unknown\"/>"
                "</toys></level>\n";
         ASSERT_TRUE(userProgress->readCatalogueText(
             "<levels><level id=\"0\" filename=\"Data/Levels/keys.xml\" title=\"Keys\"/></levels>"));
