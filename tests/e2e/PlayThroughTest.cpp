@@ -2,13 +2,15 @@
 // the main menu and its quit question, the level choice, the first level
 // with its pause menu and quit question, the level's solution played with
 // the mouse (press on the offered ball, drag, let go over the funnel), the
-// result panel and back to the level choice. Every screen is kept in
-// tests/screenshots/ for review; each must show something and differ from
-// the screen before.
+// result panel and back to the level choice. Before the play, Space and
+// Enter are pressed after a click on the buy icon: they must not buy
+// again. Every screen is kept in tests/screenshots/ for review; each must
+// show something and differ from the screen before.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -56,10 +58,13 @@ const ScreenPoint MainExit = layout(100 + 75, 410 + 21);
 const ScreenPoint QuitNo = {(ScreenWidth - 438) / 2 + 295, (ScreenHeight - 203) / 2 + 161};
 const ScreenPoint FirstChest = layout(32, 250 + 32);
 const ScreenPoint MenuIcon = {26, 26};
+const ScreenPoint BuyIcon = {116, 26};
 const ScreenPoint PauseResume = layout(325 + 75, 200 + 21);
 const ScreenPoint PauseExit = layout(325 + 75, 380 + 21);
 const Box FirstChestBox = {FirstChest.x - 32, FirstChest.y - 32, 64, 64};
 const Box ResultPictureBox = {(ScreenWidth - 512) / 2, (ScreenHeight - 512) / 2, 512, 512};
+// The player's points before the buy icon is clicked, and what a refill costs.
+const int StartPoints = 1000, RefillCost = 100;
 
 // The level the test plays: the first catalogue level with its solution,
 // or, while the catalogue has none, the level runner's own fixture.
@@ -193,6 +198,32 @@ protected:
         return false;
     }
 
+    // The points in the savegame, or -1 while it has none.
+    int savedPoints() const
+    {
+        const std::string text = readTextFile(folder.file("Data/savegame.xml"));
+        const std::string key = "points=\"";
+        const size_t at = text.find(key);
+        return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + key.size());
+    }
+
+    // Waits until the savegame holds these points; false when it does not within the time.
+    bool waitForSavedPoints(int points, int seconds) const
+    {
+        for (int waited = 0; waited < seconds * 10 && savedPoints() != points; ++waited)
+            sleepMs(100);
+        return savedPoints() == points;
+    }
+
+    // Three presses each of Space and Enter, as a player sends the camera home.
+    static void pressSpaceAndEnter()
+    {
+        for (const char* key : {"space", "space", "space", "Return", "Return", "Return"}) {
+            pressKey(key);
+            sleepMs(150);
+        }
+    }
+
     bool levelCompleted(int id) const
     {
         return readTextFile(folder.file("Data/savegame.xml")).find("<level id=\"" + std::to_string(id) + "\"") !=
@@ -214,6 +245,8 @@ TEST_F(PlayThroughTest, APlayerGoesFromTheLogoThroughTheFirstLevelBackToTheLevel
     std::string error;
     ASSERT_TRUE(runner::readScriptFile(played.solution, script, error)) << error;
 
+    writeTextFile(folder.file("Data/savegame.xml"),
+                  "<?xml version=\"1.0\" ?>\n<user points=\"" + std::to_string(StartPoints) + "\" />\n");
     ASSERT_TRUE(game.start(folder, {}));
     window = waitForWindow({Caption}, WaitSeconds);
     ASSERT_NE(0ul, window) << "no game window appeared\n" << game.errorOutput();
@@ -240,6 +273,21 @@ TEST_F(PlayThroughTest, APlayerGoesFromTheLogoThroughTheFirstLevelBackToTheLevel
     // into their cradles.
     sleepMs(3000);
     keep(grabWindow(window), "e2e_6_level_ready.png");
+
+    // One refill bought with the mouse; the keys after it buy nothing.
+    for (int attempt = 0; attempt < 3 && savedPoints() == StartPoints; ++attempt) {
+        focusWindow(window);
+        clickAt(window, BuyIcon.x, BuyIcon.y);
+        waitForSavedPoints(StartPoints - RefillCost, 3);
+    }
+    ASSERT_EQ(StartPoints - RefillCost, savedPoints()) << "the buy icon bought no refill";
+    pressSpaceAndEnter();
+    // Points are saved a frame after they change.
+    sleepMs(1500);
+    EXPECT_EQ(StartPoints - RefillCost, savedPoints()) << "Space or Enter pressed the buy icon again";
+
+    // The refilled distributors offer their balls again.
+    sleepMs(1500);
 
     keep(clickForNewScreen(MenuIcon, "the menu icon"), "e2e_7_pause_menu.png");
     keep(clickForNewScreen(PauseExit, "Exit in the pause menu"), "e2e_8_pause_quit.png");
