@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <btBulletDynamicsCommon.h>
@@ -87,7 +88,13 @@ double startLevel(int id, const std::string& userFolder)
     }
     const double start = steadySeconds();
     stateManager->command(CmdStartLevel, 0);
-    return steadySeconds() - start;
+    const double seconds = steadySeconds() - start;
+    // Figures of a level the game would not start would measure an empty scene.
+    if (levelManager->state != LevelPlaying) {
+        std::fprintf(stderr, "bench: the game did not start the level (%s)\n", levelManager->refusal.c_str());
+        std::exit(1);
+    }
+    return seconds;
 }
 
 void destroyLevel() { stateManager->command(CmdDestroyLevel, 0); }

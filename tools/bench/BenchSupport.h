@@ -25,7 +25,8 @@ CatalogueLevel largestLevel();
 long residentKb();
 
 // Starts catalogue level `id` (or, for id < 0, user level 0 of `userFolder`)
-// as the game panel does; returns the seconds it took.
+// as the game panel does; returns the seconds it took. Ends the program
+// when the game does not start the level.
 double startLevel(int id, const std::string& userFolder = "");
 void destroyLevel();
 

@@ -33,8 +33,8 @@ const f32 RowHeight = 5.f;
 const f32 FirstBallX = -250.f;
 const f32 RollSpeed = 2.f;
 
-// Keeps the level running without its end check (no collectors would
-// count as won at once).
+// Keeps the level running without its end check: the balls put in play
+// here are none of a distributor's, and no collector is ever filled.
 void playWithoutEndCheck()
 {
     levelManager->state = LevelPlaying;
@@ -100,13 +100,17 @@ void ballScaling(const Options& options)
 
 namespace {
 
-// A level of `count` tracks in a grid, 25 units apart across and 15 up.
+// A level of `count` toys: the collector without which the game starts no
+// level, and right of it the rest as tracks in a grid, 25 units apart
+// across and 15 up.
 std::string toyLevel(int count)
 {
     std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<level>\n<scene><area width=\"1000.0\" "
-                       "height=\"400.0\" /></scene>\n<toys>\n";
+                       "height=\"400.0\" /></scene>\n<toys>\n"
+                       "<collector x=\"-100.0\" y=\"0.0\" z=\"0.0\" slot1=\"red\" slot2=\"unknown\" "
+                       "slot3=\"unknown\" slot4=\"unknown\" slot5=\"unknown\" />\n";
     char line[160];
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count - 1; ++i) {
         std::snprintf(line, sizeof line,
                       "<track x=\"%.1f\" y=\"%.1f\" z=\"0.0\" orientation=\"right\" type=\"tracknormal\" />\n",
                       (i % 40) * 25.f, (i / 40) * 15.f);
@@ -119,7 +123,7 @@ std::string toyLevel(int count)
 
 void toyScaling(const Options& options)
 {
-    std::printf("\n## Toys in a level (tracks in a grid, 5 balls rolling away from them)\n\n"
+    std::printf("\n## Toys in a level (tracks in a grid beside a collector, 5 balls rolling away from them)\n\n"
                 "| toys | wall ms per game s | game code us per toy and frame | animation us per toy and frame |\n"
                 "|---|---|---|---|\n");
     const int full[] = {10, 50, 100, 200, 500, 1000};
