@@ -190,7 +190,17 @@ bool UserProgress::readsBack(const std::string& text)
         log(savegamePath + ": the savegame would be " + std::to_string(text.size()) + " bytes, over the " +
             std::to_string(tolvar::MaxXmlFileBytes) + " the game reads back; not written");
     oversizeLogged = true;
+    noteFailureToTell();
     return false;
+}
+
+bool UserProgress::writesSavegame()
+{
+    // Without a path nothing was asked of this run, unless the damaged
+    // savegame could not be moved aside: then the progress is being lost.
+    if (savesRefused)
+        noteFailureToTell();
+    return !savegamePath.empty();
 }
 
 void UserProgress::startWithoutProgress(const std::string& why)
@@ -212,19 +222,14 @@ TiXmlElement* UserProgress::user()
 
 bool UserProgress::save()
 {
-    if (savegamePath.empty()) {
-        if (savesRefused)
-            noteFailureToTell();
+    if (!writesSavegame())
         return false;
-    }
     savePending = false;
     // A background write still under way must not land after this one.
     waitForSaves();
     const std::string text = savegameText();
-    if (!readsBack(text)) {
-        noteFailureToTell();
+    if (!readsBack(text))
         return false;
-    }
     const bool ok = tolvar::writeFileAtomically(savegamePath, text);
     noteSaveResult(ok);
     return ok;
@@ -239,19 +244,12 @@ void UserProgress::writePendingSave()
         if (results.failed || results.written)
             noteSaveResult(results.failed == 0);
     }
-    if (!savePending)
+    if (!savePending || !writesSavegame())
         return;
-    if (savegamePath.empty()) {
-        if (savesRefused)
-            noteFailureToTell();
-        return;
-    }
     savePending = false;
     std::string text = savegameText();
-    if (!readsBack(text)) {
-        noteFailureToTell();
+    if (!readsBack(text))
         return;
-    }
     if (!writer)
         writer = std::make_unique<tolvar::BackgroundWriter>();
     writer->write(savegamePath, std::move(text));

@@ -103,8 +103,12 @@ private:
 
     void noteSaveResult(bool ok);
     void noteFailureToTell();
-    // Whether a save may write `text`; logs a refusal once.
+    // Whether a save may write `text`; logs a refusal once, and the player
+    // is to be told.
     bool readsBack(const std::string& text);
+    // Whether this run has a savegame to write; when it refuses to write
+    // over a damaged one, the player is to be told.
+    bool writesSavegame();
 
     tolvar::LogSink log;
     bool saveFailureLogged = false;
