@@ -37,6 +37,33 @@ gui::IGUIWindow* showLanguageMessage(const char* key, s32 capacity)
     return guiEnvironment->addMessageBox(L"", text.data(), true, gui::EMBF_OK, nullptr, -1);
 }
 
+std::wstring languageTextNaming(const char* key, const char* file, s32 capacity)
+{
+    if (capacity <= 0)
+        return std::wstring();
+    std::vector<wchar_t> text(static_cast<size_t>(capacity));
+    languageText(key, text.data(), capacity);
+    std::wstring message(text.data());
+    const std::wstring token = L"{file}";
+    const size_t at = message.find(token);
+    if (at != std::wstring::npos) {
+        std::vector<wchar_t> name(static_cast<size_t>(capacity));
+        decodeUtf8(file ? file : "", name.data(), capacity);
+        message.replace(at, token.size(), name.data());
+    }
+    if (message.size() > static_cast<size_t>(capacity - 1))
+        message.resize(static_cast<size_t>(capacity - 1));
+    return message;
+}
+
+gui::IGUIWindow* showLanguageMessageNaming(const char* key, const char* file, s32 capacity)
+{
+    if (!guiEnvironment || capacity <= 0)
+        return nullptr;
+    const std::wstring message = languageTextNaming(key, file, capacity);
+    return guiEnvironment->addMessageBox(L"", message.c_str(), true, gui::EMBF_OK, nullptr, -1);
+}
+
 gui::IGUIButton* addIconButton(const core::recti& rect, s32 id, const char* texture)
 {
     gui::IGUIButton* button = guiEnvironment->addButton(rect, nullptr, id, nullptr, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces every panel builds with: captions from the language file,
 // buttons, pictures, and the few kinds of input the panels react to.
+#include <string>
 #include <irrlicht.h>
 
 const irr::s32 CaptionSize = 64;
@@ -18,6 +19,15 @@ irr::gui::IGUIImage* addPicture(const char* texture, const irr::core::position2d
 // skin, modal over whatever is on screen until its OK button closes it.
 const irr::s32 MessageTextSize = 164;
 irr::gui::IGUIWindow* showLanguageMessage(const char* key, irr::s32 capacity = MessageTextSize);
+// The same for a text that names a file: the first "{file}" in the
+// language text becomes `file` (UTF-8). The name is put in as it stands,
+// never read as a format, so any name is safe to show.
+const irr::s32 NamingMessageSize = 384;
+irr::gui::IGUIWindow* showLanguageMessageNaming(const char* key, const char* file,
+                                                irr::s32 capacity = NamingMessageSize);
+// The text of `key` with its first "{file}" replaced by `file`, cut to
+// capacity - 1 characters.
+std::wstring languageTextNaming(const char* key, const char* file, irr::s32 capacity);
 
 template <class Element>
 void removeElement(Element*& element)
