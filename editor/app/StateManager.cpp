@@ -226,15 +226,28 @@ bool StateManager::saveLevel(const std::string& path)
     levelPath = path;
     savedText = text;
     setCaption();
+    // Saved as it stands, and the author is told where the file differs
+    // from what the panels show or what the game will play.
+    std::wstring told;
+    const std::vector<std::wstring> kept = editorGui ? editorGui->showKeptValues() : std::vector<std::wstring>();
+    if (!kept.empty()) {
+        told += L"\nThe values kept were saved, not the text their boxes showed:";
+        for (const std::wstring& line : kept)
+            told += L"\n" + line;
+    }
     if (toyManager) {
         const std::vector<std::string> skipped = toyManager->toysTheGameSkips();
         if (!skipped.empty()) {
-            std::wstring message = L"Saved. The game will leave out:";
+            told += L"\nThe game will leave out:";
             for (const std::string& line : skipped)
-                message += L"\n" + widenText(line.c_str());
-            inform(message.c_str());
+                told += L"\n" + widenText(line.c_str());
         }
+        // A level in the making may have none yet; the game starts no level without one.
+        if (!toyManager->holdsCollectorTheGamePlays())
+            told += L"\nThe game plays this level only once it has a collector.";
     }
+    if (!told.empty())
+        inform((L"Saved." + told).c_str());
     return true;
 }
 

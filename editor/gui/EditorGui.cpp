@@ -5,6 +5,10 @@
 #include "editor/app/Messages.h"
 #include "editor/app/StateManager.h"
 #include "editor/level/SceneSection.h"
+#include "editor/level/TextBytes.h"
+#include "editor/scene/ItemPanel.h"
+#include "editor/scene/SceneItem.h"
+#include "editor/scene/SceneItemManager.h"
 #include "editor/toys/Toy.h"
 #include "editor/toys/ToyManager.h"
 #include "platform/GuiPointer.h"
@@ -26,6 +30,20 @@ void removeWindow(Element*& window)
 gui::IGUIWindow* addWindow(const core::recti& at, bool modal, const wchar_t* title, s32 id)
 {
     return guiEnvironment->addWindow(at, modal, title, nullptr, id);
+}
+
+// The refused boxes of the owner's panel show the values it kept; one line
+// for each, the owner named as its list names it.
+template <class Owner>
+void showKeptValuesOf(Owner* owner, const gui::IGUIElement* window, const std::wstring& name,
+                      std::vector<std::wstring>& lines)
+{
+    const std::vector<RefusedBox> refused = owner && window ? refusedBoxes(window) : std::vector<RefusedBox>();
+    if (refused.empty())
+        return;
+    owner->refreshPanel();
+    for (const std::wstring& kept : keptValues(refused))
+        lines.push_back(name + L": " + kept);
 }
 
 // The first line of a toy or scene list that begins with `id`, or -1.
@@ -145,6 +163,10 @@ void EditorGui::onGuiEvent(const SEvent& event)
     if (!caller)
         return;
     switch (event.GUIEvent.EventType) {
+    case gui::EGET_ELEMENT_FOCUS_LOST:
+    case gui::EGET_EDITBOX_ENTER:
+        onBoxLeft(caller);
+        break;
     case gui::EGET_ELEMENT_CLOSED:
         onWindowClosed(caller);
         break;
@@ -175,6 +197,29 @@ void EditorGui::onGuiEvent(const SEvent& event)
     default:
         break;
     }
+}
+
+void EditorGui::onBoxLeft(gui::IGUIElement* box)
+{
+    // Edits apply at every keystroke, so a box may show text its owner
+    // refused while it is typed. Once the author moves on (another control,
+    // Enter), it shows the value kept: what the author sees is what is saved.
+    if (!showsRefusedText(box) || !box->getParent())
+        return;
+    if (box->getParent() == propertiesWindow && shownToy)
+        shownToy->refreshPanel();
+    else if (box->getParent() == scenePropertyWindow && shownItem)
+        shownItem->refreshPanel();
+}
+
+std::vector<std::wstring> EditorGui::showKeptValues()
+{
+    std::vector<std::wstring> lines;
+    if (shownToy)
+        showKeptValuesOf(shownToy, propertiesWindow, widenText(shownToy->listName().c_str()), lines);
+    if (shownItem)
+        showKeptValuesOf(shownItem, scenePropertyWindow, SceneItemManager::listLine(*shownItem), lines);
+    return lines;
 }
 
 void EditorGui::onWindowClosed(gui::IGUIElement* window)

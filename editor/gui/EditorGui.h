@@ -2,6 +2,8 @@
 // The editor's user interface apart from the 3D view: the menu bar, the
 // four windows (toy list, scene item list, the selected toy's properties,
 // the level's properties), the three import dialogs and the keys.
+#include <string>
+#include <vector>
 #include <irrlicht.h>
 
 namespace editor {
@@ -39,6 +41,10 @@ public:
     void toyMoved(const Toy& toy);
     // The menu command with this id, as when its item is chosen.
     void runCommand(irr::s32 command);
+    // The boxes of the shown toy's and scene item's panels that still show
+    // text their owner could not keep show the values kept instead; one
+    // line for each, as "7 clock: duration 500 (its box showed "5000")".
+    std::vector<std::wstring> showKeptValues();
 
     irr::gui::IGUIWindow* listToysWindow = nullptr;
     irr::gui::IGUIWindow* importWindow = nullptr;
@@ -56,6 +62,7 @@ private:
     void onKey(const irr::SEvent::SKeyInput& key);
     void onWindowClosed(irr::gui::IGUIElement* window);
     void onButton(irr::s32 id);
+    void onBoxLeft(irr::gui::IGUIElement* box);
 
     void openListToys();
     void openProperties();

@@ -36,7 +36,7 @@ void Area::createPanel(gui::IGUIElement* window)
 {
     if (panelShown)
         return;
-    panel.create(window, L"Size (width, height)", WidthBoxId, HeightBoxId);
+    panel.create(window, L"Size (width, height)", WidthBoxId, HeightBoxId, names::Width, names::Height);
     panelShown = true;
 }
 

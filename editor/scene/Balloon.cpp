@@ -55,16 +55,16 @@ void Balloon::createPanel(gui::IGUIElement* window)
     if (panelShown || !guiEnvironment)
         return;
     startText = addLabel(window, L"Start (s)", core::recti(10, 190, 100, 210));
-    startBox = addNumberBox(window, core::recti(10, 200, 50, 220), StartBoxId);
+    startBox = addNumberBox(window, core::recti(10, 200, 50, 220), StartBoxId, names::Start);
     durationText = addLabel(window, L"Duration (s)", core::recti(70, 190, 160, 210));
-    durationBox = addNumberBox(window, core::recti(70, 200, 110, 220), DurationBoxId);
+    durationBox = addNumberBox(window, core::recti(70, 200, 110, 220), DurationBoxId, names::Duration);
     typeText = addLabel(window, L"Type", core::recti(130, 190, 220, 210));
     typeBox = guiEnvironment->addComboBox(core::recti(130, 200, 200, 220), window, TypeBoxId);
     typeBox->addItem(L"Tips");
     typeBox->addItem(L"Tutorial");
     positionText = addLabel(window, L"Position (x,y)", core::recti(10, 230, 100, 250));
-    xBox = addNumberBox(window, core::recti(10, 240, 50, 260), XBoxId);
-    yBox = addNumberBox(window, core::recti(60, 240, 100, 260), YBoxId);
+    xBox = addNumberBox(window, core::recti(10, 240, 50, 260), XBoxId, names::X);
+    yBox = addNumberBox(window, core::recti(60, 240, 100, 260), YBoxId, names::Y);
     worldToScreenBox = guiEnvironment->addCheckBox(false, core::recti(10, 270, 100, 290), window, WorldToScreenId,
                                                    L"World to screen");
     textText = addLabel(window, L"Text", core::recti(10, 300, 100, 320));
@@ -77,11 +77,11 @@ void Balloon::refreshPanel()
 {
     if (!panelShown)
         return;
-    startBox->setText(formatIntegerW(start).c_str());
-    durationBox->setText(formatIntegerW(duration).c_str());
+    showKept(startBox, formatIntegerW(start));
+    showKept(durationBox, formatIntegerW(duration));
     typeBox->setSelected(kind == tolvar::BalloonTutorial ? TutorialLine : TipsLine);
-    xBox->setText(formatFixedW(x, 2).c_str());
-    yBox->setText(formatFixedW(y, 2).c_str());
+    showKept(xBox, formatFixedW(x, 2));
+    showKept(yBox, formatFixedW(y, 2));
     worldToScreenBox->setChecked(w2s != 0);
     // The game shows each byte as one character; so does the box.
     textBox->setText(widenText(text.c_str()).c_str());

@@ -3,6 +3,7 @@
 #include "editor/app/EditorGlobals.h"
 #include "editor/level/NumberFormat.h"
 #include "editor/level/TextBytes.h"
+#include "format/LevelFile.h"
 #include "format/LevelLimits.h"
 #include "format/NumberText.h"
 
@@ -16,10 +17,7 @@ const video::SColor RefusedText(255, 200, 0, 0);
 
 bool takeable(bool usable, gui::IGUIEditBox* box)
 {
-    if (usable)
-        box->enableOverrideColor(false);
-    else
-        box->setOverrideColor(RefusedText);
+    markRefused(box, !usable);
     return usable;
 }
 
@@ -32,26 +30,27 @@ gui::IGUIStaticText* addLabel(gui::IGUIElement* window, const wchar_t* text, con
     return guiEnvironment->addStaticText(text, at, false, true, window, -1, false);
 }
 
-gui::IGUIEditBox* addNumberBox(gui::IGUIElement* window, const core::recti& at, s32 id)
+gui::IGUIEditBox* addNumberBox(gui::IGUIElement* window, const core::recti& at, s32 id, const char* name)
 {
     if (!guiEnvironment)
         return nullptr;
-    return guiEnvironment->addEditBox(L"0", at, true, window, id);
+    gui::IGUIEditBox* box = guiEnvironment->addEditBox(L"0", at, true, window, id);
+    box->setName(name);
+    return box;
 }
 
-void NumberPairPanel::create(gui::IGUIElement* window, const wchar_t* text, s32 firstId, s32 secondId)
+void NumberPairPanel::create(gui::IGUIElement* window, const wchar_t* text, s32 firstId, s32 secondId,
+                             const char* firstName, const char* secondName)
 {
     label = addLabel(window, text, core::recti(10, 240, 100, 260));
-    first = addNumberBox(window, core::recti(10, 250, 50, 270), firstId);
-    second = addNumberBox(window, core::recti(55, 250, 95, 270), secondId);
+    first = addNumberBox(window, core::recti(10, 250, 50, 270), firstId, firstName);
+    second = addNumberBox(window, core::recti(55, 250, 95, 270), secondId, secondName);
 }
 
 void NumberPairPanel::show(float firstValue, float secondValue)
 {
-    if (first)
-        first->setText(formatFixedW(firstValue, 2).c_str());
-    if (second)
-        second->setText(formatFixedW(secondValue, 2).c_str());
+    showKept(first, formatFixedW(firstValue, 2));
+    showKept(second, formatFixedW(secondValue, 2));
 }
 
 void NumberPairPanel::remove()
@@ -85,6 +84,49 @@ bool takeTypedInteger(gui::IGUIEditBox* box, int lowest, int highest, int& value
     if (usable)
         value = typed;
     return takeable(usable, box);
+}
+
+void markRefused(gui::IGUIEditBox* box, bool refused)
+{
+    if (!box)
+        return;
+    box->setOverrideColor(RefusedText);
+    box->enableOverrideColor(refused);
+}
+
+bool showsRefusedText(const gui::IGUIElement* control)
+{
+    // Only a refused text sets a colour of its own on a panel's box.
+    return control && control->getType() == gui::EGUIET_EDIT_BOX
+        && static_cast<const gui::IGUIEditBox*>(control)->isOverrideColorEnabled();
+}
+
+void showKept(gui::IGUIEditBox* box, const std::wstring& text)
+{
+    if (!box)
+        return;
+    box->setText(text.c_str());
+    markRefused(box, false);
+}
+
+std::vector<RefusedBox> refusedBoxes(const gui::IGUIElement* window)
+{
+    std::vector<RefusedBox> refused;
+    if (!window)
+        return refused;
+    for (gui::IGUIElement* child : window->getChildren())
+        if (showsRefusedText(child))
+            refused.push_back(RefusedBox{static_cast<gui::IGUIEditBox*>(child), child->getText()});
+    return refused;
+}
+
+std::vector<std::wstring> keptValues(const std::vector<RefusedBox>& refused)
+{
+    std::vector<std::wstring> lines;
+    for (const RefusedBox& r : refused)
+        lines.push_back(widenText(r.box->getName()) + L" " + r.box->getText() + L" (its box showed "
+                        + widenText(tolvar::quotedText(narrowText(r.shown.c_str()).c_str()).c_str()) + L")");
+    return lines;
 }
 
 }  // namespace editor

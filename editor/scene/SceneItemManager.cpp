@@ -83,8 +83,13 @@ void SceneItemManager::fillItemList(gui::IGUIListBox* list) const
         return;
     list->clear();
     for (const std::unique_ptr<SceneItem>& item : items)
-        list->addItem((std::to_wstring(item->id) + L" " + LineNames[item->type]).c_str());
+        list->addItem(listLine(*item).c_str());
     list->setSelected(-1);
+}
+
+std::wstring SceneItemManager::listLine(const SceneItem& item)
+{
+    return std::to_wstring(item.id) + L" " + LineNames[item.type];
 }
 
 SceneItem* SceneItemManager::findById(s32 id) const

@@ -26,6 +26,7 @@ public:
     void fillImportList(irr::gui::IGUIListBox* list) const;
     // One line per item, "<id> <kind>"; no line selected.
     void fillItemList(irr::gui::IGUIListBox* list) const;
+    static std::wstring listLine(const SceneItem& item);
     // Selects the item with that id (-1: none); its panel goes into the
     // "Scene property" window when that is open. False when no item has it.
     bool selectItem(irr::s32 id);

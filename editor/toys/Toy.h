@@ -40,6 +40,8 @@ public:
     void save(TiXmlNode* parent) const;
 
     const char* elementName() const { return fileKind.element; }
+    // The toy as its messages name it: its id and its element, "7 clock".
+    std::string listName() const { return std::to_string(id) + " " + elementName(); }
     // The word the toy's orientation is saved as; null for a kind without one.
     const char* orientationWord() const;
     // Why the game would leave this toy out of the level, or null when it

@@ -40,6 +40,27 @@ void reportRewrittenOrientation(const tolvar::LevelToy& entry, const Toy& toy, L
                    entry.line);
 }
 
+// What becomes of a toy of the file that is not made: saving writes only
+// what the editor holds, so the file loses it and the subtoys inside it.
+std::string leftOutWords(const tolvar::LevelToy& entry)
+{
+    std::vector<std::pair<std::string, int>> kinds;   // element, how many; in document order
+    for (const tolvar::LevelToy& sub : entry.subtoys) {
+        const std::string element = tolvar::toyKindOf(sub.type)->element;
+        auto same = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return k.first == element; });
+        if (same == kinds.end())
+            kinds.push_back({element, 1});
+        else
+            ++same->second;
+    }
+    std::string with;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        with += i == 0 ? " with its " : i + 1 == kinds.size() ? " and its " : ", its ";
+        with += kinds[i].second == 1 ? kinds[i].first : std::to_string(kinds[i].second) + " " + kinds[i].first + "s";
+    }
+    return "it is left out of the level" + with + " and will be missing from the saved file";
+}
+
 }  // namespace
 
 ToyManager::~ToyManager() { clear(); }
@@ -230,7 +251,7 @@ void ToyManager::loadToys(const std::vector<tolvar::LevelToy>& entries, LoadRepo
         std::string why;
         const s32 id = createToy(element, parentId, &entry, &why);
         if (id < 0)
-            report.add("<" + std::string(element) + ">: " + why, entry.line);
+            report.add("<" + std::string(element) + ">: " + why + "; " + leftOutWords(entry), entry.line);
         else
             reportRewrittenOrientation(entry, *toys.back(), report);
         return id;
@@ -255,8 +276,16 @@ std::vector<std::string> ToyManager::toysTheGameSkips() const
     std::vector<std::string> lines;
     for (const Toy* toy : toys)
         if (const char* why = toy->whyTheGameSkips())
-            lines.push_back(std::to_string(toy->id) + " " + toy->elementName() + ": " + why);
+            lines.push_back(toy->listName() + ": " + why);
     return lines;
+}
+
+bool ToyManager::holdsCollectorTheGamePlays() const
+{
+    for (const Toy* toy : toys)
+        if (toy->type == EditorCollector && !toy->whyTheGameSkips())
+            return true;
+    return false;
 }
 
 void ToyManager::saveToys(TiXmlElement* section) const

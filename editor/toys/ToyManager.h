@@ -55,6 +55,9 @@ public:
     void saveToys(TiXmlElement* toys) const;
     // The toys the game would leave out of the saved level, one line each.
     std::vector<std::string> toysTheGameSkips() const;
+    // Whether the level holds a collector the game makes: it starts no
+    // level without one.
+    bool holdsCollectorTheGamePlays() const;
 
     std::vector<Toy*> toys;     // creation order: a subtoy after its parent
     Toy* selected = nullptr;

@@ -17,15 +17,6 @@ namespace {
 // Where a holder's panel says where its subtoys are: below every row.
 const core::recti SubtoysAt(10, 130, 290, 195);
 
-// A refused number shows red in its box until it is one the level can hold.
-void markRefused(gui::IGUIEditBox* box, bool refused)
-{
-    if (!box)
-        return;
-    box->setOverrideColor(video::SColor(255, 200, 0, 0));
-    box->enableOverrideColor(refused);
-}
-
 gui::IGUIComboBox* addCombo(gui::IGUIElement* window, const ComboField& field)
 {
     gui::IGUIComboBox* combo = guiEnvironment->addComboBox(field.at.rect(), window, field.id);
@@ -51,8 +42,8 @@ void Toy::createPanel(gui::IGUIElement* window)
     if (panelShown || !window || !guiEnvironment)
         return;
     positionLabel = addLabel(window, L"Position", core::recti(10, 30, kind.positionLabelRight, 50));
-    xEdit = guiEnvironment->addEditBox(L"0", core::recti(55, 30, 95, 50), true, window, kind.xEditId);
-    yEdit = guiEnvironment->addEditBox(L"0", core::recti(110, 30, 150, 50), true, window, kind.yEditId);
+    xEdit = addNumberBox(window, core::recti(55, 30, 95, 50), kind.xEditId, tolvar::level_names::X);
+    yEdit = addNumberBox(window, core::recti(110, 30, 150, 50), kind.yEditId, tolvar::level_names::Y);
     for (int i = 0; i < kind.combos.count && i < MaxCombos; ++i) {
         const ComboField& field = kind.combos[i];
         if (field.label)
@@ -61,7 +52,7 @@ void Toy::createPanel(gui::IGUIElement* window)
     }
     if (const EditField* field = kind.durationEdit) {
         labels.push_back(addLabel(window, field->label, field->labelAt.rect()));
-        durationEdit = guiEnvironment->addEditBox(L"0", field->at.rect(), true, window, field->id);
+        durationEdit = addNumberBox(window, field->at.rect(), field->id, tolvar::level_names::Duration);
     }
     if (writesSubtoys())
         subtoysText = addLabel(window, L"", SubtoysAt);
@@ -87,12 +78,8 @@ void Toy::refreshPanel()
 {
     if (!panelShown)
         return;
-    for (auto [box, value] : {std::pair{xEdit, position.X}, std::pair{yEdit, position.Y}}) {
-        if (box) {
-            box->setText(formatFixedW(value, 2).c_str());
-            markRefused(box, false);
-        }
-    }
+    showKept(xEdit, formatFixedW(position.X, 2));
+    showKept(yEdit, formatFixedW(position.Y, 2));
     for (int i = 0; i < kind.combos.count && i < MaxCombos; ++i) {
         // A value no item stands for leaves the combo as it was.
         const s32 item = combos[i] ? combos[i]->getIndexForItemData(static_cast<u32>(setting(kind.combos[i].setting)))
@@ -100,10 +87,7 @@ void Toy::refreshPanel()
         if (item >= 0)
             combos[i]->setSelected(item);
     }
-    if (durationEdit) {
-        durationEdit->setText(widenText(formatSeconds(duration).c_str()).c_str());
-        markRefused(durationEdit, false);
-    }
+    showKept(durationEdit, widenText(formatSeconds(duration).c_str()));
     refreshSubtoysText();
 }
 

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <functional>
 #include <tuple>
 #include "EditorSession.h"
 #include "editor/app/EditorGlobals.h"
@@ -12,6 +13,7 @@
 #include "editor/gui/EditorGui.h"
 #include "editor/level/LevelFile.h"
 #include "editor/level/NumberFormat.h"
+#include "editor/scene/SceneItemManager.h"
 #include "editor/toys/Toy.h"
 #include "editor/toys/ToyManager.h"
 #include "editor/view/CameraController.h"
@@ -119,6 +121,169 @@ TEST_F(EditorGui, TypedNumbersTheLevelCannotHoldAreRefused)
         EXPECT_EQ(funnel->position.X, c.x);
         EXPECT_STREQ(funnel->xEdit->getText(), c.text) << "the box keeps what was typed";
         EXPECT_EQ(funnel->xEdit->isOverrideColorEnabled(), !c.taken);
+    }
+}
+
+// Edits apply at every keystroke, so a box may show what its owner refused
+// while the author types; once the author leaves it, or saves, it shows the
+// value kept, which is the value saved. The same for toys and scene items.
+TEST_F(EditorGui, ABoxShowingWhatItsOwnerRefusedShowsTheKeptValueOnceLeftOrSaved)
+{
+    struct Shown {
+        gui::IGUIEditBox* box;
+        std::wstring owner;   // as the lists name it
+    };
+    auto toyBox = [&](editor::Toy* toy, gui::IGUIEditBox* editor::Toy::*box) {
+        editor::toyManager->selectToy(toy->id);
+        return Shown{toy->*box, std::to_wstring(toy->id) + L" " + editor::widenText(toy->elementName())};
+    };
+    auto itemBox = [&](const wchar_t* kind, s32 boxId) {
+        session.menu(editor::ListSceneItemsId);
+        const s32 id = editor::sceneItemManager->createItem(nullptr, kind);
+        editor::sceneItemManager->selectItem(id);
+        return Shown{static_cast<gui::IGUIEditBox*>(session.element(boxId)), std::to_wstring(id) + L" " + kind};
+    };
+    const struct Case {
+        const char* what;
+        std::function<Shown()> show;
+        const wchar_t* taken;     // typed first and kept
+        const wchar_t* refused;   // typed then
+        const wchar_t* kept;      // shown once left
+        const char* name;
+    } cases[] = {
+        {"a toy's x", [&] { showProperties(0); return toyBox(session.toy(0), &editor::Toy::xEdit); },
+         L"2.5", L"1e9", L"2.50", "x"},
+        {"a clock's duration",
+         [&] {
+             showProperties(0);
+             const s32 blocker = editor::toyManager->createToy("blocker", -1, nullptr);
+             editor::Toy* clock = editor::toyManager->findById(editor::toyManager->createToy("clock", blocker, nullptr));
+             return toyBox(clock, &editor::Toy::durationEdit);
+         },
+         L"12", L"0", L"12", "duration"},
+        {"a balloon's start", [&] { return itemBox(L"balloon", 3201); }, L"30", L"90000", L"30", "start"},
+        {"an area's width", [&] { return itemBox(L"area", 3202); }, L"12.5", L"-3", L"12.50", "width"},
+        {"a land's x", [&] { return itemBox(L"land", 3502); }, L"-25.5", L"1e30", L"-25.50", "x"},
+    };
+    enum Leave { FocusElsewhere, Enter, Save };
+    for (const Case& c : cases) {
+        for (Leave leave : {FocusElsewhere, Enter, Save}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", left by " << leave);
+            const Shown shown = c.show();
+            ASSERT_NE(shown.box, nullptr);
+            guiEnvironment->setFocus(shown.box);
+            type(shown.box, c.taken);
+            // A text kept stays as typed when left.
+            session.key(KEY_RETURN);
+            EXPECT_STREQ(shown.box->getText(), c.taken);
+            type(shown.box, c.refused);
+            ASSERT_TRUE(shown.box->isOverrideColorEnabled());
+            const size_t toldBefore = session.informations().size();
+            if (leave == FocusElsewhere)
+                guiEnvironment->setFocus(nullptr);
+            else if (leave == Enter)
+                session.key(KEY_RETURN);
+            else
+                ASSERT_TRUE(editor::stateManager->saveLevel(scratch.file("saved.xml")));
+            EXPECT_STREQ(shown.box->getText(), c.kept);
+            EXPECT_FALSE(shown.box->isOverrideColorEnabled());
+            const std::vector<std::wstring> told = session.informations();
+            if (leave != Save) {
+                EXPECT_EQ(told.size(), toldBefore);
+                continue;
+            }
+            ASSERT_EQ(told.size(), toldBefore + 1);
+            const std::wstring line = shown.owner + L": " + editor::widenText(c.name) + L" " + c.kept +
+                                      L" (its box showed \"" + c.refused + L"\")";
+            EXPECT_NE(told.back().find(L"\n" + line), std::wstring::npos) << editor::narrowText(told.back().c_str());
+            guiEnvironment->setFocus(nullptr);
+        }
+    }
+}
+
+// What the author sees of a level is what is saved, or the author is told:
+// a box showing what its toy refused, a toy the game does not make (with
+// the subtoys inside it), and a level the game does not start.
+TEST_F(EditorGui, WhatASaveWritesIsWhatThePanelsShowOrTheAuthorIsTold)
+{
+    const struct Case {
+        const char* what;
+        const char* toys;   // the level's toys, the first on line 2
+        std::vector<const wchar_t*> typedDuration;   // into the clock's box, in turn, the box not left
+        const char* opened; // in the message of the open; null: none
+        const char* told;   // in the message of the save, "{clock}" naming the clock; null: none
+        std::vector<const char*> saved, notSaved;
+    } cases[] = {
+        {"a clock's box showing what the level cannot hold", "<collector/>\n<blocker><clock/></blocker>\n",
+         {L"500", L"5000"}, nullptr,
+         "Saved.\nThe values kept were saved, not the text their boxes showed:\n"
+         "{clock}: duration 500 (its box showed \"5000\")",
+         {"<clock x=\"0.00\" y=\"0.00\" z=\"0.00\" duration=\"500\" />"}, {"5000"}},
+        {"a vertical trap with its detector", "<collector/>\n<trap orientation=\"vertical\"><detector/></trap>\n", {},
+         "\n<trap>: the game makes no trap of an orientation other than left or right; it is left out of the level "
+         "with its detector and will be missing from the saved file (line 3)\n",
+         nullptr, {"<collector"}, {"trap", "detector"}},
+        {"a trap holding clocks and a switch",
+         "<collector/>\n<trap orientation=\"up\"><clock/><switch/><clock/></trap>\n", {},
+         "it is left out of the level with its 2 clocks and its switch and will be missing from the saved file (line 3)",
+         nullptr, {"<collector"}, {"trap", "clock", "switch"}},
+        {"a pinpoint with an empty orientation", "<collector/>\n<funnel/>\n<pinpoint orientation=\"\"/>\n", {},
+         "\n<pinpoint>: the game makes no pinpoint of an orientation other than left or right; it is left out of "
+         "the level and will be missing from the saved file (line 4)",
+         nullptr, {"<funnel"}, {"pinpoint"}},
+        {"a level without a collector", "<funnel/>\n", {}, nullptr,
+         "Saved.\nThe game plays this level only once it has a collector.", {"<funnel"}, {"collector"}},
+        {"a level the game plays as saved", "<collector/>\n<funnel/>\n", {}, nullptr, nullptr,
+         {"<collector", "<funnel"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session.recorder->shown.clear();
+        writeFile(scratch.file("in.xml"), std::string("<level><toys>\n") + c.toys + "</toys></level>\n");
+        ASSERT_TRUE(editor::stateManager->loadLevel(scratch.file("in.xml")));
+        const std::vector<std::wstring> errors = session.errors();
+        if (c.opened) {
+            ASSERT_EQ(errors.size(), 1u);
+            const std::string message = editor::narrowText((errors[0] + L"\n").c_str());
+            EXPECT_NE(message.find(c.opened), std::string::npos) << message;
+        } else {
+            EXPECT_TRUE(errors.empty()) << editor::narrowText(errors.at(0).c_str());
+        }
+
+        std::string told = c.told ? c.told : "";
+        editor::Toy* clock = nullptr;
+        for (editor::Toy* toy : editor::toyManager->toys)
+            if (toy->type == editor::EditorClock)
+                clock = toy;
+        if (!c.typedDuration.empty()) {
+            ASSERT_NE(clock, nullptr);
+            session.menu(editor::ListToysId);
+            session.button(editor::ToyPropertiesId);
+            editor::toyManager->selectToy(clock->id);
+            for (const wchar_t* text : c.typedDuration)
+                type(clock->durationEdit, text);
+            ASSERT_STREQ(clock->durationEdit->getText(), c.typedDuration.back());
+            EXPECT_TRUE(clock->durationEdit->isOverrideColorEnabled());
+            EXPECT_EQ(clock->duration, 500.f);
+            told.replace(told.find("{clock}"), 7, std::to_string(clock->id) + " clock");
+        }
+        const std::string path = scratch.file("saved.xml");
+        ASSERT_TRUE(editor::stateManager->saveLevel(path));
+        const std::vector<std::wstring> informations = session.informations();
+        if (c.told) {
+            ASSERT_EQ(informations.size(), 1u);
+            EXPECT_EQ(editor::narrowText(informations[0].c_str()), told);
+        } else {
+            EXPECT_TRUE(informations.empty()) << editor::narrowText(informations.at(0).c_str());
+        }
+        if (clock && clock->durationEdit) {
+            EXPECT_STREQ(clock->durationEdit->getText(), L"500") << "the box shows what was saved";
+        }
+        const std::string saved = readFile(path);
+        for (const char* text : c.saved)
+            EXPECT_NE(saved.find(text), std::string::npos) << text << " in\n" << saved;
+        for (const char* text : c.notSaved)
+            EXPECT_EQ(saved.find(text), std::string::npos) << text << " in\n" << saved;
     }
 }
 
