@@ -65,10 +65,16 @@ bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why,
         why = "elements nested too deep";
         return false;
     }
+    // Some text editors put a UTF-8 byte-order mark in front of what they
+    // save. The library steps over it when it detects the encoding, but
+    // reading a byte a character it takes the mark for text before the
+    // first element: skip one mark, at the very start only.
+    const char Mark[] = "\xEF\xBB\xBF";
+    const size_t skip = encoding == TIXML_ENCODING_LEGACY && text.compare(0, 3, Mark) == 0 ? 3 : 0;
     // The XML library steps over a UTF-8 sequence by the length its first
     // byte announces, also when the text ends inside it, and goes on reading
     // past the terminator. A few more zero bytes stop it inside our buffer.
-    std::string padded = text;
+    std::string padded = text.substr(skip);
     padded.append(8, '\0');
     doc.Parse(padded.c_str(), nullptr, encoding);
     if (doc.Error()) {

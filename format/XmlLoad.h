@@ -13,7 +13,8 @@ const int MaxXmlDepth = 64;
 // Parses `text` into `doc`. False (with `why` filled) when the text is too
 // large, nested too deep or not well-formed XML. By default the encoding
 // follows the declaration; TIXML_ENCODING_LEGACY reads every byte as one
-// character whatever the declaration says.
+// character whatever the declaration says, after one leading UTF-8
+// byte-order mark, which either way is no part of the text.
 bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why,
                   TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING);
 

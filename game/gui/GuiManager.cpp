@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cwchar>
+#include <string>
 
 #include "BalloonManager.h"
 #include "PanelInterface.h"
@@ -41,6 +42,19 @@ void formatBounded(wchar_t* out, int capacity, const wchar_t* format, va_list ar
 bool isMenu(s32 id)
 {
     return id == PanelMainMenuId || id == PanelHelpId || id == PanelLevelChoiceId || id == PanelUserLevelsId;
+}
+
+// A message window is open and waits for its OK.
+bool messageShown()
+{
+    if (!guiEnvironment)
+        return false;
+    // The engine puts each modal message window in a screen of its own.
+    for (gui::IGUIElement* screen : guiEnvironment->getRootGUIElement()->getChildren())
+        for (gui::IGUIElement* child : screen->getChildren())
+            if (child->getType() == gui::EGUIET_MESSAGE_BOX)
+                return true;
+    return false;
 }
 
 }  // namespace
@@ -204,7 +218,7 @@ void GuiManager::update(u32 timeMs, u32 deltaMs)
     }
     if (!fading() && activePanel)
         activePanel->update(timeMs, deltaMs);
-    tellOfFailedSave();
+    tellOfSavegameNews();
     if (menuSky && menuSky->isVisible()) {
         menuSky->setRotation(core::vector3df(0.f, menuSkyYaw, 0.f));
         menuSkyYaw += deltaMs / 1000.f;
@@ -213,16 +227,27 @@ void GuiManager::update(u32 timeMs, u32 deltaMs)
         textManager->update(deltaMs);
 }
 
-void GuiManager::tellOfFailedSave()
+void GuiManager::tellOfSavegameNews()
 {
     // Held back until a menu is on screen: a window over a running level
     // would leave its balls rolling unattended, and one over the result
     // picture would take the click that leaves it. The menu after the level
     // is where the player decides whether to play on.
-    if (fading() || !activePanel || !isMenu(activePanel->id) || !userProgress || !userProgress->saveFailureToTell())
+    if (fading() || !activePanel || !isMenu(activePanel->id) || !userProgress)
         return;
-    userProgress->saveFailureTold();
-    showLanguageMessage("savefailed");
+    // One window at a time, the older news first: a save can fail only
+    // after the damaged savegame was found.
+    const bool damaged = !userProgress->damagedSavegameToTell().empty();
+    if ((!damaged && !userProgress->saveFailureToTell()) || messageShown())
+        return;
+    if (damaged) {
+        const std::string keptAs = userProgress->damagedSavegameToTell();
+        userProgress->damagedSavegameTold();
+        showLanguageMessageNaming("savedamaged", keptAs.c_str());
+    } else if (userProgress->saveFailureToTell()) {
+        userProgress->saveFailureTold();
+        showLanguageMessage("savefailed");
+    }
 }
 
 void GuiManager::draw()

@@ -65,7 +65,7 @@ public:
 private:
     void showPanel(irr::s32 id);
     void startFade(bool out);
-    void tellOfFailedSave();
+    void tellOfSavegameNews();
 };
 
 // Bounded wide formatting into a 64-character buffer; longer results are

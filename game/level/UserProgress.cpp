@@ -137,6 +137,7 @@ bool UserProgress::loadSavegame(const std::string& path)
     waitForSaves();
     savegamePath = path;
     savesRefused = false;
+    damagedKeptAs.clear();
     std::string why;
     bool parsed = tolvar::loadXmlFile(path, savegame, why);
     if (parsed && !user()) {
@@ -154,6 +155,7 @@ bool UserProgress::loadSavegame(const std::string& path)
         } else {
             why += "; moved aside to " + movedTo;
         }
+        damagedKeptAs = movedTo.empty() ? path : movedTo;
     }
     return takeSavegame(parsed, path, why);
 }

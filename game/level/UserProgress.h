@@ -62,6 +62,12 @@ public:
     // the run's later failures ask for nothing more.
     bool saveFailureToTell() const { return failureToTell; }
     void saveFailureTold();
+    // The savegame loaded last was there but could not be read, so the run
+    // started without progress; its bytes are kept under this path (the
+    // moved-aside name, or the savegame's own when it could not be moved).
+    // Empty when there is nothing to tell, or once the player was told.
+    const std::string& damagedSavegameToTell() const { return damagedKeptAs; }
+    void damagedSavegameTold() { damagedKeptAs.clear(); }
 
     bool isCompleted(irr::s32 id) const;
     bool isAvailable(irr::s32 id) const;
@@ -118,6 +124,7 @@ private:
     // may replace it.
     bool savesRefused = false;
     bool oversizeLogged = false;
+    std::string damagedKeptAs;
     bool savePending = false;
     std::string savegamePath;
     // Made with the first background save.

@@ -253,6 +253,24 @@ TEST_F(LevelFormat, SectionsInAnyOrderAndNumberAllLoadAndSaveAsOneSceneThenOneTo
     EXPECT_LT(out.find("<funnel"), out.find("<join"));
 }
 
+// As some text editors save it, with a UTF-8 byte-order mark in front: it
+// opens as the same level, and is saved again without the mark.
+TEST_F(LevelFormat, ALevelWithAByteOrderMarkOpensAsWithoutAndIsSavedWithout)
+{
+    const std::string level = readFile("Data/Levels/level_01.xml");
+    ASSERT_TRUE(openText(level));
+    const std::string plain = editor::levelText();
+    const int toys = editorSession.toyCount();
+    ASSERT_GT(toys, 0);
+
+    ASSERT_TRUE(openText("\xEF\xBB\xBF" + level));
+    EXPECT_TRUE(editorSession.errors().empty());
+    EXPECT_EQ(editorSession.toyCount(), toys);
+    ASSERT_TRUE(save(scratch.file("saved.xml")));
+    EXPECT_EQ(readFile(scratch.file("saved.xml")), plain);
+    EXPECT_EQ(plain.rfind("<?xml", 0), 0u) << "nothing before the declaration";
+}
+
 TEST_F(LevelFormat, AFileThatCannotBeOpenedLeavesTheLevelAsItWas)
 {
     ASSERT_TRUE(openText("<level><toys><funnel x=\"4\"/><join/></toys></level>"));

@@ -133,6 +133,18 @@ std::wstring GuiFixture::messageText() const
     return text;
 }
 
+void GuiFixture::clickOk(gui::IGUIElement* box)
+{
+    for (gui::IGUIElement* child : box ? box->getChildren() : core::list<gui::IGUIElement*>()) {
+        if (child->getType() == gui::EGUIET_BUTTON && std::wstring(child->getText()) == L"OK") {
+            core::position2di centre = child->getAbsolutePosition().getCenter();
+            click(centre.X, centre.Y);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no message box with an OK button";
+}
+
 s32 GuiFixture::activeId() const { return guiManager->activePanel ? guiManager->activePanel->id : 0; }
 
 void GuiFixture::useCatalogue(int levelCount)

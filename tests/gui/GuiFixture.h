@@ -30,6 +30,8 @@ public:
     irr::gui::IGUIElement* messageBox() const;
     // The text of the open message box, or "" without one.
     std::wstring messageText() const;
+    // Clicks the OK button of a message box; fails the test when it has none.
+    void clickOk(irr::gui::IGUIElement* box);
     irr::s32 activeId() const;
 
     void useCatalogue(int levelCount);

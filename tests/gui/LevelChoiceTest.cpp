@@ -42,18 +42,6 @@ std::string chestLetters(const std::vector<gui::IGUIButton*>& chests)
     return letters;
 }
 
-void clickOk(GuiFixture& f, gui::IGUIElement* box)
-{
-    for (gui::IGUIElement* child : box->getChildren()) {
-        if (child->getType() == gui::EGUIET_BUTTON && std::wstring(child->getText()) == L"OK") {
-            core::position2di centre = child->getAbsolutePosition().getCenter();
-            f.click(centre.X, centre.Y);
-            return;
-        }
-    }
-    ADD_FAILURE() << "the message box has no OK button";
-}
-
 TEST_F(LevelChoiceTest, ChestsShowCompletionAndOpenOnlyWhatTheUnlockingAllows)
 {
     struct Case {
@@ -93,7 +81,7 @@ TEST_F(LevelChoiceTest, ChestsShowCompletionAndOpenOnlyWhatTheUnlockingAllows)
                 gui::IGUIElement* box = messageBox();
                 ASSERT_NE(nullptr, box) << "chest " << k;
                 // The player closes it with its OK button.
-                clickOk(*this, box);
+                clickOk(box);
                 EXPECT_EQ(nullptr, messageBox());
             }
             settle();
@@ -234,7 +222,7 @@ TEST_F(LevelChoiceTest, ALevelTheLoaderRefusesGoesBackToItsListWithAMessage)
         EXPECT_TRUE(guiManager->smallLogo->isVisible()) << "the list looks as it always does";
         EXPECT_NE(std::wstring::npos, messageText().find(L"cannot be played")) << messageText();
         ASSERT_NE(nullptr, messageBox());
-        clickOk(*this, messageBox());
+        clickOk(messageBox());
         EXPECT_EQ(nullptr, messageBox());
         ASSERT_EQ(1u, guiManager->panelUserLevel->chestButtons.size()) << "the list is there to choose again";
     }
@@ -246,7 +234,7 @@ TEST_F(LevelChoiceTest, ALevelTheLoaderRefusesGoesBackToItsListWithAMessage)
     settle();
     EXPECT_EQ(PanelLevelChoiceId, activeId());
     ASSERT_NE(nullptr, messageBox());
-    clickOk(*this, messageBox());
+    clickOk(messageBox());
 
     // An install that lost the collector's mesh: the first shipped level
     // loads with every collector skipped. Never played, it must never be

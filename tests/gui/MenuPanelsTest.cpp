@@ -1,9 +1,12 @@
-// The logo and the main menu with its quit window.
+// The logo and the main menu with its quit window, and the news of a
+// savegame the game could not read on the first menu.
 #include "GuiFixture.h"
 
 #include <functional>
 
+#include "common/TempFolder.h"
 #include "app/Globals.h"
+#include "level/UserProgress.h"
 #include "text/Language.h"
 #include "game/gui/PanelKit.h"
 #include "game/Types.h"
@@ -160,6 +163,71 @@ TEST_F(MenuPanelsTest, EveryCaptionFitsItsPlaceInEveryLanguage)
         currentLanguage->getText("quitquestion", question, CaptionSize);
         EXPECT_LE(font->getDimension(question).Width, static_cast<u32>(QuestionRight - QuestionLeft));
     }
+}
+
+std::wstring widened(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+TEST_F(MenuPanelsTest, ADamagedSavegameIsToldOnceOnTheFirstMenuNamingWhereItIsKept)
+{
+    TempFolder folder;
+    const std::string damaged = "<user points=\"100\"><level id=\"1\"/></us";
+    folder.write("savegame.xml", damaged);
+    userProgress->loadSavegame(folder.file("savegame.xml"));
+    const std::string keptAs = userProgress->damagedSavegameToTell();
+    ASSERT_NE("", keptAs);
+
+    showPanel(PanelLogoId);
+    step(20);
+    EXPECT_EQ(nullptr, messageBox()) << "the logo is no menu";
+    pressKey(KEY_SPACE);
+    settle();
+    step(20);
+    ASSERT_EQ(PanelMainMenuId, activeId());
+    const std::wstring text = messageText();
+    EXPECT_NE(std::wstring::npos, text.find(L"could not be read")) << std::string(text.begin(), text.end());
+    EXPECT_NE(std::wstring::npos, text.find(widened(keptAs))) << std::string(text.begin(), text.end());
+    EXPECT_NE(std::wstring::npos, text.find(L"without progress"));
+    EXPECT_EQ(damaged, readTextFile(keptAs)) << "kept byte for byte";
+
+    clickOk(messageBox());
+    step(20);
+    EXPECT_EQ(nullptr, messageBox());
+    // The game plays on, and the news is not told again.
+    clickElement(MenuStartId);
+    EXPECT_EQ(PanelLevelChoiceId, guiManager->pendingPanel);
+    settle();
+    step(20);
+    EXPECT_EQ(nullptr, messageBox());
+    showPanel(PanelMainMenuId);
+    step(20);
+    EXPECT_EQ(nullptr, messageBox()) << "told once this run";
+}
+
+TEST_F(MenuPanelsTest, ADamagedSavegameAndAFailedSaveAreToldOneAfterTheOther)
+{
+    // Too long a name for its moved-aside copy: the damaged file stays
+    // where it is, and no save of the run may replace it.
+    TempFolder folder;
+    const std::string name = std::string(240, 'd') + ".xml";
+    folder.write(name, "<user points=");
+    userProgress->loadSavegame(folder.file(name));
+    userProgress->changePoints(25);
+    EXPECT_FALSE(userProgress->save());
+
+    showPanel(PanelMainMenuId);
+    step(20);
+    EXPECT_NE(std::wstring::npos, messageText().find(L"could not be read"));
+    EXPECT_NE(std::wstring::npos, messageText().find(widened(folder.file(name))));
+    step(20);
+    EXPECT_EQ(std::wstring::npos, messageText().find(L"cannot be saved")) << "one window at a time";
+    clickOk(messageBox());
+    step(20);
+    EXPECT_NE(std::wstring::npos, messageText().find(L"cannot be saved")) << "the second news is not lost";
+    clickOk(messageBox());
+    step(20);
+    step(20);
+    EXPECT_EQ(nullptr, messageBox());
+    EXPECT_EQ("<user points=", folder.read(name));
 }
 
 }  // namespace

@@ -121,12 +121,7 @@ TEST_F(ResultPanelTest, ProgressThatCannotBeSavedIsToldOnceOnTheMenuAfterTheLeve
     EXPECT_TRUE(userProgress->isCompleted(0)) << "the win counts for this run";
     EXPECT_NE(std::wstring::npos, messageText().find(L"cannot be saved")) << "no word of the lost progress";
     EXPECT_NE(std::wstring::npos, messageText().find(L"Tolvarium.log"));
-    gui::IGUIElement* ok = nullptr;
-    for (gui::IGUIElement* child : messageBox()->getChildren())
-        if (child->getType() == gui::EGUIET_BUTTON && std::wstring(child->getText()) == L"OK")
-            ok = child;
-    ASSERT_NE(nullptr, ok);
-    click(ok->getAbsolutePosition().getCenter().X, ok->getAbsolutePosition().getCenter().Y);
+    clickOk(messageBox());
     step(20);
     EXPECT_EQ(nullptr, messageBox());
     EXPECT_FALSE(guiManager->fading());

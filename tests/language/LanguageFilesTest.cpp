@@ -14,7 +14,7 @@ namespace {
 const struct { const char* key; int capacity; } GameKeys[] = {
     {"startgame", 64}, {"help", 64}, {"exit", 64}, {"quitquestion", 64}, {"yes", 64},
     {"no", 64}, {"back", 64}, {"more", 64}, {"selectlevel", 64}, {"levelnotavailable", 164},
-    {"levelnotplayable", 164}, {"savefailed", 164},
+    {"levelnotplayable", 164}, {"savefailed", 164}, {"savedamaged", 164},
     {"resumegame", 64}, {"restartlevel", 64}, {"exitlevel", 64},
 };
 
@@ -82,14 +82,24 @@ TEST(LanguageFiles, LettersOfEachLanguageReachTheWideText)
     }
 }
 
-TEST(LanguageFiles, TheFailedSaveMessageNamesTheLogFileUntranslated)
+TEST(LanguageFiles, SavegameMessagesNameTheirFileUntranslated)
 {
+    // The damaged savegame's message gets the kept file's name for its
+    // first "{file}"; a translated or missing token would hide the name.
+    const struct { const char* key; const wchar_t* name; } cases[] = {
+        {"savefailed", L"Tolvarium.log"},
+        {"savedamaged", L"{file}"},
+    };
     for (int index = 0; index < 4; ++index) {
         Language language;
         ASSERT_TRUE(language.load(index));
-        wchar_t buffer[300] = {};
-        language.getText("savefailed", buffer, 300);
-        EXPECT_NE(std::wstring::npos, std::wstring(buffer).find(L"Tolvarium.log")) << languageFile(index);
+        for (const auto& c : cases) {
+            wchar_t buffer[300] = {};
+            language.getText(c.key, buffer, 300);
+            const std::wstring text(buffer);
+            EXPECT_NE(std::wstring::npos, text.find(c.name)) << languageFile(index) << ": " << c.key;
+            EXPECT_EQ(text.find(c.name), text.rfind(c.name)) << languageFile(index) << ": " << c.key << " names it once";
+        }
     }
 }
 

@@ -67,6 +67,9 @@ std::string nested(int depth)
     return s;
 }
 
+// What some text editors put in front of a file they save as UTF-8.
+const std::string Mark = "\xEF\xBB\xBF";
+
 const LevelCase levelCases[] = {
     // Structure.
     {"empty level element", "<level/>", true, 0, 0, 0, 0, 0},
@@ -83,6 +86,11 @@ const LevelCase levelCases[] = {
     {"malformed XML", "<level><scene></level>", false, 0, 0, 0, 0, 0},
     {"not XML at all", "\x01\x02 hello", false, 0, 0, 0, 0, 0},
     {"nested too deep", "<level>" + nested(200) + "</level>", false, 0, 0, 0, 0, 0},
+    {"a byte-order mark before the declaration", Mark + level("", "<funnel/>"), true, 0, 1, 0, 0, 0},
+    {"a byte-order mark before the level", Mark + "<level><toys><funnel/></toys></level>", true, 0, 1, 0, 0, 0},
+    {"two byte-order marks", Mark + Mark + level("", "<funnel/>"), false, 0, 0, 0, 0, 0},
+    {"a byte-order mark after a blank", " " + Mark + level("", "<funnel/>"), false, 0, 0, 0, 0, 0},
+    {"a byte-order mark alone", Mark, false, 0, 0, 0, 0, 0},
     // Scene items.
     {"each scene item once", level("<background file='Data/Texture/sky.png'/><water file='Data/Texture/w.png'/>"
                                    "<balloon/><area/><land/><cloud file='c.png' count='100'/>", ""),
@@ -295,17 +303,19 @@ TEST(LevelFile, OneFileWritesABoundedNumberOfLines)
 
 // The editor writes a text's bytes as they are under its "utf-8"
 // declaration; a byte that would open a UTF-8 sequence must not swallow
-// the quote after it.
+// the quote after it, also in a file that begins with a byte-order mark.
 TEST(LevelFile, TextBytesAboveAsciiAreOneCharacterEach)
 {
-    for (const std::string text : {"caf\xe9", "\xff", "\xe0\xe1", "Gr\xfc\xdfe", "caf\xc3\xa9"}) {
-        Read r = read(level("<balloon text='" + text + "'/><land x='2'/>",
-                            "<funnel x='1'/>"));
-        ASSERT_TRUE(r.ok) << joined(r.lines);
-        ASSERT_EQ(2u, r.level.scene.size()) << joined(r.lines);
-        EXPECT_EQ(text, std::get<LevelBalloon>(r.level.scene[0]).text);
-        EXPECT_FLOAT_EQ(2.0f, std::get<LevelLand>(r.level.scene[1]).x);
-        EXPECT_EQ(1u, r.level.toys.size());
+    for (const std::string& before : {std::string(), Mark}) {
+        SCOPED_TRACE(before.empty() ? "without a byte-order mark" : "after a byte-order mark");
+        for (const std::string text : {"caf\xe9", "\xff", "\xe0\xe1", "Gr\xfc\xdfe", "caf\xc3\xa9"}) {
+            Read r = read(before + level("<balloon text='" + text + "'/><land x='2'/>", "<funnel x='1'/>"));
+            ASSERT_TRUE(r.ok) << joined(r.lines);
+            ASSERT_EQ(2u, r.level.scene.size()) << joined(r.lines);
+            EXPECT_EQ(text, std::get<LevelBalloon>(r.level.scene[0]).text);
+            EXPECT_FLOAT_EQ(2.0f, std::get<LevelLand>(r.level.scene[1]).x);
+            EXPECT_EQ(1u, r.level.toys.size());
+        }
     }
 }
 

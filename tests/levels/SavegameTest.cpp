@@ -95,8 +95,10 @@ TEST(Savegame, AFileThatCannotBeReadIsSetAsideAndTheNewProgressSavedBesideIt)
             EXPECT_TRUE(std::regex_match(aside[0], asideName)) << aside[0];
             EXPECT_TRUE(dir.read(aside[0]) == c.contents) << "the damaged file keeps its bytes";
             EXPECT_NE(std::string::npos, lines[0].find(dir.file(aside[0]))) << lines[0];
+            EXPECT_EQ(dir.file(aside[0]), p.damagedSavegameToTell()) << "the player is told where it is kept";
         } else {
             EXPECT_TRUE(aside.empty());
+            EXPECT_EQ("", p.damagedSavegameToTell()) << "no savegame yet is no news";
         }
 
         p.changePoints(25);
@@ -170,17 +172,20 @@ TEST(Savegame, AFailedSaveIsToBeToldOnceWhicheverWayItFailed)
         const char* what;
         std::string path;
         bool overLimit;
+        bool damaged = false;
     } cases[] = {
         {"its folder is a file", dir.file("plain/savegame.xml"), false},
         {"the file is read-only", dir.file("readonly.xml"), false},
         {"it would not load again", dir.file("big.xml"), true},
-        {"a damaged file could not be moved aside", dir.file(longName), false},
+        {"a damaged file could not be moved aside", dir.file(longName), false, true},
     };
     for (const Case& c : cases) {
         for (bool inBackground : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (inBackground ? ", after a frame" : ", at once"));
             UserProgress p(tolvar::quietLog());
             p.loadSavegame(c.path);
+            // Where it stayed, it is kept all the same.
+            EXPECT_EQ(c.damaged ? c.path : std::string(), p.damagedSavegameToTell());
             if (c.overLimit)
                 p.savegame.FirstChildElement("user")->SetAttribute("note", std::string(tolvar::MaxXmlFileBytes, 'n'));
             auto failingSave = [&] {

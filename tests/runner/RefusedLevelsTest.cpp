@@ -1,6 +1,7 @@
 // The level runner fails on a level the game will not start, whatever the
 // script expects, and says why on its standard error: a renamed or broken
 // level file must not pass as a level that a wrong script does not win.
+// A level that a text editor saved with a byte-order mark is no refusal.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -55,6 +56,17 @@ TEST(RefusedLevels, FailTheRunnerWithTheReasonWhateverTheScriptExpects)
         EXPECT_EQ(1, run.code) << run.errors;
         EXPECT_NE(std::string::npos, run.errors.find(c.said)) << run.errors;
     }
+}
+
+// The first catalogue level with a UTF-8 byte-order mark in front, as some
+// text editors save it, still plays, and its solution still wins.
+TEST(RefusedLevels, ALevelThatBeginsWithAByteOrderMarkPlaysAndItsSolutionWins)
+{
+    TempFolder marked;
+    marked.write("level_01.xml", "\xEF\xBB\xBF" + readTextFile("Data/Levels/level_01.xml"));
+    const RunnerRun run =
+        levelrunner("--level " + marked.file("level_01.xml") + " --script Data/Levels/level_01.solution --expect win");
+    EXPECT_EQ(0, run.code) << run.errors;
 }
 
 }  // namespace
