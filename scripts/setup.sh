@@ -12,6 +12,9 @@ packages=(
   libirrlicht-dev libbullet-dev libtinyxml-dev
   libsdl2-dev libsdl2-mixer-dev libvorbis-dev libogg-dev
   libx11-dev libfreetype-dev fonts-dejavu-core
+  # The start-up message boxes draw their text with the X server's core
+  # fonts; without them SDL shows no box at all.
+  xfonts-base
   libgtest-dev googletest clang libclang-rt-dev ccache
   xvfb xauth xdotool x11-utils imagemagick
   libgl1-mesa-dri mesa-utils

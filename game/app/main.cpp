@@ -100,7 +100,7 @@ int endWith(int code)
 // The box asks for a reinstall, which keeps the player's settings file as it
 // is; this line says what is wrong with it and how to start afresh. The log
 // opens only once the game runs, so the line is written to it here, as the
-// whole of this run's log.
+// first of this run's log.
 void explainConfigFailure(const std::string& why)
 {
     std::string line = std::string(ConfigFilePath) + " cannot be read: " + why + ". ";
@@ -110,6 +110,19 @@ void explainConfigFailure(const std::string& why)
     std::fflush(stderr);
     logFile.open(LogFilePath, std::ios::out | std::ios::trunc);
     logFile << line << '\n';
+    logFile.close();
+}
+
+// The configuration error box, shown where it can be. One the player never
+// saw is kept in that log, with what kept it off the screen.
+void reportConfigFailure()
+{
+    const char* const text = "Configuration error occurred. Please reinstall the game";
+    std::string why;
+    if (tolvar::showMessageBox(ErrorCaption, text, tolvar::MessageIcon::Error, &why))
+        return;
+    logFile.open(LogFilePath, std::ios::out | std::ios::app);
+    logFile << ErrorCaption << ": " << text << " (message box not shown: " << why << ")\n";
     logFile.close();
 }
 
@@ -124,8 +137,7 @@ int main(int argc, char** argv)
     std::string configFailure;
     if (!loadConfig(configFailure)) {
         explainConfigFailure(configFailure);
-        tolvar::showMessageBox(ErrorCaption, "Configuration error occurred. Please reinstall the game",
-                               tolvar::MessageIcon::Error);
+        reportConfigFailure();
         return endWith(1);
     }
     if (setupRequested(argc, argv) || config->showOptionsDialog != 0) {

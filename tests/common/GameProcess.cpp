@@ -34,13 +34,18 @@ Display* openDisplay()
     return XOpenDisplay(nullptr);
 }
 
+// The name's bytes as they stand. SDL's message boxes name themselves in
+// UTF-8, which XFetchName does not return; our captions are plain ASCII,
+// the same bytes in every encoding.
 std::string windowName(Display* display, Window window)
 {
-    char* name = nullptr;
-    if (!XFetchName(display, window, &name) || !name)
+    XTextProperty name;
+    if (!XGetWMName(display, window, &name) || !name.value)
         return std::string();
-    std::string result = name;
-    XFree(name);
+    std::string result;
+    if (name.format == 8)
+        result.assign(reinterpret_cast<const char*>(name.value), name.nitems);
+    XFree(name.value);
     return result;
 }
 
@@ -146,7 +151,10 @@ bool GameProcess::start(const GameFolder& folder, const std::vector<std::string>
         int err = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(out, 1);
         dup2(err, 2);
-        setenv("TOLVAR_NO_MESSAGE_BOX", "1", 1);
+        if (messageBoxWindows)
+            unsetenv("TOLVAR_NO_MESSAGE_BOX");
+        else
+            setenv("TOLVAR_NO_MESSAGE_BOX", "1", 1);
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -173,6 +181,50 @@ int GameProcess::waitForExit(int timeoutSeconds)
 }
 
 std::string GameProcess::errorOutput() const { return readTextFile(errorFile); }
+
+DisplayWithoutGl::DisplayWithoutGl()
+{
+    int report[2];
+    if (pipe(report) != 0)
+        return;
+    server = fork();
+    if (server == 0) {
+        close(report[0]);
+        const std::string fd = std::to_string(report[1]);
+        int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, 2);
+        // The server picks a free display number itself and writes it to the pipe.
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-extension", "GLX",
+               "-noreset", "-nolisten", "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(report[1]);
+    std::string number;
+    char c = 0;
+    while (server > 0 && read(report[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(report[0]);
+    if (number.empty())
+        return;
+    if (const char* display = std::getenv("DISPLAY"))
+        previous = display;
+    name = ":" + number;
+    setenv("DISPLAY", name.c_str(), 1);
+}
+
+DisplayWithoutGl::~DisplayWithoutGl()
+{
+    if (!name.empty()) {
+        if (previous.empty())
+            unsetenv("DISPLAY");
+        else
+            setenv("DISPLAY", previous.c_str(), 1);
+    }
+    if (server > 0) {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+    }
+}
 
 unsigned long waitForWindow(const std::vector<std::string>& captions, int timeoutSeconds, std::string* caption)
 {

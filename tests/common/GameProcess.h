@@ -31,7 +31,8 @@ public:
     ~GameProcess();
 
     // Starts the program in the folder, its output in stdout.txt and
-    // stderr.txt there. Message boxes go to stderr only.
+    // stderr.txt there. Message boxes go to stderr only, unless
+    // `messageBoxWindows` asks for them on the display as a player gets them.
     bool start(const GameFolder& folder, const std::vector<std::string>& args);
     // The exit code, or -1 when it has not ended within the time (it is then killed).
     int waitForExit(int timeoutSeconds);
@@ -39,10 +40,29 @@ public:
     // Sends the running program a signal, as a desktop's log-out or Ctrl+C would.
     bool sendSignal(int signal);
 
+    bool messageBoxWindows = false;
+
 private:
     std::string program;
     pid_t pid = -1;
     std::string errorFile;
+};
+
+// An X server of the test's own, without OpenGL (no GLX), as on a machine
+// whose graphics cannot run the game. While it lives it is this process's
+// display, so programs started then and the window helpers below use it.
+class DisplayWithoutGl {
+public:
+    DisplayWithoutGl();
+    DisplayWithoutGl(const DisplayWithoutGl&) = delete;
+    DisplayWithoutGl& operator=(const DisplayWithoutGl&) = delete;
+    ~DisplayWithoutGl();
+    bool ready() const { return !name.empty(); }
+
+private:
+    pid_t server = -1;
+    std::string name;
+    std::string previous;
 };
 
 struct WindowGeometry {

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <csignal>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include "common/GameProcess.h"
+#include "common/ScreenGrab.h"
 #include "level/UserProgress.h"
 
 namespace {
@@ -39,6 +41,27 @@ bool waitForPicture(unsigned long window, const std::string& path, bool (*ready)
 // The logo over the menu sky: far more than one colour.
 bool drawnLogo(const std::string& path) { return colourCount(path) > 8; }
 bool drawnDialog(const std::string& path) { return colourCount(path) > 8; }
+
+// A message box's text stands in its upper half, above the OK button; the
+// picture is kept for review.
+bool showsText(unsigned long box, const std::string& path)
+{
+    auto start = std::chrono::steady_clock::now();
+    Picture shot;
+    bool text = false;
+    while (!text && std::chrono::steady_clock::now() - start < std::chrono::seconds(WaitSeconds)) {
+        shot = grabWindow(box);
+        Picture top = shot;
+        top.height = shot.height / 2;
+        top.rgb.resize(static_cast<size_t>(top.width) * top.height * 3);
+        text = !top.empty() && shareUnlikeCorner(top) > 0.005;
+        if (!text)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!shot.empty())
+        savePicture(shot, path);
+    return text;
+}
 
 std::vector<std::string> lines(const std::string& text)
 {
@@ -141,7 +164,55 @@ TEST_F(ProgramTest, AConfigurationThatCannotBeReadEndsWithCodeOneAndSaysWhy)
         EXPECT_NE(std::string::npos, explained.find(c.reason)) << explained;
         EXPECT_NE(std::string::npos, explained.find(c.hint)) << explained;
         EXPECT_NE(std::string::npos, explained.find("default settings")) << explained;
-        EXPECT_EQ(explained + "\n", readTextFile(folder.file("Tolvarium.log"))) << "the log holds that line alone";
+        // The box stayed off the screen, so the log keeps its text too.
+        EXPECT_EQ(explained +
+                      "\nTolvar Error: Configuration error occurred. Please reinstall the game"
+                      " (message box not shown: TOLVAR_NO_MESSAGE_BOX is set)\n",
+                  readTextFile(folder.file("Tolvarium.log")));
+    }
+}
+
+// As a player gets them: each start-up box is a window of its own with its
+// caption and text, waits for OK, and the program then ends with its code.
+// The devices fail as on a machine whose X server has no OpenGL.
+TEST_F(ProgramTest, EachStartUpBoxIsAWindowThatWaitsForOk)
+{
+    const struct {
+        const char* name;
+        const char* shot;
+        const char* program;
+        const char* config;  // null: the shipped default
+        bool withoutGl;
+        const char* caption;
+        int code;
+    } cases[] = {
+        {"the game's configuration error", "box-game-config.png", TOLVAR_GAME_BINARY,
+         "<configuration><graphics driver=\"opengl\">", false, "Tolvar Error", 1},
+        {"the game's device failure", "box-game-device.png", TOLVAR_GAME_BINARY, nullptr, true, "Tolvar Error", 0},
+        {"the editor's device failure", "box-editor-device.png", TOLVAR_EDITOR_BINARY, nullptr, true, "Error", 0},
+    };
+    const std::string shipped = readTextFile(folder.configPath());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeTextFile(folder.configPath(), c.config ? c.config : shipped);
+        std::unique_ptr<DisplayWithoutGl> display;
+        if (c.withoutGl) {
+            display.reset(new DisplayWithoutGl());
+            ASSERT_TRUE(display->ready()) << "no X server without GLX";
+        }
+        GameProcess program(c.program);
+        program.messageBoxWindows = true;
+        ASSERT_TRUE(program.start(folder, {}));
+        unsigned long box = waitForWindow({c.caption}, WaitSeconds);
+        ASSERT_NE(0ul, box) << "no box \"" << c.caption << "\" appeared:\n" << program.errorOutput();
+        const std::string shot = ScreenshotFolder + c.shot;
+        EXPECT_TRUE(showsText(box, shot)) << "the box shows no text: " << shot;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(windowExists(box)) << "the box did not wait for OK";
+        focusWindow(box);
+        pressKey("Return");
+        EXPECT_EQ(c.code, program.waitForExit(WaitSeconds)) << program.errorOutput();
+        EXPECT_EQ(std::string::npos, program.errorOutput().find("not shown")) << program.errorOutput();
     }
 }
 

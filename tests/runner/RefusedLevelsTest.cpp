@@ -2,10 +2,12 @@
 // script expects, and says why on its standard error: a renamed or broken
 // level file must not pass as a level that a wrong script does not win.
 // A level that a text editor saved with a byte-order mark is no refusal.
+// Nor does a run that finds no level to play pass as one that proved them.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <string>
+#include <vector>
 #include "common/GameProcess.h"
 #include "common/TempFolder.h"
 
@@ -67,6 +69,36 @@ TEST(RefusedLevels, ALevelThatBeginsWithAByteOrderMarkPlaysAndItsSolutionWins)
     const RunnerRun run =
         levelrunner("--level " + marked.file("level_01.xml") + " --script Data/Levels/level_01.solution --expect win");
     EXPECT_EQ(0, run.code) << run.errors;
+}
+
+// A wrong path in a test, or a catalogue or folder with nothing in it.
+TEST(RefusedLevels, NoLevelToPlayFailsTheRunnerWithTheReason)
+{
+    TempFolder nothing;
+    nothing.write("Levels.xml", "<levels/>\n");
+    const struct {
+        const char* what;
+        std::string args;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"a missing catalogue", "--catalogue " + Fixtures + "Missing.xml",
+         {"cannot open " + Fixtures + "Missing.xml", "Missing.xml: not a level catalogue"}},
+        {"an empty catalogue", "--catalogue " + Fixtures + "empty.xml",
+         {"empty.xml: not well-formed XML", "empty.xml: not a level catalogue"}},
+        {"a catalogue that is not XML", "--catalogue " + Fixtures + "not_xml.xml",
+         {"not_xml.xml: not well-formed XML", "not_xml.xml: not a level catalogue"}},
+        {"a catalogue without a level", "--catalogue " + nothing.file("Levels.xml"), {"Levels.xml: lists no level"}},
+        {"a missing folder", "--demonstrations " + Fixtures + "missing", {"missing: no such folder"}},
+        {"a folder without a demonstration", "--demonstrations " + nothing.path,
+         {nothing.path + ": no demonstration level (level_help_*.xml) in it"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RunnerRun run = levelrunner(c.args);
+        EXPECT_EQ(1, run.code) << run.errors;
+        for (const std::string& reason : c.said)
+            EXPECT_NE(std::string::npos, run.errors.find(reason)) << run.errors;
+    }
 }
 
 }  // namespace

@@ -5,13 +5,15 @@
 //   levelrunner --catalogue <Levels.xml>
 //       plays every script next to every catalogue level at 16 ms and 100 ms
 //       frames: each "<level>.solution" must win, each "<level>.wrong" must
-//       not. Exit code 1 when one does not, or a level has no solution; a
-//       missing catalogue has no levels.
+//       not. Exit code 1 when one does not, or a level has no solution.
 //       With --scripts <n>, fewer than n scripts found is a failure too.
 //   levelrunner --demonstrations <folder> [--scripts <n>]
 //       plays the help screen's demonstration levels "level_help_*.xml" of
 //       the folder the same way: each ".solution" must meet its
 //       expectations, each ".wrong" must miss one (and play otherwise).
+//   A catalogue that cannot be read or lists no level, and a folder that is
+//   missing or holds no demonstration level, fail the run with the reason
+//   on the standard error: a wrong path must not pass as nothing to prove.
 //   Both take --plays <n>: each level is played n times in a row (all its
 //   scripts at both frame lengths, then again), in the one game the run
 //   keeps, as a player who restarts it plays it; every play must hold. And
@@ -29,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -157,13 +160,26 @@ bool showOne(runner::GameSession& game, const std::string& level, const std::str
     return problem == nullptr;
 }
 
+// The summary of a run that found no level at all, after its reason.
+int nothingToPlay(const char* kind, const std::string& where, const std::string& reason)
+{
+    std::fprintf(stderr, "%s\n", reason.c_str());
+    std::printf("{\"%s\": \"%s\", \"levels\": 0, \"scripts\": 0}\n", kind, where.c_str());
+    return 1;
+}
+
 int runDemonstrations(runner::GameSession& game, const std::string& folder, int expectedScripts,
                       const Selection& selection)
 {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        return nothingToPlay("demonstrations", folder, folder + ": no such folder");
     bool allGood = true;
     int scripts = 0;
     int levels = 0;
     const std::vector<std::string> names = tolvar::listFiles(folder, "level_help_*.xml");
+    if (names.empty())
+        return nothingToPlay("demonstrations", folder, folder + ": no demonstration level (level_help_*.xml) in it");
     for (size_t i = 0; i < names.size(); ++i) {
         if (!selection.picks(i, names.size()))
             continue;
@@ -192,11 +208,13 @@ int runDemonstrations(runner::GameSession& game, const std::string& folder, int 
 int runCatalogue(runner::GameSession& game, const std::string& catalogue, int expectedScripts,
                  const Selection& selection)
 {
-    UserProgress levels(tolvar::quietLog());
-    if (!levels.loadCatalogue(catalogue)) {
-        std::printf("{\"catalogue\": \"%s\", \"levels\": 0}\n", catalogue.c_str());
-        return expectedScripts > 0 || selection.parts > 1 ? 1 : 0;
-    }
+    // What the reader says is kept for a catalogue that gives no level.
+    std::string said;
+    UserProgress levels([&said](const std::string& line) { said += line + "\n"; });
+    if (!levels.loadCatalogue(catalogue))
+        return nothingToPlay("catalogue", catalogue, said + catalogue + ": not a level catalogue");
+    if (levels.levels.empty())
+        return nothingToPlay("catalogue", catalogue, said + catalogue + ": lists no level");
     bool allGood = true;
     int scripts = 0;
     int played = 0;
