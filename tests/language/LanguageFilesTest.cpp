@@ -14,6 +14,7 @@ namespace {
 const struct { const char* key; int capacity; } GameKeys[] = {
     {"startgame", 64}, {"help", 64}, {"exit", 64}, {"quitquestion", 64}, {"yes", 64},
     {"no", 64}, {"back", 64}, {"more", 64}, {"selectlevel", 64}, {"levelnotavailable", 164},
+    {"meshdamaged", 164},
     {"levelnotplayable", 164}, {"savefailed", 164},
     {"resumegame", 64}, {"restartlevel", 64}, {"exitlevel", 64},
 };
@@ -82,14 +83,23 @@ TEST(LanguageFiles, LettersOfEachLanguageReachTheWideText)
     }
 }
 
-TEST(LanguageFiles, TheFailedSaveMessageNamesTheLogFileUntranslated)
+// What the player acts on stands in every language as it is: the log file
+// to read, the script to run, and the place of the damaged file's name.
+TEST(LanguageFiles, MessagesNameWhatThePlayerActsOnUntranslated)
 {
+    const struct { const char* key; const wchar_t* words; } cases[] = {
+        {"savefailed", L"Tolvarium.log"},
+        {"meshdamaged", L"{file}"},
+        {"meshdamaged", L"scripts/play.sh"},
+    };
     for (int index = 0; index < 4; ++index) {
         Language language;
         ASSERT_TRUE(language.load(index));
-        wchar_t buffer[300] = {};
-        language.getText("savefailed", buffer, 300);
-        EXPECT_NE(std::wstring::npos, std::wstring(buffer).find(L"Tolvarium.log")) << languageFile(index);
+        for (const auto& c : cases) {
+            wchar_t buffer[300] = {};
+            language.getText(c.key, buffer, 300);
+            EXPECT_NE(std::wstring::npos, std::wstring(buffer).find(c.words)) << languageFile(index) << ": " << c.key;
+        }
     }
 }
 
