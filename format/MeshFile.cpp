@@ -116,9 +116,11 @@ private:
     bool frame(int depth);
     bool frameMatrix();
     bool mesh();
-    bool normals(uint32_t normalFaces, const std::vector<uint8_t>& corners);
+    bool faces(uint32_t count, const char* where, uint32_t bound, const char* named, std::vector<uint8_t>& corners,
+               bool repeat);
+    bool normals(uint32_t faceCount, std::vector<uint8_t>& corners);
     bool textureCoords(uint32_t vertices);
-    bool materials(uint32_t faces);
+    bool materials(uint32_t faceCount);
     bool material();
     bool animationSet();
     bool animation();
@@ -382,31 +384,14 @@ bool Checker::mesh()
     if (!list(vertices, "vertex list", [this](uint32_t) { return numbers(3, ';', "vertex list"); }))
         return false;
 
-    uint32_t faces = 0;
-    if (!integer(faces, "face list") || !expect(';', "face list"))
+    uint32_t faceCount = 0;
+    if (!integer(faceCount, "face list") || !expect(';', "face list"))
         return false;
-    if (faces == 0)
+    if (faceCount == 0)
         return failIn("face list", "no face");
     // Each face's corner count, which its normals' face must repeat.
     std::vector<uint8_t> corners;
-    auto face = [this, vertices, &corners](uint32_t f) {
-        uint32_t n = 0;
-        if (!integer(n, "face list") || !expect(';', "face list"))
-            return false;
-        if (n < 3 || n > 4)
-            return failIn("face list", "face " + std::to_string(f) + " of " + std::to_string(n) + " corners");
-        corners.push_back(static_cast<uint8_t>(n));
-        for (uint32_t k = 0; k < n; ++k) {
-            uint32_t index = 0;
-            if (!integer(index, "face list") || !expect(k + 1 < n ? ',' : ';', "face list"))
-                return false;
-            if (index >= vertices)
-                return failIn("face list", "face " + std::to_string(f) + " naming vertex " +
-                                               std::to_string(index) + " of " + std::to_string(vertices));
-        }
-        return true;
-    };
-    if (!list(faces, "face list", face))
+    if (!faces(faceCount, "face list", vertices, "vertex", corners, false))
         return false;
 
     bool haveNormals = false, haveCoords = false, haveMaterials = false;
@@ -416,11 +401,11 @@ bool Checker::mesh()
             return false;
         bool ok = false;
         if (keyword == "MeshNormals" && !haveNormals) {
-            haveNormals = ok = normals(faces, corners);
+            haveNormals = ok = normals(faceCount, corners);
         } else if (keyword == "MeshTextureCoords" && !haveCoords) {
             haveCoords = ok = textureCoords(vertices);
         } else if (keyword == "MeshMaterialList" && !haveMaterials) {
-            haveMaterials = ok = materials(faces);
+            haveMaterials = ok = materials(faceCount);
         } else {
             return fail("an unexpected block " + std::string(keyword) + " in " + block);
         }
@@ -435,7 +420,35 @@ bool Checker::mesh()
     return true;
 }
 
-bool Checker::normals(uint32_t faces, const std::vector<uint8_t>& corners)
+// Each face: its corner count, then that many indices below `bound`. The
+// mesh's own list keeps the corner counts; its normals' list (`repeat`)
+// must give each face the same count again.
+bool Checker::faces(uint32_t count, const char* where, uint32_t bound, const char* named,
+                    std::vector<uint8_t>& corners, bool repeat)
+{
+    auto face = [&](uint32_t f) {
+        uint32_t n = 0;
+        if (!integer(n, where) || !expect(';', where))
+            return false;
+        if (repeat ? n != corners[f] : n < 3 || n > 4)
+            return failIn(where, "face " + std::to_string(f) + " of " + std::to_string(n) + " corners" +
+                                     (repeat ? " where the mesh's has " + std::to_string(corners[f]) : ""));
+        if (!repeat)
+            corners.push_back(static_cast<uint8_t>(n));
+        for (uint32_t k = 0; k < n; ++k) {
+            uint32_t index = 0;
+            if (!integer(index, where) || !expect(k + 1 < n ? ',' : ';', where))
+                return false;
+            if (index >= bound)
+                return failIn(where, "face " + std::to_string(f) + " naming " + named + " " + std::to_string(index) +
+                                         " of " + std::to_string(bound));
+        }
+        return true;
+    };
+    return list(count, where, face);
+}
+
+bool Checker::normals(uint32_t faceCount, std::vector<uint8_t>& corners)
 {
     uint32_t count = 0;
     if (!openBlock("normal list", nullptr, false) || !integer(count, "normal list") || !expect(';', "normal list"))
@@ -447,27 +460,10 @@ bool Checker::normals(uint32_t faces, const std::vector<uint8_t>& corners)
     uint32_t normalFaces = 0;
     if (!integer(normalFaces, "normal face list") || !expect(';', "normal face list"))
         return false;
-    if (normalFaces != faces)
+    if (normalFaces != faceCount)
         return failIn("normal face list", std::to_string(normalFaces) + " faces for the mesh's " +
-                                              std::to_string(faces));
-    auto face = [this, count, &corners](uint32_t f) {
-        uint32_t n = 0;
-        if (!integer(n, "normal face list") || !expect(';', "normal face list"))
-            return false;
-        if (n != corners[f])
-            return failIn("normal face list", "face " + std::to_string(f) + " of " + std::to_string(n) +
-                                                  " corners where the mesh's has " + std::to_string(corners[f]));
-        for (uint32_t k = 0; k < n; ++k) {
-            uint32_t index = 0;
-            if (!integer(index, "normal face list") || !expect(k + 1 < n ? ',' : ';', "normal face list"))
-                return false;
-            if (index >= count)
-                return failIn("normal face list", "face " + std::to_string(f) + " naming normal " +
-                                                      std::to_string(index) + " of " + std::to_string(count));
-        }
-        return true;
-    };
-    return list(normalFaces, "normal face list", face) && expect('}', "normal list");
+                                              std::to_string(faceCount));
+    return faces(normalFaces, "normal face list", count, "normal", corners, true) && expect('}', "normal list");
 }
 
 bool Checker::textureCoords(uint32_t vertices)
@@ -484,18 +480,18 @@ bool Checker::textureCoords(uint32_t vertices)
            expect('}', "texture coordinates");
 }
 
-bool Checker::materials(uint32_t faces)
+bool Checker::materials(uint32_t faceCount)
 {
     uint32_t count = 0, indexed = 0;
     if (!openBlock("material list", nullptr, false) || !integer(count, "material list") ||
         !expect(';', "material list") || !integer(indexed, "material list") || !expect(';', "material list"))
         return false;
     // A material no face uses makes an empty buffer, over which no body can be built.
-    if (count == 0 || count > faces)
-        return failIn("material list", std::to_string(count) + " materials for " + std::to_string(faces) + " faces");
-    if (indexed != faces)
+    if (count == 0 || count > faceCount)
+        return failIn("material list", std::to_string(count) + " materials for " + std::to_string(faceCount) + " faces");
+    if (indexed != faceCount)
         return failIn("material list", "materials for " + std::to_string(indexed) + " faces of " +
-                                           std::to_string(faces));
+                                           std::to_string(faceCount));
     std::vector<bool> used(count, false);
     auto index = [this, count, &used](uint32_t f) {
         uint32_t m = 0;

@@ -1,6 +1,7 @@
-// Damaged copies of generated meshes, loaded the way every toy, the ball
-// and the land load theirs. The engine's mesh loader trusts what it reads,
-// so none of them may reach it: each is refused with its reason.
+// Meshes loaded the way every toy, the ball and the land load theirs. The
+// engine's mesh loader trusts what it reads, so no damaged copy of a
+// generated mesh may reach it: each is refused with its reason. What the
+// check does take, the engine reads as the check read it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -85,7 +86,7 @@ const Damage Damages[] = {
      "bytes after its last block"},
 };
 
-TEST(DamagedMeshes, AreRefusedWithTheirReasonBeforeTheEnginesLoader)
+TEST(MeshCheck, DamagedCopiesOfGeneratedMeshesAreRefusedWithTheirReason)
 {
     // A static main mesh, a large one, and an animated add mesh.
     const char* const meshes[] = {"Collector.x", "join_cone_mirror.X", "separator_add.x"};
@@ -129,3 +130,40 @@ TEST(DamagedMeshes, AreRefusedWithTheirReasonBeforeTheEnginesLoader)
 }
 
 }  // namespace
+
+// What the check takes beyond what the generator writes today (a quad, a
+// frame in a frame, matrix keys) the engine reads as the check does.
+TEST(MeshCheck, FormsBeyondTheGeneratorsLoadAsWritten)
+{
+    TestScene scene;
+    const std::string material = "MeshMaterialList { 1; 1; 0; Material { 1;1;1;1;; 0; 0;0;0;; 0;0;0;; } }";
+    std::ofstream("Data/Mesh/forms.x")
+        << "xof 0303txt 0032\n"
+           "Frame Base {\n"
+           " FrameTransformMatrix { 1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,0,1;; }\n"
+           " Mesh Plate {\n"
+           "  4; 0;0;0;, 1;0;0;, 1;1;0;, 0;1;0;;\n"
+           "  1; 4;0,1,2,3;;\n"
+           "  MeshNormals { 1; 0;0;-1;; 1; 4;0,0,0,0;; }\n"
+           "  MeshTextureCoords { 4; 0;0;, 1;0;, 1;1;, 0;1;; }\n  "
+        << material
+        << "\n }\n"
+           " Frame Arm {\n"
+           "  FrameTransformMatrix { 1,0,0,0, 0,1,0,0, 0,0,1,0, 0,2,0,1;; }\n"
+           "  Mesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;;\n"
+           "   MeshNormals { 1; 0;0;-1;; 1; 3;0,0,0;; }\n"
+           "   MeshTextureCoords { 3; 0;0;, 1;0;, 0;1;; }\n   "
+        << material
+        << "\n  }\n }\n}\n"
+           "AnimationSet { Animation { {Arm} AnimationKey { 4; 2;\n"
+           " 0;16;1,0,0,0,0,1,0,0,0,0,1,0,0,2,0,1;;,\n"
+           " 10;16;1,0,0,0,0,1,0,0,0,0,1,0,0,3,0,1;;; } } }\n";
+    tolvar::MeshRefusal refused;
+    scene::IAnimatedMesh* mesh = Toy::loadMesh("Data/Mesh/forms.x", &refused);
+    ASSERT_NE(nullptr, mesh) << refused.why;
+    EXPECT_EQ(10u, mesh->getFrameCount());
+    scene::IMesh* posed = mesh->getMesh(0);
+    ASSERT_EQ(2u, posed->getMeshBufferCount());
+    EXPECT_EQ(6u, posed->getMeshBuffer(0)->getIndexCount()) << "the quad as two triangles";
+    EXPECT_EQ(3u, posed->getMeshBuffer(1)->getIndexCount());
+}
