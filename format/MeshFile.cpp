@@ -19,6 +19,8 @@ const size_t HeaderLength = sizeof Header - 1;
 // block one buffer.
 const uint32_t MaxVertices = 65534;
 const double MaxValue = 1.0e6;
+const long MaxDigits = 16;
+const long MaxExponentDigits = 3;
 const uint32_t MaxKeyTime = 1000000;
 const size_t MaxNameLength = 128;
 const size_t MaxTextureNameLength = 255;
@@ -159,31 +161,38 @@ bool Checker::number(double& value, const char* where)
     skipBlanks();
     const char* const first = p;
     // -digits[.digits][e[+-]digits]: what the engine's number reader reads
-    // whole, and no other form (no "nan", no "+1", no ".5").
+    // whole, and no other form (no "nan", no "+1", no ".5"). It scales the
+    // fraction by a table of 17 powers of ten and gives up on a run of
+    // digits beyond the float range, reading the rest as the next number:
+    // so a run holds at most 16 digits, an exponent at most 3.
     if (p < end && *p == '-')
         ++p;
-    auto digits = [this] {
+    bool tooLong = false;
+    auto digits = [this, &tooLong](long most) {
         const char* from = p;
         while (p < end && isDigit(*p))
             ++p;
+        tooLong = tooLong || p - from > most;
         return p > from;
     };
-    if (!digits())
+    if (!digits(MaxDigits))
         return unexpected(where);
     if (p < end && *p == '.') {
         ++p;
-        if (!digits())
+        if (!digits(MaxDigits))
             return unexpected(where);
     }
     if (p < end && (*p == 'e' || *p == 'E')) {
         ++p;
         if (p < end && (*p == '-' || *p == '+'))
             ++p;
-        if (!digits())
+        if (!digits(MaxExponentDigits))
             return unexpected(where);
     }
     if (p < end && !endsToken(*p))
         return unexpected(where);
+    if (tooLong)
+        return failIn(where, "a number of more digits than the engine's loader reads");
     const std::from_chars_result read = std::from_chars(first, p, value, std::chars_format::general);
     if (read.ec != std::errc() || !std::isfinite(value) || std::fabs(value) > MaxValue)
         return failIn(where, "a number beyond " + std::to_string(static_cast<long>(MaxValue)));

@@ -57,6 +57,14 @@ std::string faceBeyondTheVertices(const std::string& text)
     return text.substr(0, index) + "60000" + text.substr(text.find(',', index));
 }
 
+// The first coordinate of the first mesh written with 40 digits after the
+// point, which the engine's number reader gives up on halfway.
+std::string longCoordinate(const std::string& text)
+{
+    const size_t point = text.find('.', text.find("Mesh "));
+    return text.substr(0, point + 1) + std::string(34, '5') + text.substr(point + 1);
+}
+
 struct Damage {
     const char* what;
     std::function<std::string(const std::string&)> make;
@@ -80,6 +88,7 @@ const Damage Damages[] = {
     {"a material count raised", [](const std::string& t) { return raiseCount(t, "MeshMaterialList", 1); },
      "material list"},
     {"a face naming a vertex past the list", faceBeyondTheVertices, "naming vertex 60000"},
+    {"a coordinate of 40 digits", longCoordinate, "more digits than the engine's loader reads"},
     {"text appended", [](const std::string& t) { return t + "Garbage { 1; }\n"; }, "bytes after its last block"},
     {"the file appended again", [](const std::string& t) { return t + t; }, "bytes after its last block"},
     {"a zero byte appended", [](const std::string& t) { return t + std::string(1, '\0'); },
