@@ -497,7 +497,8 @@ bool Checker::materials(uint32_t faceCount)
         return false;
     // A material no face uses makes an empty buffer, over which no body can be built.
     if (count == 0 || count > faceCount)
-        return failIn("material list", std::to_string(count) + " materials for " + std::to_string(faceCount) + " faces");
+        return failIn("material list",
+                      std::to_string(count) + " materials for " + std::to_string(faceCount) + " faces");
     if (indexed != faceCount)
         return failIn("material list", "materials for " + std::to_string(indexed) + " faces of " +
                                            std::to_string(faceCount));
@@ -628,6 +629,16 @@ bool Checker::animationKey()
     return list(count, "key list", key) && expect('}', "key list");
 }
 
+// A scene to load into and a name to load under.
+bool canLoad(irr::scene::ISceneManager* scene, const char* path, std::string& why)
+{
+    why.clear();
+    if (scene && path && *path)
+        return true;
+    why = scene ? "no mesh named" : "no scene to load it in";
+    return false;
+}
+
 }  // namespace mesh_text
 
 bool checkMeshText(const char* text, size_t size, std::string& why)
@@ -644,11 +655,8 @@ bool checkMeshText(const char* text, size_t size, std::string& why)
 
 irr::scene::IAnimatedMesh* loadCheckedMesh(irr::scene::ISceneManager* scene, const char* path, std::string& why)
 {
-    why.clear();
-    if (!scene || !path || !*path) {
-        why = scene ? "no mesh named" : "no scene to load it in";
+    if (!mesh_text::canLoad(scene, path, why))
         return nullptr;
-    }
     if (irr::scene::IAnimatedMesh* loaded = scene->getMeshCache()->getMeshByName(path))
         return loaded;
     irr::io::IReadFile* file = scene->getFileSystem()->createAndOpenFile(path);
@@ -659,11 +667,13 @@ irr::scene::IAnimatedMesh* loadCheckedMesh(irr::scene::ISceneManager* scene, con
     const long size = file->getSize();
     if (size < 0 || static_cast<unsigned long>(size) > MaxMeshFileBytes) {
         file->drop();
-        why = size < 0 ? std::string("cannot be read") : "larger than " + std::to_string(MaxMeshFileBytes >> 20) + " MiB";
+        why = size < 0 ? std::string("cannot be read")
+                       : "larger than " + std::to_string(MaxMeshFileBytes >> 20) + " MiB";
         return nullptr;
     }
     std::vector<char> bytes(static_cast<size_t>(size));
-    const bool read = bytes.empty() || file->read(bytes.data(), static_cast<irr::u32>(size)) == static_cast<irr::s32>(size);
+    const bool read =
+        bytes.empty() || file->read(bytes.data(), static_cast<irr::u32>(size)) == static_cast<irr::s32>(size);
     file->drop();
     if (!read) {
         why = "cannot be read";
@@ -675,10 +685,8 @@ irr::scene::IAnimatedMesh* loadCheckedMesh(irr::scene::ISceneManager* scene, con
 irr::scene::IAnimatedMesh* loadCheckedMeshBytes(irr::scene::ISceneManager* scene, const char* path,
                                                 const char* bytes, size_t size, std::string& why)
 {
-    if (!scene || !path) {
-        why = scene ? "no mesh named" : "no scene to load it in";
+    if (!mesh_text::canLoad(scene, path, why))
         return nullptr;
-    }
     if (!checkMeshText(bytes, size, why))
         return nullptr;
     // The engine reads the very bytes that were checked, not the file again.

@@ -104,7 +104,8 @@ bool Toy::build(std::string* why)
     }
     std::string refused;
     scene::IAnimatedMesh* main = tolvar::loadCheckedMesh(sceneManager, meshes->main, refused);
-    scene::IAnimatedMesh* add = meshes->add && main ? tolvar::loadCheckedMesh(sceneManager, meshes->add, refused) : nullptr;
+    scene::IAnimatedMesh* add =
+        meshes->add && main ? tolvar::loadCheckedMesh(sceneManager, meshes->add, refused) : nullptr;
     if (!main || (meshes->add && !add)) {
         if (why)
             *why = std::string("its mesh ") + (main ? meshes->add : meshes->main) + ": " + refused;

@@ -66,7 +66,8 @@ gui::IGUIWindow* showLanguageMessageNaming(const char* key, const char* file, s3
 
 gui::IGUIWindow* showLevelRefusal(const std::string& mesh)
 {
-    return mesh.empty() ? showLanguageMessage("levelnotplayable") : showLanguageMessageNaming("meshdamaged", mesh.c_str());
+    return mesh.empty() ? showLanguageMessage("levelnotplayable")
+                        : showLanguageMessageNaming("meshdamaged", mesh.c_str());
 }
 
 gui::IGUIButton* addIconButton(const core::recti& rect, s32 id, const char* texture)
