@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets for the readers of files that may come from
 # outside (level files, the level catalogue, the savegame, the
-# configuration, the language files, the skin file) with libFuzzer,
+# configuration, the language files, the skin file, the meshes) with libFuzzer,
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs each for a
 # bounded time. Exits non-zero when a target crashes; the input that did it
 # lands in <build>/artifacts/<target>/.
@@ -12,7 +12,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${TOLVAR_FUZZ_SECONDS:-30}"
 out="${TOLVAR_FUZZ_DIR:-$root/build-fuzz}"
-targets=(level catalogue savegame config language skin editorlevel)
+targets=(level catalogue savegame config language skin editorlevel mesh)
 
 cc="" cxx=""
 for version in "" -14 -15 -16; do
@@ -34,19 +34,42 @@ cmake --build "$out" -j"${TOLVAR_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_
   exit 1
 }
 
+jobs="${TOLVAR_JOBS:-$(nproc)}"
+
+# The mesh check's seeds are the meshes the generator writes, which are
+# never committed: the plain build makes them, as for the sanitized pass.
+# The smaller ones hold every block the generator writes, and keep the
+# inputs short enough to run many.
+plain="${TOLVAR_BUILD_DIR:-$root/build}"
+if [ ! -f "$plain/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+fi
+cmake --build "$plain" -j"$jobs" --target assetgen_run > "$out/assets.log" 2>&1 || {
+  tail -n 40 "$out/assets.log" >&2
+  echo "fuzz.sh: the meshes could not be generated; see $out/assets.log" >&2
+  exit 1
+}
+mesh_seeds="$out/seeds/mesh"
+rm -rf "$mesh_seeds"
+mkdir -p "$mesh_seeds"
+find "$root/Data/Mesh" -maxdepth 1 -type f -iname '*.x' -size -64k -exec cp {} "$mesh_seeds/" \;
+
 # One fuzzer is one process on one core: the targets run side by side, as
 # many at a time as there are cores, each for its full time.
 fuzz_one() {
   local target=$1
   local corpus="$out/corpus/$target" artifacts="$out/artifacts/$target"
+  local seeds="$root/tests/fuzz/corpus/$target" dict="$root/tests/fuzz/xml.dict" max_len=16384
+  if [ "$target" = mesh ]; then
+    seeds="$mesh_seeds" dict="$root/tests/fuzz/x.dict" max_len=65536
+  fi
   mkdir -p "$corpus" "$artifacts"
-  # The first folder collects new inputs; the checked-in seeds stay as they are.
+  # The first folder collects new inputs; the seeds stay as they are.
   ASAN_OPTIONS="detect_leaks=1" "$out/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
-    -rss_limit_mb=2048 -max_len=16384 -dict="$root/tests/fuzz/xml.dict" -artifact_prefix="$artifacts/" \
-    -print_final_stats=1 "$corpus" "$root/tests/fuzz/corpus/$target" 2> "$out/$target.log"
+    -rss_limit_mb=2048 -max_len="$max_len" -dict="$dict" -artifact_prefix="$artifacts/" \
+    -print_final_stats=1 "$corpus" "$seeds" 2> "$out/$target.log"
 }
 
-jobs="${TOLVAR_JOBS:-$(nproc)}"
 echo "fuzz.sh: fuzzing ${#targets[@]} readers for $seconds s each, $jobs at a time"
 declare -A running=()
 status=0 failed=""

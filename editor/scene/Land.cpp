@@ -4,6 +4,7 @@
 #include "editor/level/NumberFormat.h"
 #include "format/LevelLimits.h"
 #include "format/LevelNames.h"
+#include "format/MeshFile.h"
 #include "format/ToyMeshes.h"
 
 using namespace irr;
@@ -28,9 +29,10 @@ bool Land::create(const tolvar::LevelSceneItem* item, std::string& why)
 {
     if (const auto* land = item ? std::get_if<tolvar::LevelLand>(item) : nullptr)
         position = core::vector3df(land->x, land->y, 0.0f);
-    scene::IAnimatedMesh* mesh = sceneManager ? sceneManager->getMesh(tolvar::LandMesh) : nullptr;
+    std::string refused;
+    scene::IAnimatedMesh* mesh = tolvar::loadCheckedMesh(sceneManager, tolvar::LandMesh, refused);
     if (!mesh) {
-        why = std::string("its mesh ") + tolvar::LandMesh + " is missing";
+        why = std::string("its mesh ") + tolvar::LandMesh + ": " + refused;
         return false;
     }
     node = sceneManager->addAnimatedMeshSceneNode(mesh, nullptr, -1);

@@ -4,6 +4,7 @@
 #include "editor/app/EditorGlobals.h"
 #include "editor/gui/EditorGui.h"
 #include "editor/level/NumberFormat.h"
+#include "format/MeshFile.h"
 
 using namespace irr;
 
@@ -42,11 +43,8 @@ bool Toy::create(const tolvar::LevelToy* entry, std::string* why)
         // The reader has kept it within what a level may hold.
         position = entry->position;
     }
-    if (!build()) {
-        if (why)
-            *why = "a mesh is missing";
+    if (!build(why))
         return false;
-    }
     return true;
 }
 
@@ -96,15 +94,23 @@ void Toy::showBoundingBox(bool shown)
 
 void Toy::removeChild(Toy* child) { children.erase(std::remove(children.begin(), children.end(), child), children.end()); }
 
-bool Toy::build()
+bool Toy::build(std::string* why)
 {
     const tolvar::ToyMeshes* meshes = kind.meshesFor(shape, orientation);
-    if (!meshes || !sceneManager)
+    if (!meshes || !sceneManager) {
+        if (why)
+            *why = "a mesh is missing";
         return false;
-    scene::IAnimatedMesh* main = sceneManager->getMesh(meshes->main);
-    scene::IAnimatedMesh* add = meshes->add && main ? sceneManager->getMesh(meshes->add) : nullptr;
-    if (!main || (meshes->add && !add))
+    }
+    std::string refused;
+    scene::IAnimatedMesh* main = tolvar::loadCheckedMesh(sceneManager, meshes->main, refused);
+    scene::IAnimatedMesh* add =
+        meshes->add && main ? tolvar::loadCheckedMesh(sceneManager, meshes->add, refused) : nullptr;
+    if (!main || (meshes->add && !add)) {
+        if (why)
+            *why = std::string("its mesh ") + (main ? meshes->add : meshes->main) + ": " + refused;
         return false;
+    }
     node = sceneManager->addAnimatedMeshSceneNode(main, nullptr, -1);
     node->setID(id);
     if (add) {

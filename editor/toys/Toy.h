@@ -100,8 +100,8 @@ private:
     bool readSettings(const tolvar::LevelToy& entry, std::string& why);
     void writeSettings(TiXmlElement& e) const;
     // Builds the nodes for the current settings; false when the settings
-    // have no meshes or one is missing.
-    bool build();
+    // have no meshes or one is missing or damaged (`why` says which).
+    bool build(std::string* why = nullptr);
     // After a setting that chooses the meshes changed: new nodes, same place
     // and id, the bounding box shown because the edited toy is the selected one.
     void rebuild();

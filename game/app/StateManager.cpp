@@ -238,7 +238,7 @@ void StateManager::refuseLevel(const std::string& why)
     if (!guiManager)
         return;
     guiManager->setPanel(userProgress->mode == 1 ? PanelUserLevelsId : PanelLevelChoiceId);
-    showLanguageMessage("levelnotplayable");
+    showLevelRefusal(levelManager->collectorMeshRefused.file);
 }
 
 void StateManager::finishLevel(s32 result)

@@ -64,6 +64,12 @@ gui::IGUIWindow* showLanguageMessageNaming(const char* key, const char* file, s3
     return guiEnvironment->addMessageBox(L"", message.c_str(), true, gui::EMBF_OK, nullptr, -1);
 }
 
+gui::IGUIWindow* showLevelRefusal(const std::string& mesh)
+{
+    return mesh.empty() ? showLanguageMessage("levelnotplayable")
+                        : showLanguageMessageNaming("meshdamaged", mesh.c_str());
+}
+
 gui::IGUIButton* addIconButton(const core::recti& rect, s32 id, const char* texture)
 {
     gui::IGUIButton* button = guiEnvironment->addButton(rect, nullptr, id, nullptr, nullptr);

@@ -28,6 +28,10 @@ irr::gui::IGUIWindow* showLanguageMessageNaming(const char* key, const char* fil
 // The text of `key` with its first "{file}" replaced by `file`, cut to
 // capacity - 1 characters.
 std::wstring languageTextNaming(const char* key, const char* file, irr::s32 capacity);
+// Tells the player that the chosen level cannot be played: when a mesh file
+// of the game is missing or damaged (`mesh`, else empty), names it and how
+// to rebuild it; otherwise says the level's own file is no level.
+irr::gui::IGUIWindow* showLevelRefusal(const std::string& mesh);
 
 template <class Element>
 void removeElement(Element*& element)

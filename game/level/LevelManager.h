@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include <irrlicht.h>
+#include "format/MeshFile.h"
 #include "level/LevelFile.h"
 
 class Toy;
@@ -46,6 +47,10 @@ public:
     // Why the last loadLevel returned false, for the log and the level
     // runner; empty after a level was built.
     std::string refusal;
+    // The mesh file of the game, and why it was refused, that kept a
+    // collector of the last level loaded from being made; the player is
+    // told of it when that left the level without one.
+    tolvar::MeshRefusal collectorMeshRefused;
     // The generator's seed for every level of the run, chosen by init.
     unsigned int randomSeed = 1;
 };

@@ -46,7 +46,7 @@ void addLand(const tolvar::LevelLand& land, std::vector<scene::ISceneNode*>& lan
 {
     if (!config || config->graphicsDetail <= 0 || !sceneManager)
         return;
-    scene::IAnimatedMesh* globe = sceneManager->getMesh(tolvar::LandMesh);
+    scene::IAnimatedMesh* globe = Toy::loadMesh(tolvar::LandMesh);
     if (!globe)
         return;
     if (gameLogic && land.y > gameLogic->floorY)
@@ -69,7 +69,7 @@ void addLand(const tolvar::LevelLand& land, std::vector<scene::ISceneNode*>& lan
     // Now and then a soccer ball lies beside the globe, for decoration only.
     if (tolvar::random() % 4 != 1)
         return;
-    scene::IAnimatedMesh* soccer = sceneManager->getMesh(SoccerBallMesh);
+    scene::IAnimatedMesh* soccer = Toy::loadMesh(SoccerBallMesh);
     if (!soccer)
         return;
     scene::IAnimatedMeshSceneNode* ball = sceneManager->addAnimatedMeshSceneNode(soccer, nullptr, -1);
@@ -115,6 +115,7 @@ bool LevelManager::loadLevel(const c8* path)
 {
     logLine("Loading level", ELL_INFORMATION);
     refusal.clear();
+    collectorMeshRefused = tolvar::MeshRefusal();
     if (!path) {
         refusal = "no level file named";
         return false;
@@ -132,6 +133,8 @@ bool LevelManager::loadLevel(const c8* path)
     // missing from a damaged install): neither is a level to play.
     if (!holdsCollector()) {
         refusal = "no collector could be made";
+        if (!collectorMeshRefused.file.empty())
+            refusal += " (" + collectorMeshRefused.file + ": " + collectorMeshRefused.why + ")";
         logLine(std::string(path) + ": " + refusal + ", so the level cannot be played", ELL_WARNING);
         destroyLevel();
         return false;
@@ -186,7 +189,9 @@ bool LevelManager::loadToys(const std::vector<tolvar::LevelToy>& toys)
         return true;
     const ToyContext context = gameLogic->toyContext();
     for (const tolvar::LevelToy& entry : toys) {
-        Toy* toy = makeToy(entry, context);
+        // No level is played without a collector: which of the game's meshes
+        // kept one from being made is what the player must be told.
+        Toy* toy = makeToy(entry, context, entry.type == ToyCollector ? &collectorMeshRefused : nullptr);
         if (!toy)
             continue;
         // A holder's subtoys stand right before or right after it in the

@@ -51,7 +51,7 @@ Ball::~Ball()
 
 bool Ball::create()
 {
-    scene::IAnimatedMesh* mesh = loadMesh("Data/Mesh/ball.x");
+    scene::IAnimatedMesh* mesh = loadMesh("Data/Mesh/ball.x", &meshRefused);
     if (!mesh)
         return false;
     node = addNamedNode(mesh, PickDraggable);

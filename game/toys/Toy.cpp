@@ -1,7 +1,9 @@
 #include "Toy.h"
 
 #include <cstdio>
+#include <string>
 #include <btBulletDynamicsCommon.h>
+#include "app/EngineLog.h"
 #include "app/Globals.h"
 #include "play/Physics.h"
 #include "Types.h"
@@ -259,9 +261,16 @@ void Toy::holdBallInPlane(Toy* ball, s32 mode)
     }
 }
 
-scene::IAnimatedMesh* Toy::loadMesh(const c8* path)
+scene::IAnimatedMesh* Toy::loadMesh(const c8* path, tolvar::MeshRefusal* refused)
 {
-    return sceneManager ? sceneManager->getMesh(path) : nullptr;
+    std::string why;
+    if (scene::IAnimatedMesh* mesh = tolvar::loadCheckedMesh(sceneManager, path, why))
+        return mesh;
+    const std::string file = path ? path : "";
+    logLine(file + ": " + why, ELL_WARNING);
+    if (refused && refused->file.empty())
+        *refused = {file, why};
+    return nullptr;
 }
 
 scene::IAnimatedMeshSceneNode* Toy::addNamedNode(scene::IAnimatedMesh* mesh, s32 nodeId)
@@ -274,8 +283,8 @@ scene::IAnimatedMeshSceneNode* Toy::addNamedNode(scene::IAnimatedMesh* mesh, s32
 
 bool Toy::createNodes(const c8* mainMeshPath, const c8* addMeshPath, s32 nodeId)
 {
-    scene::IAnimatedMesh* mainMesh = loadMesh(mainMeshPath);
-    scene::IAnimatedMesh* addMesh = addMeshPath ? loadMesh(addMeshPath) : nullptr;
+    scene::IAnimatedMesh* mainMesh = loadMesh(mainMeshPath, &meshRefused);
+    scene::IAnimatedMesh* addMesh = mainMesh && addMeshPath ? loadMesh(addMeshPath, &meshRefused) : nullptr;
     if (!mainMesh || (addMeshPath && !addMesh))
         return false;
     node = addNamedNode(mainMesh, nodeId);

@@ -15,6 +15,7 @@
 // main node.
 #include <vector>
 #include <irrlicht.h>
+#include "format/MeshFile.h"
 #include "toys/ToyContext.h"
 
 class btRigidBody;
@@ -68,13 +69,17 @@ public:
 
     // --- Helpers for the create operations of the toy classes ---
 
-    // The mesh by path from the scene manager, or null when it is missing.
-    static irr::scene::IAnimatedMesh* loadMesh(const irr::c8* path);
+    // The mesh by path from the scene manager, checked before the engine's
+    // loader reads it. Null when it is missing or damaged: the log says
+    // which file and why, and so does `refused` when it is given and holds
+    // no earlier refusal.
+    static irr::scene::IAnimatedMesh* loadMesh(const irr::c8* path, tolvar::MeshRefusal* refused = nullptr);
     // A node under the scene root at the origin, named with the toy's id and
     // given nodeId as its scene-node ID (the pick mask).
     irr::scene::IAnimatedMeshSceneNode* addNamedNode(irr::scene::IAnimatedMesh* mesh, irr::s32 nodeId);
     // Loads the main mesh and, when addMeshPath is given, the add mesh, then
-    // makes both nodes. False, with no node made, when a mesh is missing.
+    // makes both nodes. False, with no node made, when a mesh is missing or
+    // damaged (`meshRefused` says which).
     bool createNodes(const irr::c8* mainMeshPath, const irr::c8* addMeshPath, irr::s32 nodeId);
     // Makes the add node a child of the main node (after the bodies are built).
     void attachAddNode();
@@ -117,4 +122,6 @@ public:
     Toy* linked = nullptr;
     // A clip started with startOneShot has not yet reported its end.
     irr::s32 oneShotRunning = 0;
+    // The mesh file that kept create from making the toy, and why.
+    tolvar::MeshRefusal meshRefused;
 };

@@ -6,8 +6,13 @@
 #include "toys/ToyContext.h"
 
 class Toy;
-namespace tolvar { struct LevelToy; }
+namespace tolvar {
+struct LevelToy;
+struct MeshRefusal;
+}  // namespace tolvar
 
 // The toy, created and placed but not yet in the toy manager; null (with
 // one log line) when its create fails or its kind is not in the game yet.
-Toy* makeToy(const tolvar::LevelToy& entry, const ToyContext& context);
+// When a mesh file kept it from being made, `refused` (if given and still
+// empty) says which and why.
+Toy* makeToy(const tolvar::LevelToy& entry, const ToyContext& context, tolvar::MeshRefusal* refused = nullptr);

@@ -30,8 +30,9 @@ class MeshContractTest : public ::testing::TestWithParam<MeshContract> {};
 TEST_P(MeshContractTest, MeshGivesTheGameWhatItNeeds)
 {
     const MeshContract& row = GetParam();
-    scene::IAnimatedMesh* mesh = meshtest::loadMesh(row.path);
-    ASSERT_NE(mesh, nullptr) << row.path << " does not load; run the asset generator";
+    std::string why;
+    scene::IAnimatedMesh* mesh = meshtest::loadMesh(row.path, &why);
+    ASSERT_NE(mesh, nullptr) << row.path << " does not load (" << why << "); run the asset generator";
     ASSERT_EQ(mesh->getMeshType(), scene::EAMT_SKINNED) << row.path;
 
     EXPECT_EQ(mesh->getFrameCount(), row.frames)

@@ -1,4 +1,5 @@
 #include "MeshInspection.h"
+#include "format/MeshFile.h"
 #include "platform/DataLookup.h"
 
 #include <cmath>
@@ -21,12 +22,16 @@ IrrlichtDevice* nullDevice()
     return device;
 }
 
-scene::IAnimatedMesh* loadMesh(const std::string& path)
+scene::IAnimatedMesh* loadMesh(const std::string& path, std::string* why)
 {
     scene::ISceneManager* smgr = nullDevice()->getSceneManager();
     if (scene::IAnimatedMesh* cached = smgr->getMeshCache()->getMeshByName(path.c_str()))
         smgr->getMeshCache()->removeMesh(cached);
-    return smgr->getMesh(path.c_str());
+    std::string refused;
+    scene::IAnimatedMesh* mesh = tolvar::loadCheckedMesh(smgr, path.c_str(), refused);
+    if (why)
+        *why = refused;
+    return mesh;
 }
 
 core::matrix4 bufferMatrix(scene::IAnimatedMesh* mesh, int frame, unsigned buffer)

@@ -11,8 +11,10 @@ namespace meshtest {
 // One null-driver device for a test program.
 irr::IrrlichtDevice* nullDevice();
 
-// Loads a mesh fresh from disk (dropping any cached copy first).
-irr::scene::IAnimatedMesh* loadMesh(const std::string& path);
+// Loads a mesh fresh from disk (dropping any cached copy first) the way the
+// game and the editor do, through the check before the engine's loader;
+// null with `why` when the check or the loader refuses it.
+irr::scene::IAnimatedMesh* loadMesh(const std::string& path, std::string* why = nullptr);
 
 // The buffer's matrix after the engine posed the mesh at frame. The engine
 // shares one posed mesh per file, so read it right after posing.

@@ -236,33 +236,46 @@ TEST_F(LevelChoiceTest, ALevelTheLoaderRefusesGoesBackToItsListWithAMessage)
     ASSERT_NE(nullptr, messageBox());
     clickOk(messageBox());
 
-    // An install that lost the collector's mesh: the first shipped level
-    // loads with every collector skipped. Never played, it must never be
-    // recorded as completed.
+    // An install that lost the collector's mesh, or holds it cut short: the
+    // first shipped level loads with every collector skipped. Never played,
+    // it must never be recorded as completed; the player is told which file
+    // of the game to rebuild, and how.
     namespace fs = std::filesystem;
-    TempFolder install;
     const fs::path repository = fs::current_path();
-    fs::create_directories(install.file("Data/Levels"));
-    fs::create_directories(install.file("Data/Mesh"));
-    for (const fs::directory_entry& mesh : fs::directory_iterator(repository / "Data/Mesh"))
-        if (mesh.path().filename() != "Collector.x")
-            fs::create_symlink(mesh.path(), install.file("Data/Mesh/" + mesh.path().filename().string()));
-    fs::copy_file(repository / "Data/Levels/level_01.xml", install.file("Data/Levels/l0.xml"));
+    const std::string collector = readTextFile((repository / "Data/Mesh/Collector.x").string());
     struct InFolder {
         explicit InFolder(const std::string& folder) : back(fs::current_path()) { fs::current_path(folder); }
         ~InFolder() { fs::current_path(back); }
         fs::path back;
-    } inInstall(install.path);
-    const std::string savegameBefore = userProgress->savegameText();
-    clickElement(ChestGuiIdBase);
-    settle();
-    EXPECT_EQ(PanelLevelChoiceId, activeId());
-    EXPECT_EQ(LevelNone, levelManager->state);
-    EXPECT_NE(std::wstring::npos, messageText().find(L"cannot be played")) << messageText();
-    for (int i = 0; i < 100; ++i)
-        step(100);  // past two end-of-level checks
-    EXPECT_FALSE(userProgress->isCompleted(0));
-    EXPECT_EQ(savegameBefore, userProgress->savegameText()) << "the savegame gains nothing";
+    };
+    for (const bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort ? "the collector's mesh cut short" : "the collector's mesh missing");
+        TempFolder install;
+        fs::create_directories(install.file("Data/Levels"));
+        fs::create_directories(install.file("Data/Mesh"));
+        for (const fs::directory_entry& mesh : fs::directory_iterator(repository / "Data/Mesh"))
+            if (mesh.path().filename() != "Collector.x")
+                fs::create_symlink(mesh.path(), install.file("Data/Mesh/" + mesh.path().filename().string()));
+        if (cutShort)
+            writeTextFile(install.file("Data/Mesh/Collector.x"), collector.substr(0, collector.size() / 2));
+        fs::copy_file(repository / "Data/Levels/level_01.xml", install.file("Data/Levels/l0.xml"));
+        InFolder inInstall(install.path);
+        const std::string savegameBefore = userProgress->savegameText();
+        clickElement(ChestGuiIdBase);
+        settle();
+        EXPECT_EQ(PanelLevelChoiceId, activeId());
+        EXPECT_EQ(LevelNone, levelManager->state);
+        const std::wstring message = messageText();
+        EXPECT_NE(std::wstring::npos, message.find(L"cannot be played")) << message;
+        EXPECT_NE(std::wstring::npos, message.find(L"Data/Mesh/Collector.x")) << message;
+        EXPECT_NE(std::wstring::npos, message.find(L"scripts/play.sh")) << message;
+        for (int i = 0; i < 100; ++i)
+            step(100);  // past two end-of-level checks
+        EXPECT_FALSE(userProgress->isCompleted(0));
+        EXPECT_EQ(savegameBefore, userProgress->savegameText()) << "the savegame gains nothing";
+        ASSERT_NE(nullptr, messageBox());
+        clickOk(*this, messageBox());
+    }
 }
 
 TEST_F(LevelChoiceTest, AnEmptyUserLevelFolderShowsOnlyTheBackButtonAndTheLabel)

@@ -14,7 +14,7 @@ namespace {
 const struct { const char* key; int capacity; } GameKeys[] = {
     {"startgame", 64}, {"help", 64}, {"exit", 64}, {"quitquestion", 64}, {"yes", 64},
     {"no", 64}, {"back", 64}, {"more", 64}, {"selectlevel", 64}, {"levelnotavailable", 164},
-    {"levelnotplayable", 164}, {"savefailed", 164}, {"savedamaged", 164},
+    {"levelnotplayable", 164}, {"meshdamaged", 164}, {"savefailed", 164}, {"savedamaged", 164},
     {"resumegame", 64}, {"restartlevel", 64}, {"exitlevel", 64},
 };
 
@@ -82,12 +82,14 @@ TEST(LanguageFiles, LettersOfEachLanguageReachTheWideText)
     }
 }
 
-TEST(LanguageFiles, SavegameMessagesNameTheirFileUntranslated)
+// What the player acts on stands in every language as it is: the log file
+// to read, the script to run, and the place of the damaged file's name.
+TEST(LanguageFiles, MessagesNameWhatThePlayerActsOnUntranslated)
 {
-    // The damaged savegame's message gets the kept file's name for its
-    // first "{file}"; a translated or missing token would hide the name.
-    const struct { const char* key; const wchar_t* name; } cases[] = {
+    const struct { const char* key; const wchar_t* words; } cases[] = {
         {"savefailed", L"Tolvarium.log"},
+        {"meshdamaged", L"{file}"},
+        {"meshdamaged", L"scripts/play.sh"},
         {"savedamaged", L"{file}"},
     };
     for (int index = 0; index < 4; ++index) {
@@ -97,8 +99,8 @@ TEST(LanguageFiles, SavegameMessagesNameTheirFileUntranslated)
             wchar_t buffer[300] = {};
             language.getText(c.key, buffer, 300);
             const std::wstring text(buffer);
-            EXPECT_NE(std::wstring::npos, text.find(c.name)) << languageFile(index) << ": " << c.key;
-            EXPECT_EQ(text.find(c.name), text.rfind(c.name)) << languageFile(index) << ": " << c.key << " names it once";
+            EXPECT_NE(std::wstring::npos, text.find(c.words)) << languageFile(index) << ": " << c.key;
+            EXPECT_EQ(text.find(c.words), text.rfind(c.words)) << languageFile(index) << ": " << c.key << " names it once";
         }
     }
 }

@@ -189,21 +189,34 @@ TEST_F(Loading, ALevelWithoutACollectorIsRefusedAndLeavesNothing)
     const std::string machine = "<scene><background file=\"\"/><land x=\"0\" y=\"-20\"/></scene>"
                                 "<toys><distributor x=\"-10\" y=\"20\" z=\"0\" ball=\"3\" type=\"red\"/>"
                                 "<funnel x=\"0\" y=\"5\" z=\"0\"/></toys>";
+    // The collector's mesh as an install may have it: gone, or cut short.
+    enum class Mesh { Whole, Missing, CutShort };
     const struct {
         const char* what;
         std::string body;
-        bool withoutCollectorMesh;
+        Mesh mesh;
+        const char* refusal;
     } cases[] = {
-        {"an empty level", "", false},
-        {"a machine with nothing to fill", machine, false},
-        {"its collector's mesh missing", machine + OneCollector, true},
+        {"an empty level", "", Mesh::Whole, "no collector could be made"},
+        {"a machine with nothing to fill", machine, Mesh::Whole, "no collector could be made"},
+        {"its collector's mesh missing", machine + OneCollector, Mesh::Missing,
+         "no collector could be made (Data/Mesh/Collector.x: not found)"},
+        {"its collector's mesh cut short", machine + OneCollector, Mesh::CutShort,
+         "no collector could be made (Data/Mesh/Collector.x: cut short in the face list of mesh BoxMesh"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.withoutCollectorMesh)
+        if (c.mesh == Mesh::Missing)
             ASSERT_EQ(0, std::remove("Data/Mesh/Collector.x"));
+        if (c.mesh == Mesh::CutShort) {
+            writeFixtureMesh("Data/Mesh/Collector.x", {{"Box", {-3, -1, -2}, {3, 0, 2}, {}}});
+            const std::string whole = readTextFile("Data/Mesh/Collector.x");
+            writeTextFile("Data/Mesh/Collector.x", whole.substr(0, whole.find("MeshNormals") - 20));
+        }
         EXPECT_FALSE(load(c.body));
-        EXPECT_EQ("no collector could be made", levelManager->refusal);
+        EXPECT_EQ(0u, levelManager->refusal.find(c.refusal)) << levelManager->refusal;
+        EXPECT_EQ(c.mesh == Mesh::Whole ? "" : "Data/Mesh/Collector.x", levelManager->collectorMeshRefused.file)
+            << "the mesh the player is told to rebuild";
         EXPECT_TRUE(gameLogic->toyManager->toys.empty());
         EXPECT_TRUE(gameLogic->toyManager->balls.empty());
         EXPECT_EQ(nullptr, levelManager->skyDome);

@@ -1,6 +1,7 @@
 // Renders one mesh or one texture to a PNG with the real OpenGL driver, lit
 // like the game, so art can be reviewed as the player will see it.
 #include "ViewerOptions.h"
+#include "format/MeshFile.h"
 #include "platform/DataLookup.h"
 
 #include <irrlicht/irrlicht.h>
@@ -69,9 +70,10 @@ bool setUpMesh(IrrlichtDevice* device, const ViewerOptions& o)
 {
     scene::ISceneManager* smgr = device->getSceneManager();
     video::IVideoDriver* driver = device->getVideoDriver();
-    scene::IAnimatedMesh* mesh = smgr->getMesh(o.input.c_str());
+    std::string why;
+    scene::IAnimatedMesh* mesh = tolvar::loadCheckedMesh(smgr, o.input.c_str(), why);
     if (!mesh) {
-        std::fprintf(stderr, "assetviewer: cannot load %s\n", o.input.c_str());
+        std::fprintf(stderr, "assetviewer: cannot load %s: %s\n", o.input.c_str(), why.c_str());
         return false;
     }
     scene::IAnimatedMeshSceneNode* node = smgr->addAnimatedMeshSceneNode(mesh);
