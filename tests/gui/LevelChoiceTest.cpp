@@ -274,7 +274,7 @@ TEST_F(LevelChoiceTest, ALevelTheLoaderRefusesGoesBackToItsListWithAMessage)
         EXPECT_FALSE(userProgress->isCompleted(0));
         EXPECT_EQ(savegameBefore, userProgress->savegameText()) << "the savegame gains nothing";
         ASSERT_NE(nullptr, messageBox());
-        clickOk(*this, messageBox());
+        clickOk(messageBox());
     }
 }
 
