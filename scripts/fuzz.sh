@@ -40,15 +40,8 @@ jobs="${TOLVAR_JOBS:-$(nproc)}"
 # never committed: the plain build makes them, as for the sanitized pass.
 # The smaller ones hold every block the generator writes, and keep the
 # inputs short enough to run many.
-plain="${TOLVAR_BUILD_DIR:-$root/build}"
-if [ ! -f "$plain/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-fi
-cmake --build "$plain" -j"$jobs" --target assetgen_run > "$out/assets.log" 2>&1 || {
-  tail -n 40 "$out/assets.log" >&2
-  echo "fuzz.sh: the meshes could not be generated; see $out/assets.log" >&2
-  exit 1
-}
+. "$root/scripts/plain-assets.sh"
+plain_assets assetgen_run "$out/assets.log" fuzz.sh
 mesh_seeds="$out/seeds/mesh"
 rm -rf "$mesh_seeds"
 mkdir -p "$mesh_seeds"

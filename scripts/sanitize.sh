@@ -29,15 +29,8 @@ cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=None "${launcher[@]}" \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DTOLVAR_RUN_GENERATORS=OFF > /dev/null
 
-plain="${TOLVAR_BUILD_DIR:-$root/build}"
-if [ ! -f "$plain/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-fi
-cmake --build "$plain" -j"$jobs" --target tolvar_assets > "$out/assets.log" 2>&1 || {
-    tail -n 60 "$out/assets.log" >&2
-    echo "sanitize.sh: the assets could not be generated; see $out/assets.log" >&2
-    exit 1
-  }
+. "$root/scripts/plain-assets.sh"
+plain_assets tolvar_assets "$out/assets.log" sanitize.sh
 
 cmake --build "$out" -j"$jobs" --target tolvar_headless_tests > "$out/build.log" 2>&1 || {
     tail -n 60 "$out/build.log" >&2
