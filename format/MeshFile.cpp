@@ -103,6 +103,14 @@ private:
         return true;
     }
     bool integer(uint32_t& value, const char* where, uint32_t max = UINT32_MAX);
+    // An integer ended by a semicolon: a count, a key's type or time.
+    bool field(uint32_t& value, const char* where, uint32_t max = UINT32_MAX)
+    {
+        return integer(value, where, max) && expect(';', where);
+    }
+    // A count of at least one, then that many entries of three numbers:
+    // the vertices, the normals.
+    bool vectors(uint32_t& count, const char* where, const char* none, uint32_t max = UINT32_MAX);
     bool number(double& value, const char* where);
     bool name(std::string_view& out, const char* where);
     bool textureName(const char* where);
@@ -386,15 +394,11 @@ bool Checker::mesh()
     block = meshName.empty() ? "mesh " + std::to_string(meshes) : "mesh " + std::string(meshName);
 
     uint32_t vertices = 0;
-    if (!integer(vertices, "vertex list", MaxVertices) || !expect(';', "vertex list"))
-        return false;
-    if (vertices == 0)
-        return failIn("vertex list", "no vertex");
-    if (!list(vertices, "vertex list", [this](uint32_t) { return numbers(3, ';', "vertex list"); }))
+    if (!vectors(vertices, "vertex list", "no vertex", MaxVertices))
         return false;
 
     uint32_t faceCount = 0;
-    if (!integer(faceCount, "face list") || !expect(';', "face list"))
+    if (!field(faceCount, "face list"))
         return false;
     if (faceCount == 0)
         return failIn("face list", "no face");
@@ -429,6 +433,15 @@ bool Checker::mesh()
     return true;
 }
 
+bool Checker::vectors(uint32_t& count, const char* where, const char* none, uint32_t max)
+{
+    if (!field(count, where, max))
+        return false;
+    if (count == 0)
+        return failIn(where, none);
+    return list(count, where, [this, where](uint32_t) { return numbers(3, ';', where); });
+}
+
 // Each face: its corner count, then that many indices below `bound`. The
 // mesh's own list keeps the corner counts; its normals' list (`repeat`)
 // must give each face the same count again.
@@ -437,7 +450,7 @@ bool Checker::faces(uint32_t count, const char* where, uint32_t bound, const cha
 {
     auto face = [&](uint32_t f) {
         uint32_t n = 0;
-        if (!integer(n, where) || !expect(';', where))
+        if (!field(n, where))
             return false;
         if (repeat ? n != corners[f] : n < 3 || n > 4)
             return failIn(where, "face " + std::to_string(f) + " of " + std::to_string(n) + " corners" +
@@ -460,14 +473,10 @@ bool Checker::faces(uint32_t count, const char* where, uint32_t bound, const cha
 bool Checker::normals(uint32_t faceCount, std::vector<uint8_t>& corners)
 {
     uint32_t count = 0;
-    if (!openBlock("normal list", nullptr, false) || !integer(count, "normal list") || !expect(';', "normal list"))
-        return false;
-    if (count == 0)
-        return failIn("normal list", "no normal");
-    if (!list(count, "normal list", [this](uint32_t) { return numbers(3, ';', "normal list"); }))
+    if (!openBlock("normal list", nullptr, false) || !vectors(count, "normal list", "no normal"))
         return false;
     uint32_t normalFaces = 0;
-    if (!integer(normalFaces, "normal face list") || !expect(';', "normal face list"))
+    if (!field(normalFaces, "normal face list"))
         return false;
     if (normalFaces != faceCount)
         return failIn("normal face list", std::to_string(normalFaces) + " faces for the mesh's " +
@@ -478,8 +487,7 @@ bool Checker::normals(uint32_t faceCount, std::vector<uint8_t>& corners)
 bool Checker::textureCoords(uint32_t vertices)
 {
     uint32_t count = 0;
-    if (!openBlock("texture coordinates", nullptr, false) || !integer(count, "texture coordinates") ||
-        !expect(';', "texture coordinates"))
+    if (!openBlock("texture coordinates", nullptr, false) || !field(count, "texture coordinates"))
         return false;
     // The engine writes them into the vertices, one after the other.
     if (count != vertices)
@@ -492,8 +500,8 @@ bool Checker::textureCoords(uint32_t vertices)
 bool Checker::materials(uint32_t faceCount)
 {
     uint32_t count = 0, indexed = 0;
-    if (!openBlock("material list", nullptr, false) || !integer(count, "material list") ||
-        !expect(';', "material list") || !integer(indexed, "material list") || !expect(';', "material list"))
+    if (!openBlock("material list", nullptr, false) || !field(count, "material list") ||
+        !field(indexed, "material list"))
         return false;
     // A material no face uses makes an empty buffer, over which no body can be built.
     if (count == 0 || count > faceCount)
@@ -604,20 +612,19 @@ bool Checker::animation()
 bool Checker::animationKey()
 {
     uint32_t type = 0, count = 0;
-    if (!openBlock("key list", nullptr, false) || !integer(type, "key list") || !expect(';', "key list"))
+    if (!openBlock("key list", nullptr, false) || !field(type, "key list"))
         return false;
     const int values = keyValues(type);
     if (values == 0)
         return failIn("key list", "key type " + std::to_string(type));
-    if (!integer(count, "key list") || !expect(';', "key list"))
+    if (!field(count, "key list"))
         return false;
     if (count == 0)
         return failIn("key list", "no key");
     int64_t previous = -1;
     auto key = [this, values, &previous](uint32_t) {
         uint32_t time = 0, n = 0;
-        if (!integer(time, "key list", MaxKeyTime) || !expect(';', "key list") || !integer(n, "key list") ||
-            !expect(';', "key list"))
+        if (!field(time, "key list", MaxKeyTime) || !field(n, "key list"))
             return false;
         if (time <= previous)
             return failIn("key list", "key time " + std::to_string(time) + " after " + std::to_string(previous));
