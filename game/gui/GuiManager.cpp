@@ -244,7 +244,7 @@ void GuiManager::tellOfSavegameNews()
         const std::string keptAs = userProgress->damagedSavegameToTell();
         userProgress->damagedSavegameTold();
         showLanguageMessageNaming("savedamaged", keptAs.c_str());
-    } else if (userProgress->saveFailureToTell()) {
+    } else {
         userProgress->saveFailureTold();
         showLanguageMessage("savefailed");
     }
