@@ -114,6 +114,9 @@ private:
     bool number(double& value, const char* where);
     bool name(std::string_view& out, const char* where);
     bool textureName(const char* where);
+    // The keyword of the next block, which must be `wanted`; `place` names
+    // where it stands for the reason.
+    bool blockOf(const char* wanted, const char* where, const std::string& place);
 
     // `count` entries separated by commas and ended by a semicolon.
     template <class Entry>
@@ -247,6 +250,16 @@ bool Checker::textureName(const char* where)
     if (p == end || *p != ';')
         return unexpected(where);
     ++p;
+    return true;
+}
+
+bool Checker::blockOf(const char* wanted, const char* where, const std::string& place)
+{
+    std::string_view keyword;
+    if (!name(keyword, where))
+        return false;
+    if (keyword != wanted)
+        return fail("an unexpected block " + std::string(keyword) + " in " + place);
     return true;
 }
 
@@ -524,14 +537,9 @@ bool Checker::materials(uint32_t faceCount)
     if (!list(indexed, "material list", index))
         return false;
     for (uint32_t m = 0; m < count; ++m) {
-        std::string_view keyword;
         if (peek() == '}')
             return failIn("material list", "fewer materials than the count of " + std::to_string(count));
-        if (!name(keyword, "material list"))
-            return false;
-        if (keyword != "Material")
-            return fail("an unexpected block " + std::string(keyword) + " in the material list of " + block);
-        if (!material())
+        if (!blockOf("Material", "material list", "the material list of " + block) || !material())
             return false;
     }
     if (peek() != '}')
@@ -550,12 +558,8 @@ bool Checker::material()
         !expect(';', "material") || !colour(3, "material") || !colour(3, "material"))
         return false;
     if (peek() != '}') {
-        std::string_view keyword;
-        if (!name(keyword, "material"))
-            return false;
-        if (keyword != "TextureFilename")
-            return fail("an unexpected block " + std::string(keyword) + " in a material of " + block);
-        if (!openBlock("texture file name", nullptr, false) || !textureName("texture file name") ||
+        if (!blockOf("TextureFilename", "material", "a material of " + block) ||
+            !openBlock("texture file name", nullptr, false) || !textureName("texture file name") ||
             !expect('}', "texture file name"))
             return false;
     }
@@ -570,12 +574,7 @@ bool Checker::animationSet()
     if (peek() == '}')
         return fail("an animation set without animations");
     while (peek() != '}') {
-        std::string_view keyword;
-        if (!name(keyword, "animation set"))
-            return false;
-        if (keyword != "Animation")
-            return fail("an unexpected block " + std::string(keyword) + " in the animation set");
-        if (!animation())
+        if (!blockOf("Animation", "animation set", "the animation set") || !animation())
             return false;
     }
     ++p;
@@ -596,12 +595,7 @@ bool Checker::animation()
     if (peek() == '}')
         return fail(block + " holds no keys");
     while (peek() != '}') {
-        std::string_view keyword;
-        if (!name(keyword, "body"))
-            return false;
-        if (keyword != "AnimationKey")
-            return fail("an unexpected block " + std::string(keyword) + " in " + block);
-        if (!animationKey())
+        if (!blockOf("AnimationKey", "body", block) || !animationKey())
             return false;
     }
     ++p;
