@@ -179,4 +179,48 @@ std::string findDataFile(const std::string& path)
     return isRegularFile(path) ? path : std::string();
 }
 
+std::string sizeText(size_t bytes)
+{
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0)
+        return std::to_string(bytes >> 20) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+bool readDataFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why)
+{
+    bytes.clear();
+    why.clear();
+    std::string real = findDataFile(path);
+    // The index lists regular files only: what it misses is looked at as
+    // named, so a pipe or a folder there is told as what it is.
+    if (real.empty())
+        real = path;
+    struct stat info;
+    if (real.empty() || ::stat(real.c_str(), &info) != 0) {
+        why = "not found";
+        return false;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        why = "is a folder";
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        why = "is not a regular file";
+        return false;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        why = "larger than " + sizeText(maxBytes);
+        return false;
+    }
+    std::string readWhy;
+    if (!readRegularFile(real, maxBytes, bytes, readWhy)) {
+        // Changed under us between the look and the read.
+        why = readWhy.find("too large") != std::string::npos ? "larger than " + sizeText(maxBytes)
+              : readWhy.find("not a regular") != std::string::npos ? std::string("is not a regular file")
+                                                                  : std::string("cannot be read");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace tolvar

@@ -54,4 +54,15 @@ void mountDataFolder(irr::io::IFileSystem* fileSystem);
 // regular file.
 std::string findDataFile(const std::string& path);
 
+// Reads the data file named `path` in any letter case (a path outside the
+// data folder, or any path without a mounted index, as it stands) into
+// `bytes`. Only a regular file is read, and only when it holds at most
+// `maxBytes`: the size is known before a byte is read. False, with `why`
+// ("not found", "is a folder", "is not a regular file", "larger than
+// 16 MiB", "cannot be read"), otherwise.
+bool readDataFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why);
+
+// "16 MiB" for 16 << 20, "500 bytes" below a MiB: how a limit is told.
+std::string sizeText(size_t bytes);
+
 }  // namespace tolvar
