@@ -1,0 +1,26 @@
+#pragma once
+// The engine's image loaders trust the sizes a file claims: a width times
+// height that wraps its 32-bit arithmetic gets a small buffer that the
+// decoder then writes far past. So an image's header is read here first,
+// and only a PNG or JPEG whose header is whole and whose size is sane is
+// handed to them.
+#include <cstddef>
+#include <string>
+
+namespace tolvar {
+
+// Far above any image the generators write, far below where the engine's
+// sizes wrap.
+const unsigned MaxImageSide = 8192;
+const unsigned long long MaxImagePixels = 8192ull * 8192ull;
+
+// Whether the bytes hold a PNG or JPEG whose header is complete and
+// readable, with a width and height of at least 1 and at most MaxImageSide
+// each. False with `why` otherwise.
+bool checkImageHeader(const char* bytes, size_t size, std::string& why);
+
+// Whether a file of this name (by its extension) or starting with these
+// bytes would be taken by one of the engine's image loaders.
+bool looksLikeImage(const std::string& name, const char* bytes, size_t size);
+
+}  // namespace tolvar
