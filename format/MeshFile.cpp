@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <vector>
 #include <irrlicht.h>
+#include "platform/DataLookup.h"
+#include "platform/SafeReadFile.h"
 
 namespace tolvar {
 
@@ -660,26 +662,11 @@ irr::scene::IAnimatedMesh* loadCheckedMesh(irr::scene::ISceneManager* scene, con
         return nullptr;
     if (irr::scene::IAnimatedMesh* loaded = scene->getMeshCache()->getMeshByName(path))
         return loaded;
-    irr::io::IReadFile* file = scene->getFileSystem()->createAndOpenFile(path);
-    if (!file) {
-        why = "not found";
+    // The reader knows the file's type and size before it reads a byte: a
+    // file over the limit is refused unread, a pipe or a folder unopened.
+    std::string bytes;
+    if (!readDataFile(path, MaxMeshFileBytes, bytes, why))
         return nullptr;
-    }
-    const long size = file->getSize();
-    if (size < 0 || static_cast<unsigned long>(size) > MaxMeshFileBytes) {
-        file->drop();
-        why = size < 0 ? std::string("cannot be read")
-                       : "larger than " + std::to_string(MaxMeshFileBytes >> 20) + " MiB";
-        return nullptr;
-    }
-    std::vector<char> bytes(static_cast<size_t>(size));
-    const bool read =
-        bytes.empty() || file->read(bytes.data(), static_cast<irr::u32>(size)) == static_cast<irr::s32>(size);
-    file->drop();
-    if (!read) {
-        why = "cannot be read";
-        return nullptr;
-    }
     return loadCheckedMeshBytes(scene, path, bytes.data(), bytes.size(), why);
 }
 
@@ -691,11 +678,9 @@ irr::scene::IAnimatedMesh* loadCheckedMeshBytes(irr::scene::ISceneManager* scene
     if (!checkMeshText(bytes, size, why))
         return nullptr;
     // The engine reads the very bytes that were checked, not the file again.
-    irr::io::IReadFile* memory = scene->getFileSystem()->createMemoryReadFile(
-        const_cast<char*>(bytes), static_cast<irr::s32>(size), path, false);
-    irr::scene::IAnimatedMesh* mesh = memory ? scene->getMesh(memory) : nullptr;
-    if (memory)
-        memory->drop();
+    SafeReadFile* memory = new SafeReadFile(bytes, size, path);
+    irr::scene::IAnimatedMesh* mesh = scene->getMesh(memory);
+    memory->drop();
     if (!mesh)
         why = "refused by the engine's loader";
     return mesh;

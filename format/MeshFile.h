@@ -35,10 +35,11 @@ struct MeshRefusal {
 bool checkMeshText(const char* text, size_t size, std::string& why);
 
 // The mesh at `path` as the scene manager names it: the loaded one when
-// the engine holds it already; else the file the engine would read (through
-// its file system, so in any letter case), checked, then handed to the
-// engine's loader. Null with `why` when the file is missing, unreadable or
-// refused.
+// the engine holds it already; else the data file of that name in any
+// letter case (a regular file of at most MaxMeshFileBytes, its type and
+// size known before it is read), checked, then handed to the engine's
+// loader. Null with `why` when the file is missing, is a folder or not a
+// regular file, is too large, unreadable or refused.
 irr::scene::IAnimatedMesh* loadCheckedMesh(irr::scene::ISceneManager* scene, const char* path, std::string& why);
 
 // The same for bytes already read: checked, then loaded and kept by the

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
+#include "platform/DataLookup.h"
 
 namespace audio {
 namespace {
@@ -148,10 +152,12 @@ private:
     irr::f32 volume = 1.f;
 };
 
-// Music, decoded from its file while it plays.
+// Music, decoded from its bytes while it plays: the bytes live as long as
+// the stream.
 class MusicStream : public OutputStream {
 public:
-    MusicStream(SdlDevice* owner, Mix_Music* stream) : device(owner), music(stream)
+    MusicStream(SdlDevice* owner, Mix_Music* stream, std::unique_ptr<std::string> source)
+        : device(owner), music(stream), bytes(std::move(source))
     {
         device->grab();
     }
@@ -197,18 +203,37 @@ public:
 private:
     SdlDevice* device;
     Mix_Music* music;
+    // Read by the decoder until Mix_FreeMusic; destroyed after it.
+    std::unique_ptr<std::string> bytes;
     irr::f32 volume = 1.f;
 };
+
+// Far above any sound or track the generator writes. Effects are decoded
+// whole, so their files are kept smaller.
+const size_t MaxSoundFileBytes = 16u << 20;
+const size_t MaxMusicFileBytes = 64u << 20;
 
 OutputStream* SdlDevice::openSound(const char* path, bool streamed)
 {
     if (!path)
         return nullptr;
+    // The mixer's own open would wait for ever on a named pipe: it gets
+    // the bytes of a regular file of a sane size only.
+    // Held on the heap so they stay where the decoder was shown them.
+    auto bytes = std::make_unique<std::string>();
+    std::string why;
+    if (!tolvar::readDataFile(path, streamed ? MaxMusicFileBytes : MaxSoundFileBytes, *bytes, why) || bytes->empty())
+        return nullptr;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    if (!source)
+        return nullptr;
     if (streamed) {
-        Mix_Music* music = Mix_LoadMUS(path);
-        return music ? new MusicStream(this, music) : nullptr;
+        // The music frees its source when it is freed.
+        Mix_Music* music = Mix_LoadMUS_RW(source, 1);
+        return music ? new MusicStream(this, music, std::move(bytes)) : nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path);
+    // An effect is decoded here; its bytes are not needed after.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
     return chunk ? new ChunkStream(this, chunk) : nullptr;
 }
 

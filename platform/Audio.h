@@ -1,6 +1,8 @@
 #pragma once
 // Our small audio layer over SDL2_mixer: one output device, sound effects
-// decoded into memory, music streamed from its file, and a stop callback.
+// decoded into memory, music streamed from its bytes in memory, and a stop
+// callback. Only a regular file of a sane size is read (a named pipe would
+// block the mixer's own open for ever).
 //
 // SDL_mixer reports the end of a music stream on its own audio thread and
 // forbids mixer calls there, so the layer only records the event in an

@@ -4,10 +4,13 @@
 #include <climits>
 #include <cstdlib>
 #include <dirent.h>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <irrlicht.h>
+#include "platform/ImageHeader.h"
 #include "platform/RegularFile.h"
+#include "platform/SafeReadFile.h"
 
 namespace tolvar {
 
@@ -111,8 +114,15 @@ DataIndex& dataIndex()
 
 bool mounted = false;
 
-// The engine's view of the index: files are read whole into memory, under
-// their real absolute name, so the engine's caches key them as before.
+// The engine's view of the index, and the only way the engine opens a file.
+// When every archive says "no such file" the engine opens the path itself,
+// with a plain open that waits for ever on a named pipe and reads a folder
+// as garbage; so every name that exists on disk, in the data folder or
+// outside it (the editor opens files anywhere), is answered here: a regular
+// file is read whole, its size checked first, into a read file of our own
+// under its real absolute name (so the engine's caches key it as before);
+// anything else, and an image whose header is refused, is a file of no
+// bytes. Only a missing name is left to the engine, whose open then fails.
 class DataArchive : public irr::io::IFileArchive {
 public:
     DataArchive(irr::io::IFileSystem* fileSystem, const DataIndex& index, const std::string& root)
@@ -123,17 +133,26 @@ public:
 
     irr::io::IReadFile* createAndOpenFile(const irr::io::path& filename) override
     {
-        const std::string real = index.find(filename.c_str());
-        if (real.empty())
-            return nullptr;
+        std::string real = index.find(filename.c_str());
+        bool regular = true;
+        if (real.empty()) {
+            real = filename.c_str();
+            struct stat info;
+            if (real.empty() || ::stat(real.c_str(), &info) != 0)
+                return nullptr;
+            regular = S_ISREG(info.st_mode);
+        }
+        const irr::io::path name = fileSystem->getAbsolutePath(real.c_str());
+        if (!regular)
+            return createRefusedFile(name);
         std::string contents;
         std::string why;
         if (!readRegularFile(real, MaxDataFileBytes, contents, why))
-            return nullptr;
-        irr::c8* memory = new irr::c8[contents.size() ? contents.size() : 1];
-        contents.copy(memory, contents.size());
-        return fileSystem->createMemoryReadFile(memory, static_cast<irr::s32>(contents.size()),
-                                                fileSystem->getAbsolutePath(real.c_str()), true);
+            return createRefusedFile(name);
+        if (looksLikeImage(real, contents.data(), contents.size())
+            && !checkImageHeader(contents.data(), contents.size(), why))
+            return createRefusedFile(name);
+        return new SafeReadFile(std::move(contents), name);
     }
     irr::io::IReadFile* createAndOpenFile(irr::u32) override { return nullptr; }
     const irr::io::IFileList* getFileList() const override { return list; }

@@ -1,0 +1,44 @@
+#pragma once
+// The file the engine's loaders read our bytes through. The engine's own
+// memory file takes a seek to before its start (a TGA check seeks to 26
+// bytes before the end of any file, so a shorter one lands in front of the
+// buffer) and its next read leaves the buffer. Here a seek outside
+// [0, size] fails and leaves the position where it was, and a read never
+// leaves the bytes.
+#include <cstddef>
+#include <string>
+#include <irrlicht.h>
+
+namespace tolvar {
+
+class SafeReadFile : public irr::io::IReadFile {
+public:
+    // Over bytes of its own.
+    SafeReadFile(std::string bytes, const irr::io::path& name);
+    // Over bytes the caller keeps alive for as long as the file lives.
+    SafeReadFile(const char* bytes, size_t size, const irr::io::path& name);
+
+    // Copies what is left, up to `sizeToRead`, and returns the count. The
+    // rest of the caller's buffer is zeroed: some of the engine's loaders
+    // look at a header without checking how much was read, and zeros are
+    // no image header any loader takes.
+    irr::s32 read(void* buffer, irr::u32 sizeToRead) override;
+    bool seek(long finalPos, bool relativeMovement = false) override;
+    long getSize() const override { return static_cast<long>(size); }
+    long getPos() const override { return static_cast<long>(position); }
+    const irr::io::path& getFileName() const override { return name; }
+
+private:
+    std::string owned;
+    const char* data;
+    size_t size;
+    size_t position = 0;
+    irr::io::path name;
+};
+
+// A file of no bytes under `name`: what the engine gets for a file it must
+// not read (a pipe, a folder, a device, an image whose header is refused),
+// so it never opens the path itself.
+irr::io::IReadFile* createRefusedFile(const irr::io::path& name);
+
+}  // namespace tolvar
