@@ -1,12 +1,11 @@
 #include "editor/scene/TextureImport.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include "editor/app/Messages.h"
 #include "format/LevelLimits.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileChoice.h"
+#include "platform/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -17,22 +16,19 @@ const char* const TextureFolder = "Data/Texture/";
 namespace {
 
 // Far beyond any texture the game draws; a bigger file is no image for it.
-const std::uintmax_t MaxImageBytes = 64u << 20;
+const size_t MaxImageBytes = 64u << 20;
 
 std::wstring shown(const std::string& path)
 {
     return L"\"" + tolvar::displayText(path) + L"\"";
 }
 
+// Only a regular file is read (a named pipe would block the editor for
+// ever), its size known before a byte is.
 bool readWhole(const std::string& path, std::string& bytes)
 {
-    std::error_code error;
-    std::uintmax_t size = fs::file_size(path, error);
-    if (error || size > MaxImageBytes)
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return static_cast<bool>(in) || in.eof();
+    std::string why;
+    return tolvar::readRegularFile(path, MaxImageBytes, bytes, why);
 }
 
 void copyThenAdopt(const std::string& image, const std::string& stored,
@@ -63,18 +59,20 @@ void adoptTexture(const std::string& picked, std::function<void(const std::strin
         return;
     }
     std::error_code error;
-    if (fs::exists(stored, error) && fs::equivalent(picked, stored, error)) {
+    if (tolvar::isRegularFile(stored) && fs::equivalent(picked, stored, error)) {
         adopted(stored);
         return;
     }
     std::string image;
-    if (!fs::is_regular_file(picked, error) || !readWhole(picked, image)) {
+    if (!readWhole(picked, image)) {
         reportError(L"Cannot read the image " + shown(picked) + L".");
         return;
     }
     fs::create_directories(TextureFolder, error);
+    // What is in the texture's place but no regular file (a pipe, a
+    // device) is no texture: the copy replaces it.
     std::string existing;
-    if (!fs::exists(stored, error)) {
+    if (!fs::exists(stored, error) || (!tolvar::isRegularFile(stored) && !fs::is_directory(stored, error))) {
         copyThenAdopt(image, stored, adopted);
         return;
     }

@@ -77,6 +77,7 @@ std::u16string widen(const std::string& s)
 
 bool writeUtf16(const std::string& path, const std::u16string& text)
 {
+    clearNonRegular(path);
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)
         return false;
