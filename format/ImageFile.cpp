@@ -4,6 +4,7 @@
 #include <irrlicht.h>
 #include "platform/DataLookup.h"
 #include "platform/ImageHeader.h"
+#include "platform/RegularFile.h"
 
 namespace tolvar {
 
@@ -32,11 +33,32 @@ irr::video::ITexture* heldTexture(irr::video::IVideoDriver* driver, irr::io::IFi
 
 // The engine names a texture by the file it opened: through the data
 // folder's index that is the absolute name of the file as it is on disk,
-// whatever letter case the path was given in.
+// whatever letter case the path was given in; else the file it opened by
+// the path's absolute name.
 irr::io::path textureName(irr::io::IFileSystem* fileSystem, const char* path)
 {
     const std::string onDisk = findDataFile(path);
-    return fileSystem->getAbsolutePath(onDisk.empty() ? irr::io::path(path) : irr::io::path(onDisk.c_str()));
+    const bool indexed = !onDisk.empty() && isRegularFile(onDisk);
+    return fileSystem->getAbsolutePath(indexed ? irr::io::path(onDisk.c_str()) : irr::io::path(path));
+}
+
+// The data index names its files from the working folder the program
+// started in: while the working folder is moved (the skin reads its images
+// from its own folder), a file it lists is looked for in the wrong place.
+// The engine then opens the file by its absolute name, and so do we; it is
+// still read only when it is a regular file of a known, bounded size.
+bool readImageFile(irr::io::IFileSystem* fileSystem, const char* path, std::string& bytes, std::string& why)
+{
+    if (readDataFile(path, MaxImageFileBytes, bytes, why))
+        return true;
+    if (why != "not found")
+        return false;
+    const std::string absolute = fileSystem->getAbsolutePath(path).c_str();
+    std::string ignored;
+    if (!readRegularFile(absolute, MaxImageFileBytes, bytes, ignored))
+        return false;
+    why.clear();
+    return true;
 }
 
 // The engine's decoder of the format: the loader that claims a name of its
@@ -63,7 +85,7 @@ irr::video::ITexture* loadCheckedTexture(irr::video::IVideoDriver* driver, irr::
     if (irr::video::ITexture* held = heldTexture(driver, fileSystem, path))
         return held;
     std::string bytes;
-    if (!readDataFile(path, MaxImageFileBytes, bytes, why))
+    if (!readImageFile(fileSystem, path, bytes, why))
         return nullptr;
     return loadCheckedTextureBytes(driver, fileSystem, path, bytes.data(), bytes.size(), why);
 }

@@ -14,6 +14,8 @@
 #include "common/HostileImages.h"
 #include "common/SteppedDevice.h"
 #include "common/TempFolder.h"
+#include "extensions/CImageGUISkin.h"
+#include "extensions/GuiSkinSystem.h"
 #include "format/ImageFile.h"
 #include "level/LevelManager.h"
 #include "platform/DataLookup.h"
@@ -216,6 +218,26 @@ TEST_F(ImageCheck, GeneratedImagesLoadUnderTheEnginesNames)
     ASSERT_NE(nullptr, level.skyDome);
     EXPECT_EQ(videoDriver->getTexture("Data/Texture/sky-two.png"), level.skyDome->getMaterial(0).getTexture(0));
     EXPECT_NE(nullptr, level.skyDome->getMaterial(0).getTexture(0));
+}
+
+// The skin names its images from its own folder, with the working folder
+// moved there, while the data folder's index names files from where the
+// game started: the game's own folder, mounted as the game mounts it.
+TEST(SkinImages, LoadWhileTheWorkingFolderIsTheSkinsOwn)
+{
+    ASSERT_NE(nullptr, startSteppedDevice());
+    tolvar::mountDataFolder(device->getFileSystem());
+    {
+        GuiSkinSystem skins(device, "Data/Gui/");
+        ASSERT_TRUE(skins.applySkin());
+        auto* skin = dynamic_cast<gui::CImageGUISkin*>(guiEnvironment->getSkin());
+        ASSERT_NE(nullptr, skin);
+        const ImageSkinConfig config = skin->getConfig();
+        for (video::ITexture* texture : {config.button.texture, config.window.texture, config.checkBox.texture})
+            EXPECT_NE(nullptr, texture);
+    }
+    device->drop();
+    setEngineHandles(nullptr);
 }
 
 // What the data folder asks before it hands a file to the engine.
