@@ -102,8 +102,8 @@ bool GuiManager::init()
         clickSound = -1;
 
     if (sceneManager) {
-        menuSky = sceneManager->addSkyDomeSceneNode(tolvar::loadCheckedTexture(device, "Data/Texture/sky-two.png"), 16, 8,
-                                                    0.9f, 2.0f, 1000.f, nullptr, -1);
+        menuSky = sceneManager->addSkyDomeSceneNode(tolvar::loadCheckedTexture(device, "Data/Texture/sky-two.png"), 16,
+                                                    8, 0.9f, 2.0f, 1000.f, nullptr, -1);
         menuSky->setVisible(false);
     }
 
