@@ -1,5 +1,6 @@
 #include "extensions/CBeamNode.h"
 #include "extensions/EngineHandles.h"
+#include "format/ImageFile.h"
 
 namespace irr {
 namespace scene {
@@ -25,7 +26,7 @@ CBeamNode::CBeamNode(ISceneNode* parent, const char* bodyTexture, const char* en
         materials[i].Wireframe = false;
         materials[i].MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL;
         if (driver && paths[i])
-            materials[i].setTexture(0, driver->getTexture(paths[i]));
+            materials[i].setTexture(0, tolvar::loadCheckedTexture(device, paths[i]));
     }
 }
 

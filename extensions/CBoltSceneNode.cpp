@@ -1,6 +1,7 @@
 #include "extensions/CBoltSceneNode.h"
 #include "extensions/EngineHandles.h"
 #include "platform/Random.h"
+#include "format/ImageFile.h"
 
 namespace irr {
 namespace scene {
@@ -44,7 +45,7 @@ CBoltSceneNode::CBoltSceneNode(ISceneNode* parent)
     material.MaterialType = video::EMT_TRANSPARENT_ADD_COLOR;
     video::IVideoDriver* driver = SceneManager ? SceneManager->getVideoDriver() : nullptr;
     if (driver)
-        material.setTexture(0, driver->getTexture(BoltTexture));
+        material.setTexture(0, tolvar::loadCheckedTexture(device, BoltTexture));
     setAutomaticCulling(EAC_FRUSTUM_SPHERE);
 }
 

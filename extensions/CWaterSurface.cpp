@@ -2,6 +2,7 @@
 
 #include "extensions/CWaterShader.h"
 #include "extensions/EngineHandles.h"
+#include "format/ImageFile.h"
 
 using namespace irr;
 
@@ -29,8 +30,8 @@ CWaterSurface::CWaterSurface(video::ITexture* waterTexture, const core::vector3d
         video::SMaterial& water = inner->getMaterial(0);
         water.MaterialType = static_cast<video::E_MATERIAL_TYPE>(materialType);
         water.setTexture(0, waterTexture);
-        water.setTexture(1, driver->getTexture(NormalMapPath));
-        water.setTexture(2, driver->getTexture(DistortionMapPath));
+        water.setTexture(1, tolvar::loadCheckedTexture(device, NormalMapPath));
+        water.setTexture(2, tolvar::loadCheckedTexture(device, DistortionMapPath));
         for (u32 i = 0; i < inner->getMaterialCount(); ++i)
             inner->getMaterial(i).ZWriteEnable = false;
         // Without its shader the grid would be drawn with whatever material

@@ -1,6 +1,7 @@
 #include "GuiSkinSystem.h"
 
 #include "CXMLNode.h"
+#include "format/ImageFile.h"
 
 using namespace irr;
 
@@ -187,7 +188,9 @@ void GuiSkinSystem::loadElementStyle(const core::stringw& imageName, ImageElemen
 {
     const core::stringw element = core::stringw(L"Skin/") + imageName;
     const core::stringw texture = tree->getValue(element, L"texture");
-    target.texture = texture.size() > 0 ? device->getVideoDriver()->getTexture(fileSystem->getAbsolutePath(core::stringc(texture))) : nullptr;
+    target.texture = texture.size() > 0
+        ? tolvar::loadCheckedTexture(device, fileSystem->getAbsolutePath(core::stringc(texture)).c_str())
+        : nullptr;
     target.srcBorder = tree->getValueAsRect(element + L"/SrcBorder");
     target.dstBorder = tree->getValueAsRect(element + L"/DstBorder");
     video::SColor colour = tree->getValueAsColor(element + L"/Color");

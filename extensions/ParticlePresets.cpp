@@ -3,6 +3,7 @@
 #include "extensions/CParticleSystem.h"
 #include "extensions/EngineHandles.h"
 #include "platform/Random.h"
+#include "format/ImageFile.h"
 
 using irr::f32;
 using irr::u32;
@@ -111,7 +112,7 @@ CParticleSystem* beginEffect(const vector3df& position, const vector3df& rotatio
 void finishEffect(CParticleSystem* node)
 {
     irr::video::SMaterial material;
-    material.setTexture(0, sceneManager->getVideoDriver()->getTexture(AtlasPath));
+    material.setTexture(0, tolvar::loadCheckedTexture(device, AtlasPath));
     material.MaterialType = irr::video::EMT_ONETEXTURE_BLEND;
     material.MaterialTypeParam = irr::video::pack_textureBlendFunc(
         irr::video::EBF_SRC_ALPHA, irr::video::EBF_ONE_MINUS_SRC_ALPHA, irr::video::EMFN_MODULATE_1X,

@@ -12,7 +12,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${TOLVAR_FUZZ_SECONDS:-30}"
 out="${TOLVAR_FUZZ_DIR:-$root/build-fuzz}"
-targets=(level catalogue savegame config language skin editorlevel mesh)
+targets=(level catalogue savegame config language skin editorlevel mesh image)
 
 cc="" cxx=""
 for version in "" -14 -15 -16; do
@@ -46,6 +46,16 @@ mesh_seeds="$out/seeds/mesh"
 rm -rf "$mesh_seeds"
 mkdir -p "$mesh_seeds"
 find "$root/Data/Mesh" -maxdepth 1 -type f -iname '*.x' -size -64k -exec cp {} "$mesh_seeds/" \;
+# The image check's seeds are the generated images under 64 KiB, and a
+# JPEG that the target itself has the engine write (no generator writes one).
+image_seeds="$out/seeds/image"
+rm -rf "$image_seeds"
+mkdir -p "$image_seeds"
+find "$root/Data" -type f -iname '*.png' -size -64k -exec cp {} "$image_seeds/" \;
+TOLVAR_FUZZ_JPEG_SEED="$image_seeds/engine.jpg" "$out/tests/fuzz/fuzz_image" -runs=0 > /dev/null 2>&1 || {
+  echo "fuzz.sh: the image target could not write its JPEG seed" >&2
+  exit 1
+}
 
 # One fuzzer is one process on one core: the targets run side by side, as
 # many at a time as there are cores, each for its full time.
@@ -55,6 +65,8 @@ fuzz_one() {
   local seeds="$root/tests/fuzz/corpus/$target" dict="$root/tests/fuzz/xml.dict" max_len=16384
   if [ "$target" = mesh ]; then
     seeds="$mesh_seeds" dict="$root/tests/fuzz/x.dict" max_len=65536
+  elif [ "$target" = image ]; then
+    seeds="$image_seeds" dict="$root/tests/fuzz/image.dict" max_len=65536
   fi
   mkdir -p "$corpus" "$artifacts"
   # The first folder collects new inputs; the seeds stay as they are.

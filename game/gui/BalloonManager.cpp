@@ -8,6 +8,7 @@
 #include "level/LevelManager.h"
 #include "Types.h"
 #include "text/Language.h"
+#include "format/ImageFile.h"
 
 using namespace irr;
 
@@ -35,7 +36,7 @@ bool languageKey(const wchar_t* text, std::string& key)
 
 video::ITexture* picture(bool right)
 {
-    return videoDriver ? videoDriver->getTexture(right ? RightPicture : LeftPicture) : nullptr;
+    return tolvar::loadCheckedTexture(device, right ? RightPicture : LeftPicture);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/StateManager.h"
 #include "game/Types.h"
 #include "level/UserProgress.h"
+#include "format/ImageFile.h"
 
 using namespace irr;
 
@@ -88,8 +89,8 @@ bool GuiManager::init()
     fader->setEnabled(false);
     fader->setVisible(false);
 
-    cursorOverTexture = videoDriver->getTexture("Data/Texture/cursor_over.png");
-    cursorDragTexture = videoDriver->getTexture("Data/Texture/cursor_drag.png");
+    cursorOverTexture = tolvar::loadCheckedTexture(device, "Data/Texture/cursor_over.png");
+    cursorDragTexture = tolvar::loadCheckedTexture(device, "Data/Texture/cursor_drag.png");
     if (device->getCursorControl())
         device->getCursorControl()->setVisible(false);
     cursorMode = 1;
@@ -101,16 +102,16 @@ bool GuiManager::init()
         clickSound = -1;
 
     if (sceneManager) {
-        menuSky = sceneManager->addSkyDomeSceneNode(videoDriver->getTexture("Data/Texture/sky-two.png"), 16, 8,
-                                                    0.9f, 2.0f, 1000.f, nullptr, -1);
+        menuSky = sceneManager->addSkyDomeSceneNode(tolvar::loadCheckedTexture(device, "Data/Texture/sky-two.png"), 16,
+                                                    8, 0.9f, 2.0f, 1000.f, nullptr, -1);
         menuSky->setVisible(false);
     }
 
-    smallLogo = guiEnvironment->addImage(videoDriver->getTexture("Data/Texture/logotype-small.png"),
+    smallLogo = guiEnvironment->addImage(tolvar::loadCheckedTexture(device, "Data/Texture/logotype-small.png"),
                                          core::position2di((screen.Width - 256) / 2 + 150,
                                                            (screen.Height - 128) / 2 - 200),
                                          true, nullptr, -1);
-    backdrop = guiEnvironment->addImage(videoDriver->getTexture("Data/Texture/menu-back.png"),
+    backdrop = guiEnvironment->addImage(tolvar::loadCheckedTexture(device, "Data/Texture/menu-back.png"),
                                         core::position2di((screen.Width - 512) / 2 + 128, (screen.Height - 512) / 2),
                                         true, nullptr, -1);
     smallLogo->setVisible(false);

@@ -3,6 +3,7 @@
 #include <vector>
 #include "app/Globals.h"
 #include "text/Language.h"
+#include "format/ImageFile.h"
 
 using namespace irr;
 
@@ -74,14 +75,14 @@ gui::IGUIButton* addIconButton(const core::recti& rect, s32 id, const char* text
 {
     gui::IGUIButton* button = guiEnvironment->addButton(rect, nullptr, id, nullptr, nullptr);
     button->setDrawBorder(false);
-    button->setImage(videoDriver->getTexture(texture));
+    button->setImage(tolvar::loadCheckedTexture(device, texture));
     button->setUseAlphaChannel(true);
     return button;
 }
 
 gui::IGUIImage* addPicture(const char* texture, const core::position2di& topLeft)
 {
-    return guiEnvironment->addImage(videoDriver->getTexture(texture), topLeft, true, nullptr, -1);
+    return guiEnvironment->addImage(tolvar::loadCheckedTexture(device, texture), topLeft, true, nullptr, -1);
 }
 
 bool isKeyPress(const SEvent& event)

@@ -11,6 +11,7 @@
 #include "gui/BalloonManager.h"
 #include "app/EngineLog.h"
 #include "app/Globals.h"
+#include "format/ImageFile.h"
 #include "format/ToyMeshes.h"
 #include "level/LevelFile.h"
 #include "app/LogSink.h"
@@ -83,14 +84,29 @@ void addLand(const tolvar::LevelLand& land, std::vector<scene::ISceneNode*>& lan
     ball->setRotation(core::vector3df(static_cast<f32>(e), static_cast<f32>(d), static_cast<f32>(c)));
 }
 
+// An image the level names: only a regular data file (a pipe under that
+// name would block a reader for ever, a path outside the data folder is no
+// file of the game's), and its header checked before the engine's decoder
+// reads it. A file missing or refused leaves the level without it, and the
+// log says which and why.
+video::ITexture* levelTexture(const std::string& path)
+{
+    if (path.empty() || !device)
+        return nullptr;
+    const std::string file = tolvar::findDataFile(path);
+    if (file.empty()) {
+        logLine("Image " + path + " not loaded: no such regular file in the data folder", ELL_WARNING);
+        return nullptr;
+    }
+    return tolvar::loadCheckedTexture(device, file.c_str());
+}
+
 void addWater(const tolvar::LevelWater& item, scene::ISceneNode*& water)
 {
     // Water is drawn with a shader that exists only beside the post-processing kit.
     if (!effectHandler || !videoDriver || videoDriver->getDriverType() != video::EDT_OPENGL)
         return;
-    // Only a regular data file, as for the sky.
-    const std::string file = tolvar::findDataFile(item.texture);
-    video::ITexture* texture = file.empty() ? nullptr : videoDriver->getTexture(file.c_str());
+    video::ITexture* texture = levelTexture(item.texture);
     // The reader keeps one water per level; a replaced surface must not outlive the level.
     if (water)
         water->remove();
@@ -158,10 +174,7 @@ void LevelManager::loadScene(const std::vector<tolvar::LevelSceneItem>& scene)
         if (const auto* background = std::get_if<tolvar::LevelBackground>(&item)) {
             if (!sceneManager)
                 continue;
-            // Only a regular data file: a pipe under that name would block the
-            // engine's loader for ever.
-            const std::string file = tolvar::findDataFile(background->texture);
-            video::ITexture* texture = file.empty() || !videoDriver ? nullptr : videoDriver->getTexture(file.c_str());
+            video::ITexture* texture = levelTexture(background->texture);
             // A second background replaces the first; left in the scene it
             // would outlive the level.
             if (skyDome)

@@ -1,6 +1,7 @@
 #include "level/UserProgress.h"
 
 #include "extensions/EngineHandles.h"
+#include "format/ImageFile.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ public:
         irr::s32 guiId = static_cast<irr::s32>(static_cast<irr::u32>(ChestIdBase) + static_cast<irr::u32>(id));
         irr::gui::IGUIButton* button = guiEnvironment->addButton(rect, nullptr, guiId);
         button->setDrawBorder(false);
-        button->setImage(videoDriver->getTexture(image));
+        button->setImage(tolvar::loadCheckedTexture(device, image));
         button->setUseAlphaChannel(true);
         buttons.push_back(button);
         x += ChestStep;

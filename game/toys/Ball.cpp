@@ -7,6 +7,7 @@
 #include "sound/SoundManager.h"
 #include "Types.h"
 #include "extensions/ParticlePresets.h"
+#include "format/ImageFile.h"
 
 using namespace irr;
 
@@ -77,7 +78,7 @@ void Ball::setColor(s32 newColour)
     colour = newColour;
     if (colour < BallRed || colour > BallWhite || !node || !videoDriver)
         return;
-    node->setMaterialTexture(0, videoDriver->getTexture(SkinTextures[colour]));
+    node->setMaterialTexture(0, tolvar::loadCheckedTexture(device, SkinTextures[colour]));
 }
 
 void Ball::enterPlay()
@@ -235,7 +236,7 @@ void Ball::explode(u32 durationMs, bool withParticles)
         explosionParticles->setMaterialFlag(video::EMF_LIGHTING, false);
         explosionParticles->setMaterialFlag(video::EMF_ZWRITE_ENABLE, false);
         if (videoDriver)
-            explosionParticles->setMaterialTexture(0, videoDriver->getTexture("Data/Texture/particle-red.png"));
+            explosionParticles->setMaterialTexture(0, tolvar::loadCheckedTexture(device, "Data/Texture/particle-red.png"));
         explosionParticles->setMaterialType(video::EMT_TRANSPARENT_ALPHA_CHANNEL);
     }
     state = BallExploding;

@@ -6,6 +6,7 @@
 #include "sound/SoundManager.h"
 #include "Types.h"
 #include "level/LevelFile.h"
+#include "format/ImageFile.h"
 
 using namespace irr;
 
@@ -23,7 +24,7 @@ const c8* const SlotTextures[6] = {"Data/Texture/slot-red.png",    "Data/Texture
 
 const c8* const FilledSlotTexture = "Data/Texture/slot-fill.png";
 
-video::ITexture* texture(const c8* path) { return videoDriver ? videoDriver->getTexture(path) : nullptr; }
+video::ITexture* texture(const c8* path) { return tolvar::loadCheckedTexture(device, path); }
 
 }  // namespace
 

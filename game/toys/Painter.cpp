@@ -5,6 +5,7 @@
 #include "Types.h"
 #include "extensions/EngineHandles.h"
 #include "level/LevelFile.h"
+#include "format/ImageFile.h"
 
 using namespace irr;
 
@@ -84,7 +85,7 @@ void Painter::createParticles()
     particles->setMaterialFlag(video::EMF_LIGHTING, false);
     particles->setMaterialFlag(video::EMF_ZWRITE_ENABLE, true);
     if (videoDriver)
-        particles->setMaterialTexture(0, videoDriver->getTexture("Data/Texture/particle-blur.png"));
+        particles->setMaterialTexture(0, tolvar::loadCheckedTexture(device, "Data/Texture/particle-blur.png"));
     particles->setMaterialType(video::EMT_TRANSPARENT_ALPHA_CHANNEL);
 }
 

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 #include "common/GameProcess.h"
+#include "common/HostileImages.h"
 #include "common/TempFolder.h"
 
 namespace {
@@ -20,12 +22,15 @@ struct RunnerRun {
     std::string errors;
 };
 
-RunnerRun levelrunner(const std::string& args)
+// Run from the repository, or from the working folder given.
+RunnerRun levelrunner(const std::string& args, const std::string& folder = ".")
 {
     TempFolder scratch;
     const std::string errors = scratch.file("stderr.txt");
     int status = 0;
-    runCommand("(" + std::string(TOLVAR_RUNNER_BINARY) + " " + args + " > /dev/null 2> " + errors + ")", status);
+    runCommand("(cd " + folder + " && " + std::string(TOLVAR_RUNNER_BINARY) + " " + args + " > /dev/null 2> " + errors
+                   + ")",
+               status);
     RunnerRun run;
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.errors = readTextFile(errors);
@@ -69,6 +74,39 @@ TEST(RefusedLevels, ALevelThatBeginsWithAByteOrderMarkPlaysAndItsSolutionWins)
     const RunnerRun run =
         levelrunner("--level " + marked.file("level_01.xml") + " --script Data/Levels/level_01.solution --expect win");
     EXPECT_EQ(0, run.code) << run.errors;
+}
+
+// A user level shared with its background image, an image whose header
+// claims 60000 x 60000 pixels: picked from the user levels, it plays
+// without its background, and the example's solution still wins it.
+TEST(RefusedLevels, AUserLevelWhoseBackgroundIsAHostileImagePlaysWithoutIt)
+{
+    char repository[4096];
+    ASSERT_TRUE(::getcwd(repository, sizeof repository));
+    const std::string example = readTextFile("Data/UserLevels/example.xml");
+    const std::string sky = "Data/Texture/sky-two.png";
+    ASSERT_NE(std::string::npos, example.find(sky));
+    GameFolder game;
+    const struct {
+        const char* what;
+        const char* name;
+        std::string bytes;
+    } images[] = {
+        {"a PNG", "huge.png", hostile::greyPng(60000, 60000)},
+        {"a real JPEG named .png", "huge-jpeg.png", hostile::withFrameSize(hostile::engineJpeg(), 60000, 60000)},
+    };
+    for (const auto& image : images) {
+        SCOPED_TRACE(image.what);
+        const std::string background = std::string("Data/UserLevels/") + image.name;
+        writeTextFile(game.file(background), image.bytes);
+        std::string level = example;
+        level.replace(level.find(sky), sky.size(), background);
+        writeTextFile(game.file("Data/UserLevels/shared.xml"), level);
+        const RunnerRun run = levelrunner("--level Data/UserLevels/shared.xml --script " + std::string(repository)
+                                              + "/Data/UserLevels/example.solution --expect win",
+                                          game.folder.path);
+        EXPECT_EQ(0, run.code) << run.errors;
+    }
 }
 
 // A wrong path in a test, or a catalogue or folder with nothing in it.

@@ -1,6 +1,7 @@
 // Renders one mesh or one texture to a PNG with the real OpenGL driver, lit
 // like the game, so art can be reviewed as the player will see it.
 #include "ViewerOptions.h"
+#include "format/ImageFile.h"
 #include "format/MeshFile.h"
 #include "platform/DataLookup.h"
 
@@ -81,15 +82,16 @@ bool setUpMesh(IrrlichtDevice* device, const ViewerOptions& o)
     node->setAnimationSpeed(0);
     node->setCurrentFrame(float(o.frame));
     if (!o.texture.empty()) {
-        video::ITexture* texture = driver->getTexture(o.texture.c_str());
+        video::ITexture* texture =
+            tolvar::loadCheckedTexture(driver, device->getFileSystem(), o.texture.c_str(), why);
         if (!texture) {
-            std::fprintf(stderr, "assetviewer: cannot load %s\n", o.texture.c_str());
+            std::fprintf(stderr, "assetviewer: cannot load %s: %s\n", o.texture.c_str(), why.c_str());
             return false;
         }
         node->setMaterialTexture(0, texture);
     }
     if (o.sky) {
-        if (video::ITexture* sky = driver->getTexture("Data/Texture/sky-two.png"))
+        if (video::ITexture* sky = tolvar::loadCheckedTexture(device, "Data/Texture/sky-two.png"))
             smgr->addSkyDomeSceneNode(sky, 16, 8, 0.9f, 2.0f, 1000.0f);
     }
     addGameLights(smgr);
@@ -134,9 +136,10 @@ int main(int argc, char** argv)
     if (isMesh(o.input)) {
         ok = setUpMesh(device, o);
     } else {
-        picture = driver->getTexture(o.input.c_str());
+        std::string why;
+        picture = tolvar::loadCheckedTexture(driver, device->getFileSystem(), o.input.c_str(), why);
         if (!picture) {
-            std::fprintf(stderr, "assetviewer: cannot load %s\n", o.input.c_str());
+            std::fprintf(stderr, "assetviewer: cannot load %s: %s\n", o.input.c_str(), why.c_str());
             ok = false;
         }
     }

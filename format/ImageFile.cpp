@@ -1,0 +1,141 @@
+#include "format/ImageFile.h"
+
+#include <cstring>
+#include <irrlicht.h>
+#include "platform/DataLookup.h"
+#include "platform/ImageHeader.h"
+#include "platform/RegularFile.h"
+
+namespace tolvar {
+
+namespace {
+
+const unsigned char PngStart[4] = {0x89, 'P', 'N', 'G'};
+
+bool canLoad(irr::video::IVideoDriver* driver, irr::io::IFileSystem* fileSystem, const char* path, std::string& why)
+{
+    why.clear();
+    if (driver && fileSystem && path && *path)
+        return true;
+    why = !path || !*path ? "no image named" : "no driver to load it with";
+    return false;
+}
+
+// What getTexture(path) looks for before it opens a file: the absolute
+// name, then the name as given.
+irr::video::ITexture* heldTexture(irr::video::IVideoDriver* driver, irr::io::IFileSystem* fileSystem,
+                                  const char* path)
+{
+    if (irr::video::ITexture* held = driver->findTexture(fileSystem->getAbsolutePath(path)))
+        return held;
+    return driver->findTexture(path);
+}
+
+// The engine names a texture by the file it opened: through the data
+// folder's index that is the absolute name of the file as it is on disk,
+// whatever letter case the path was given in; else the file it opened by
+// the path's absolute name.
+irr::io::path textureName(irr::io::IFileSystem* fileSystem, const char* path)
+{
+    const std::string onDisk = findDataFile(path);
+    const bool indexed = !onDisk.empty() && isRegularFile(onDisk);
+    return fileSystem->getAbsolutePath(indexed ? irr::io::path(onDisk.c_str()) : irr::io::path(path));
+}
+
+// The data index names its files from the working folder the program
+// started in: while the working folder is moved (the skin reads its images
+// from its own folder), a file it lists is looked for in the wrong place.
+// The engine then opens the file by its absolute name, and so do we; it is
+// still read only when it is a regular file of a known, bounded size.
+bool readImageFile(irr::io::IFileSystem* fileSystem, const char* path, std::string& bytes, std::string& why)
+{
+    if (readDataFile(path, MaxImageFileBytes, bytes, why))
+        return true;
+    if (why != "not found")
+        return false;
+    const std::string absolute = fileSystem->getAbsolutePath(path).c_str();
+    std::string ignored;
+    if (!readRegularFile(absolute, MaxImageFileBytes, bytes, ignored))
+        return false;
+    why.clear();
+    return true;
+}
+
+// The engine's decoder of the format: the loader that claims a name of its
+// extension, asked in the engine's own order (the last added first). Asked
+// directly, so that neither the file's own name nor a guess from its
+// contents sends the bytes to another decoder.
+irr::video::IImageLoader* decoderFor(irr::video::IVideoDriver* driver, bool png)
+{
+    const irr::io::path probe = png ? "image.png" : "image.jpg";
+    for (irr::u32 i = driver->getImageLoaderCount(); i-- > 0;)
+        if (irr::video::IImageLoader* loader = driver->getImageLoader(i))
+            if (loader->isALoadableFileExtension(probe))
+                return loader;
+    return nullptr;
+}
+
+}  // namespace
+
+irr::video::ITexture* loadCheckedTexture(irr::video::IVideoDriver* driver, irr::io::IFileSystem* fileSystem,
+                                         const char* path, std::string& why)
+{
+    if (!canLoad(driver, fileSystem, path, why))
+        return nullptr;
+    if (irr::video::ITexture* held = heldTexture(driver, fileSystem, path))
+        return held;
+    std::string bytes;
+    if (!readImageFile(fileSystem, path, bytes, why))
+        return nullptr;
+    return loadCheckedTextureBytes(driver, fileSystem, path, bytes.data(), bytes.size(), why);
+}
+
+irr::video::ITexture* loadCheckedTextureBytes(irr::video::IVideoDriver* driver, irr::io::IFileSystem* fileSystem,
+                                              const char* path, const char* bytes, size_t size, std::string& why)
+{
+    if (!canLoad(driver, fileSystem, path, why))
+        return nullptr;
+    const irr::io::path name = textureName(fileSystem, path);
+    if (irr::video::ITexture* held = driver->findTexture(name))
+        return held;
+    if (!checkImageHeader(bytes, size, why))
+        return nullptr;
+    const bool png = std::memcmp(bytes, PngStart, sizeof PngStart) == 0;
+    irr::video::IImageLoader* decoder = decoderFor(driver, png);
+    if (!decoder) {
+        why = png ? "the engine has no PNG decoder" : "the engine has no JPEG decoder";
+        return nullptr;
+    }
+    // The decoder reads the very bytes that were checked, not the file again.
+    // TODO(merge): the data folder's own read file class replaces the
+    // engine's memory file here.
+    irr::io::IReadFile* file =
+        fileSystem->createMemoryReadFile(const_cast<char*>(bytes), static_cast<irr::s32>(size), name, false);
+    irr::video::IImage* image = file ? decoder->loadImage(file) : nullptr;
+    if (file)
+        file->drop();
+    if (!image) {
+        why = "refused by the engine's loader";
+        return nullptr;
+    }
+    // As getTexture would make it: the driver's texture of the image, kept
+    // under the file's name.
+    irr::video::ITexture* texture = driver->addTexture(name, image);
+    image->drop();
+    if (!texture)
+        why = "the driver made no texture of it";
+    return texture;
+}
+
+irr::video::ITexture* loadCheckedTexture(irr::IrrlichtDevice* device, const char* path)
+{
+    if (!device || !path || !*path)
+        return nullptr;
+    std::string why;
+    irr::video::ITexture* texture = loadCheckedTexture(device->getVideoDriver(), device->getFileSystem(), path, why);
+    if (!texture && device->getLogger())
+        device->getLogger()->log(("Image " + std::string(path) + " not loaded: " + why).c_str(), irr::ELL_WARNING);
+    return texture;
+}
+
+}  // namespace tolvar
