@@ -12,7 +12,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${TOLVAR_FUZZ_SECONDS:-30}"
 out="${TOLVAR_FUZZ_DIR:-$root/build-fuzz}"
-targets=(level catalogue savegame config language skin editorlevel mesh)
+targets=(level catalogue savegame config language skin editorlevel mesh font)
 
 cc="" cxx=""
 for version in "" -14 -15 -16; do
@@ -46,6 +46,13 @@ mesh_seeds="$out/seeds/mesh"
 rm -rf "$mesh_seeds"
 mkdir -p "$mesh_seeds"
 find "$root/Data/Mesh" -maxdepth 1 -type f -iname '*.x' -size -64k -exec cp {} "$mesh_seeds/" \;
+# The font check's seeds: the two fonts the GUI generator writes, and the
+# small hand-written ones.
+plain_assets guigen_assets "$out/assets-gui.log" fuzz.sh
+font_seeds="$out/seeds/font"
+rm -rf "$font_seeds"
+mkdir -p "$font_seeds"
+cp "$root/Data/Texture/myfont.xml" "$root/Data/Gui/Quendle/quendle-font.xml" "$root/tests/fuzz/corpus/font/"* "$font_seeds/"
 
 # One fuzzer is one process on one core: the targets run side by side, as
 # many at a time as there are cores, each for its full time.
@@ -55,6 +62,8 @@ fuzz_one() {
   local seeds="$root/tests/fuzz/corpus/$target" dict="$root/tests/fuzz/xml.dict" max_len=16384
   if [ "$target" = mesh ]; then
     seeds="$mesh_seeds" dict="$root/tests/fuzz/x.dict" max_len=65536
+  elif [ "$target" = font ]; then
+    seeds="$font_seeds" dict="$root/tests/fuzz/font.dict" max_len=32768
   fi
   mkdir -p "$corpus" "$artifacts"
   # The first folder collects new inputs; the seeds stay as they are.
