@@ -3,6 +3,10 @@
 #include "CXMLNode.h"
 #include "format/ImageFile.h"
 
+#include <string>
+
+#include "format/FontFile.h"
+
 using namespace irr;
 
 namespace {
@@ -135,11 +139,16 @@ gui::CImageGUISkin* GuiSkinSystem::loadSkin(const core::stringc& skinName)
     const core::stringw fontPath = tree->getValue(L"Skin/Properties/Font", L"texture");
     if (fontPath.size() > 0)
     {
-        if (gui::IGUIFont* font = env->getFont(fileSystem->getAbsolutePath(core::stringc(fontPath))))
+        // A missing or refused font leaves the fallback skin's own font.
+        const io::path file = fileSystem->getAbsolutePath(core::stringc(fontPath));
+        std::string why;
+        if (gui::IGUIFont* font = tolvar::loadCheckedFont(env, file.c_str(), why))
         {
             env->getSkin()->setFont(font, gui::EGDF_DEFAULT);
             env->getSkin()->setFont(font, gui::EGDF_WINDOW);
         }
+        else if (device->getLogger())
+            device->getLogger()->log((std::string(file.c_str()) + ": " + why).c_str(), ELL_WARNING);
     }
     applyGlobals(skin);
     return skin;

@@ -12,7 +12,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${TOLVAR_FUZZ_SECONDS:-30}"
 out="${TOLVAR_FUZZ_DIR:-$root/build-fuzz}"
-targets=(level catalogue savegame config language skin editorlevel mesh image)
+targets=(level catalogue savegame config language skin editorlevel mesh image font)
 
 cc="" cxx=""
 for version in "" -14 -15 -16; do
@@ -56,6 +56,13 @@ TOLVAR_FUZZ_JPEG_SEED="$image_seeds/engine.jpg" "$out/tests/fuzz/fuzz_image" -ru
   echo "fuzz.sh: the image target could not write its JPEG seed" >&2
   exit 1
 }
+# The font check's seeds: the two fonts the GUI generator writes, and the
+# small hand-written ones.
+plain_assets guigen_assets "$out/assets-gui.log" fuzz.sh
+font_seeds="$out/seeds/font"
+rm -rf "$font_seeds"
+mkdir -p "$font_seeds"
+cp "$root/Data/Texture/myfont.xml" "$root/Data/Gui/Quendle/quendle-font.xml" "$root/tests/fuzz/corpus/font/"* "$font_seeds/"
 
 # One fuzzer is one process on one core: the targets run side by side, as
 # many at a time as there are cores, each for its full time.
@@ -67,6 +74,8 @@ fuzz_one() {
     seeds="$mesh_seeds" dict="$root/tests/fuzz/x.dict" max_len=65536
   elif [ "$target" = image ]; then
     seeds="$image_seeds" dict="$root/tests/fuzz/image.dict" max_len=65536
+  elif [ "$target" = font ]; then
+    seeds="$font_seeds" dict="$root/tests/fuzz/font.dict" max_len=32768
   fi
   mkdir -p "$corpus" "$artifacts"
   # The first folder collects new inputs; the seeds stay as they are.

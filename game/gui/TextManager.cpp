@@ -1,8 +1,11 @@
 #include "TextManager.h"
 
 #include <cwchar>
+#include <string>
 
+#include "app/EngineLog.h"
 #include "extensions/EngineHandles.h"
+#include "format/FontFile.h"
 
 using namespace irr;
 
@@ -38,8 +41,16 @@ TextManager::~TextManager()
 
 bool TextManager::init()
 {
-    if (guiEnvironment)
-        font = guiEnvironment->getFont("Data/Texture/myfont.xml");
+    if (!guiEnvironment)
+        return true;
+    static const char* const path = "Data/Texture/myfont.xml";
+    std::string why;
+    font = tolvar::loadCheckedFont(guiEnvironment, path, why);
+    if (!font) {
+        // A missing or refused font leaves the texts in the engine's own.
+        logLine(std::string(path) + ": " + why, ELL_WARNING);
+        font = guiEnvironment->getBuiltInFont();
+    }
     return true;
 }
 
@@ -110,7 +121,7 @@ void TextManager::update(u32 deltaMs)
 void TextManager::draw()
 {
     for (const TextItem* item : items) {
-        // Without the font file there is nothing to draw with.
+        // Without a GUI environment there is nothing to draw with.
         if (item->visible && item->font)
             item->font->draw(item->text, item->rect, video::SColor(item->colour), false, false, nullptr);
     }
