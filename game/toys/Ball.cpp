@@ -12,6 +12,8 @@ using namespace irr;
 
 namespace {
 
+const c8* const BallMesh = "Data/Mesh/ball.x";
+
 const c8* const SkinTextures[] = {
     "Data/Texture/tolvar-red.png",    "Data/Texture/tolvar-green.png", "Data/Texture/tolvar-blue.png",
     "Data/Texture/tolvar-yellow.png", "Data/Texture/tolvar-black.png", "Data/Texture/tolvar-white.png",
@@ -49,9 +51,11 @@ Ball::~Ball()
     explosionParticles = nullptr;
 }
 
+scene::IAnimatedMesh* Ball::loadBallMesh(tolvar::MeshRefusal* refused) { return loadMesh(BallMesh, refused); }
+
 bool Ball::create()
 {
-    scene::IAnimatedMesh* mesh = loadMesh("Data/Mesh/ball.x", &meshRefused);
+    scene::IAnimatedMesh* mesh = loadBallMesh(&meshRefused);
     if (!mesh)
         return false;
     node = addNamedNode(mesh, PickDraggable);
