@@ -129,13 +129,13 @@ bool LevelManager::loadLevel(const c8* path)
     }
     loadScene(level.scene);
     loadToys(level.toys);
-    // A toy left out for want of its mesh leaves another level than the one
-    // written: one that cannot be won (no painter), is lost at once (no
-    // ball), or is won without its puzzle (a collector of fewer slots gone).
-    // Only the install is at fault then, and the player is told which file.
-    // A level is won when every collector is full, so one without a collector
-    // could only be won without a ball played. An empty file reads as such a
-    // level: neither is a level to play.
+    // A toy, subtoy or ball left out for want of its mesh leaves another
+    // level than the one written: one that cannot be won (no painter), is
+    // lost at once (no ball) or is won without its puzzle (its five-slot
+    // collector gone). The install is at fault then, and the player is told
+    // which of its files to rebuild. A level is won when every collector is
+    // full, so one without a collector (an empty file reads as one) could
+    // only be won without a ball played. Neither is a level to play.
     if (!meshRefused.file.empty())
         refusal = "its " + meshRefusedBy + " could not be made (" + meshRefused.file + ": " + meshRefused.why + ")";
     else if (!holdsCollector())
