@@ -12,8 +12,6 @@ using namespace irr;
 
 namespace {
 
-const c8* const BallMesh = "Data/Mesh/ball.x";
-
 const c8* const SkinTextures[] = {
     "Data/Texture/tolvar-red.png",    "Data/Texture/tolvar-green.png", "Data/Texture/tolvar-blue.png",
     "Data/Texture/tolvar-yellow.png", "Data/Texture/tolvar-black.png", "Data/Texture/tolvar-white.png",
@@ -51,7 +49,7 @@ Ball::~Ball()
     explosionParticles = nullptr;
 }
 
-scene::IAnimatedMesh* Ball::loadBallMesh(tolvar::MeshRefusal* refused) { return loadMesh(BallMesh, refused); }
+scene::IAnimatedMesh* Ball::loadBallMesh(tolvar::MeshRefusal* refused) { return loadMesh("Data/Mesh/ball.x", refused); }
 
 bool Ball::create()
 {
