@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include "LogicScene.h"
 #include "app/Config.h"
 #include "app/Globals.h"
