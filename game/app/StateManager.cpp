@@ -238,7 +238,7 @@ void StateManager::refuseLevel(const std::string& why)
     if (!guiManager)
         return;
     guiManager->setPanel(userProgress->mode == 1 ? PanelUserLevelsId : PanelLevelChoiceId);
-    showLevelRefusal(levelManager->collectorMeshRefused.file);
+    showLevelRefusal(levelManager->meshRefused.file);
 }
 
 void StateManager::finishLevel(s32 result)

@@ -76,5 +76,5 @@ void PanelHelp::playDemonstration(s32 item)
     // As a level of the game that cannot be played: the player is told, the
     // screen stays, and choosing the toy again tries again.
     playing = -1;
-    showLevelRefusal(levelManager->collectorMeshRefused.file);
+    showLevelRefusal(levelManager->meshRefused.file);
 }

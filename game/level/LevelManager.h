@@ -9,6 +9,7 @@
 #include "level/LevelFile.h"
 
 class Toy;
+struct ToyContext;
 
 class LevelManager {
 public:
@@ -29,9 +30,11 @@ public:
     void restartRandomSequence();
 
     // Level loading (LevelManagerLoading.cpp), from the description the level
-    // file reader makes. False when the file could not be read, or when it
-    // was read but no collector could be made (no level to win then):
-    // nothing is left built, and `refusal` says why.
+    // file reader makes. False when the file could not be read, when a toy,
+    // a subtoy or the ball could not be made because a mesh file of the game
+    // is missing or damaged (the level would play without its puzzle), or
+    // when no collector could be made (no level to win then): nothing is
+    // left built, and `refusal` says why.
     bool loadLevel(const irr::c8* path);
     void loadScene(const std::vector<tolvar::LevelSceneItem>& scene);
     bool loadToys(const std::vector<tolvar::LevelToy>& toys);
@@ -47,10 +50,17 @@ public:
     // Why the last loadLevel returned false, for the log and the level
     // runner; empty after a level was built.
     std::string refusal;
-    // The mesh file of the game, and why it was refused, that kept a
-    // collector of the last level loaded from being made; the player is
-    // told of it when that left the level without one.
-    tolvar::MeshRefusal collectorMeshRefused;
+    // The first mesh file of the game, in the level's toy order, that kept a
+    // toy, a subtoy or the ball of the last level loaded from being made, and
+    // why it was refused; empty when none did. The level was refused then,
+    // and the player is told which file to rebuild.
+    tolvar::MeshRefusal meshRefused;
     // The generator's seed for every level of the run, chosen by init.
     unsigned int randomSeed = 1;
+
+private:
+    // makeToy, noting the first mesh refusal and what it kept from being made.
+    Toy* makeLevelToy(const tolvar::LevelToy& entry, const ToyContext& context);
+    // The level file's word for what `meshRefused` kept from being made.
+    std::string meshRefusedBy;
 };

@@ -20,6 +20,7 @@
 #include "Types.h"
 #include "platform/DataLookup.h"
 #include "platform/Random.h"
+#include "toys/Ball.h"
 #include "toys/Subtoy.h"
 #include "toys/Toy.h"
 #include "toys/ToyFactory.h"
@@ -131,7 +132,8 @@ bool LevelManager::loadLevel(const c8* path)
 {
     logLine("Loading level", ELL_INFORMATION);
     refusal.clear();
-    collectorMeshRefused = tolvar::MeshRefusal();
+    meshRefused = tolvar::MeshRefusal();
+    meshRefusedBy.clear();
     if (!path) {
         refusal = "no level file named";
         return false;
@@ -143,19 +145,34 @@ bool LevelManager::loadLevel(const c8* path)
     }
     loadScene(level.scene);
     loadToys(level.toys);
-    // A level is won when every collector is full, so one without a collector
-    // could only be won without a ball played. An empty file reads as such a
-    // level, and so does one whose collectors were all skipped (their mesh
-    // missing from a damaged install): neither is a level to play.
-    if (!holdsCollector()) {
+    // A toy, subtoy or ball left out for want of its mesh leaves another
+    // level than the one written: one that cannot be won (no painter), is
+    // lost at once (no ball) or is won without its puzzle (its five-slot
+    // collector gone). The install is at fault then, and the player is told
+    // which of its files to rebuild. A level is won when every collector is
+    // full, so one without a collector (an empty file reads as one) could
+    // only be won without a ball played. Neither is a level to play.
+    if (!meshRefused.file.empty())
+        refusal = "its " + meshRefusedBy + " could not be made (" + meshRefused.file + ": " + meshRefused.why + ")";
+    else if (!holdsCollector())
         refusal = "no collector could be made";
-        if (!collectorMeshRefused.file.empty())
-            refusal += " (" + collectorMeshRefused.file + ": " + collectorMeshRefused.why + ")";
+    if (!refusal.empty()) {
         logLine(std::string(path) + ": " + refusal + ", so the level cannot be played", ELL_WARNING);
         destroyLevel();
         return false;
     }
     return true;
+}
+
+Toy* LevelManager::makeLevelToy(const tolvar::LevelToy& entry, const ToyContext& context)
+{
+    const bool refusedBefore = !meshRefused.file.empty();
+    Toy* toy = makeToy(entry, context, &meshRefused);
+    if (!refusedBefore && !meshRefused.file.empty()) {
+        const tolvar::ToyKind* kind = tolvar::toyKindOf(entry.type);
+        meshRefusedBy = kind ? kind->element : "toy";
+    }
+    return toy;
 }
 
 bool LevelManager::holdsCollector() const
@@ -202,9 +219,7 @@ bool LevelManager::loadToys(const std::vector<tolvar::LevelToy>& toys)
         return true;
     const ToyContext context = gameLogic->toyContext();
     for (const tolvar::LevelToy& entry : toys) {
-        // No level is played without a collector: which of the game's meshes
-        // kept one from being made is what the player must be told.
-        Toy* toy = makeToy(entry, context, entry.type == ToyCollector ? &collectorMeshRefused : nullptr);
+        Toy* toy = makeLevelToy(entry, context);
         if (!toy)
             continue;
         // A holder's subtoys stand right before or right after it in the
@@ -217,6 +232,11 @@ bool LevelManager::loadToys(const std::vector<tolvar::LevelToy>& toys)
         if (!subtoysFirst)
             loadSubtoys(entry, toy);
     }
+    // Every level is played with balls, most of them made only when a
+    // distributor offers one or a clone splits one: a ball mesh that cannot
+    // be loaded must refuse the level now, not lose it at the first offer.
+    if (meshRefused.file.empty() && !Ball::loadBallMesh(&meshRefused))
+        meshRefusedBy = "ball";
     return true;
 }
 
@@ -224,7 +244,7 @@ bool LevelManager::loadSubtoys(const tolvar::LevelToy& element, Toy* parent)
 {
     const ToyContext context = gameLogic->toyContext();
     for (const tolvar::LevelToy& entry : element.subtoys) {
-        Toy* subtoy = makeToy(entry, context);
+        Toy* subtoy = makeLevelToy(entry, context);
         if (!subtoy)
             continue;
         attach(parent, subtoy);

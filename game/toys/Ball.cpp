@@ -50,9 +50,11 @@ Ball::~Ball()
     explosionParticles = nullptr;
 }
 
+scene::IAnimatedMesh* Ball::loadBallMesh(tolvar::MeshRefusal* refused) { return loadMesh("Data/Mesh/ball.x", refused); }
+
 bool Ball::create()
 {
-    scene::IAnimatedMesh* mesh = loadMesh("Data/Mesh/ball.x", &meshRefused);
+    scene::IAnimatedMesh* mesh = loadBallMesh(&meshRefused);
     if (!mesh)
         return false;
     node = addNamedNode(mesh, PickDraggable);

@@ -10,8 +10,11 @@ public:
     explicit Ball(const ToyContext& context);
     ~Ball();
 
-    // False when the ball mesh is missing.
+    // False when the ball mesh is missing or damaged (`meshRefused` says why).
     bool create();
+    // The ball's mesh, as create loads it: every level is played with balls,
+    // so the level loader checks it even where no ball is made at load.
+    static irr::scene::IAnimatedMesh* loadBallMesh(tolvar::MeshRefusal* refused);
     void setColor(irr::s32 colour);
 
     void onBallEnter(Toy*) override {}

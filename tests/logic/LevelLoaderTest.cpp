@@ -67,17 +67,18 @@ TEST_F(Loading, ToysComeInDocumentOrderWithTheirBallsAndUnknownKindsAreSkipped)
 {
     ASSERT_TRUE(load("<toys>"
                      "<distributor x=\"-10\" y=\"20\" z=\"0\" ball=\"3\" type=\"green\"/>"
-                     "<mill x=\"0\" y=\"0\" z=\"0\" type=\"up\"/>"
+                     "<windmill x=\"0\" y=\"0\" z=\"0\" type=\"up\"/>"
                      "<funnel x=\"0\" y=\"5\" z=\"0\"/>"
                      "<collector x=\"0\" y=\"-12\" z=\"0\" slot1=\"green\" slot2=\"unknown\" slot3=\"red\" slot4=\"unknown\" slot5=\"unknown\"/>"
                      "<track x=\"4\" y=\"-2\" z=\"0\" type=\"tracksmall\" orientation=\"right\"/>"
                      "<join x=\"-4\" y=\"-2\" z=\"0\" type=\"back\" orientation=\"right\"/>"
-                     "<join x=\"-4\" y=\"-2\" z=\"0\" type=\"cone\"/>"
+                     "<trap x=\"-4\" y=\"-2\" z=\"0\" orientation=\"vertical\"/>"
                      "<collector x=\"9\" y=\"-12\" z=\"0\" slot1=\"unknown\" slot2=\"unknown\" slot3=\"unknown\" slot4=\"unknown\" slot5=\"unknown\"/>"
-                     "</toys>"));
+                     "</toys>"))
+        << levelManager->refusal;
     const std::vector<Toy*>& toys = gameLogic->toyManager->toys;
     ASSERT_EQ(5u, toys.size())
-        << "the mill does not exist yet; the cone join's mesh and the collector without slots fail";
+        << "no toy is a windmill; no trap stands upright, no collector is without slots";
     const s32 types[] = {ToyDistributor, ToyFunnel, ToyCollector, ToyTrack, ToyJoin};
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(types[i], toys[i]->type) << i;
@@ -98,20 +99,29 @@ TEST_F(Loading, ToysComeInDocumentOrderWithTheirBallsAndUnknownKindsAreSkipped)
     EXPECT_EQ(BallRed, collector->slots[1]);
 }
 
-// The temporary folder holds none of their meshes: each is skipped, with its
-// subtoy, and the painter leaves no spray behind.
-TEST_F(Loading, BallChangersWithoutTheirMeshesAreSkipped)
+// The temporary folder holds none of their meshes: each refuses the level,
+// naming its file, and a toy left out for its mesh (the painter with its
+// spray, the mag with its clock) leaves no node behind.
+TEST_F(Loading, BallChangersWithoutTheirMeshesRefuseTheLevelAndLeaveNothing)
 {
-    const size_t nodesBefore = nodesWithOneCollector();
-    ASSERT_TRUE(load("<toys>"
-                     "<painter x=\"0\" y=\"0\" z=\"0\" type=\"red\"/>"
-                     "<clone x=\"0\" y=\"10\" z=\"0\"/>"
-                     "<mag x=\"10\" y=\"0\" z=\"0\"><clock x=\"10\" y=\"5\" z=\"0\" duration=\"2\"/></mag>"
-                     "<destroyer x=\"-10\" y=\"0\" z=\"0\" orientation=\"left\"/>"
-                     "</toys>" + OneCollector));
-    ASSERT_EQ(1u, gameLogic->toyManager->toys.size()) << "the collector alone";
-    EXPECT_EQ(nodesBefore, sceneManager->getRootSceneNode()->getChildren().size())
-        << "a skipped toy left a node in the scene";
+    const size_t nodesBefore = sceneManager->getRootSceneNode()->getChildren().size();
+    const struct {
+        const char* toy;
+        const char* mesh;
+    } cases[] = {
+        {"<painter x=\"0\" y=\"0\" z=\"0\" type=\"red\"/>", "Data/Mesh/painter.x"},
+        {"<clone x=\"0\" y=\"10\" z=\"0\"/>", "Data/Mesh/clone.x"},
+        {"<mag x=\"10\" y=\"0\" z=\"0\"><clock x=\"10\" y=\"5\" z=\"0\" duration=\"2\"/></mag>", "Data/Mesh/mag.x"},
+        {"<destroyer x=\"-10\" y=\"0\" z=\"0\" orientation=\"left\"/>", "Data/Mesh/destroyer.x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toy);
+        EXPECT_FALSE(load(std::string("<toys>") + c.toy + "</toys>" + OneCollector));
+        EXPECT_EQ(c.mesh, levelManager->meshRefused.file) << levelManager->refusal;
+        EXPECT_TRUE(gameLogic->toyManager->toys.empty());
+        EXPECT_EQ(nodesBefore, sceneManager->getRootSceneNode()->getChildren().size())
+            << "a toy left out left a node in the scene";
+    }
 }
 
 TEST_F(Loading, TheSceneGivesSkyAreaFloorAndDecorationsFromTheRandomSequence)
@@ -200,9 +210,9 @@ TEST_F(Loading, ALevelWithoutACollectorIsRefusedAndLeavesNothing)
         {"an empty level", "", Mesh::Whole, "no collector could be made"},
         {"a machine with nothing to fill", machine, Mesh::Whole, "no collector could be made"},
         {"its collector's mesh missing", machine + OneCollector, Mesh::Missing,
-         "no collector could be made (Data/Mesh/Collector.x: not found)"},
+         "its collector could not be made (Data/Mesh/Collector.x: not found)"},
         {"its collector's mesh cut short", machine + OneCollector, Mesh::CutShort,
-         "no collector could be made (Data/Mesh/Collector.x: cut short in the face list of mesh BoxMesh"},
+         "its collector could not be made (Data/Mesh/Collector.x: cut short in the face list of mesh BoxMesh"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,7 +225,7 @@ TEST_F(Loading, ALevelWithoutACollectorIsRefusedAndLeavesNothing)
         }
         EXPECT_FALSE(load(c.body));
         EXPECT_EQ(0u, levelManager->refusal.find(c.refusal)) << levelManager->refusal;
-        EXPECT_EQ(c.mesh == Mesh::Whole ? "" : "Data/Mesh/Collector.x", levelManager->collectorMeshRefused.file)
+        EXPECT_EQ(c.mesh == Mesh::Whole ? "" : "Data/Mesh/Collector.x", levelManager->meshRefused.file)
             << "the mesh the player is told to rebuild";
         EXPECT_TRUE(gameLogic->toyManager->toys.empty());
         EXPECT_TRUE(gameLogic->toyManager->balls.empty());

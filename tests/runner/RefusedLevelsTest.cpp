@@ -1,12 +1,14 @@
 // The level runner fails on a level the game will not start, whatever the
 // script expects, and says why on its standard error: a renamed or broken
 // level file must not pass as a level that a wrong script does not win.
+// So does a level that needs a mesh of the game that is missing.
 // A level that a text editor saved with a byte-order mark is no refusal.
 // Nor does a run that finds no level to play pass as one that proved them.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <filesystem>
 #include <string>
 #include <vector>
 #include "common/GameProcess.h"
@@ -22,15 +24,14 @@ struct RunnerRun {
     std::string errors;
 };
 
-// Run from the repository, or from the working folder given.
-RunnerRun levelrunner(const std::string& args, const std::string& folder = ".")
+// The runner in `folder` (the checkout when empty).
+RunnerRun levelrunner(const std::string& args, const std::string& folder = "")
 {
     TempFolder scratch;
     const std::string errors = scratch.file("stderr.txt");
     int status = 0;
-    runCommand("(cd " + folder + " && " + std::string(TOLVAR_RUNNER_BINARY) + " " + args + " > /dev/null 2> " + errors
-                   + ")",
-               status);
+    const std::string in = folder.empty() ? "" : "cd '" + folder + "' && ";
+    runCommand("(" + in + std::string(TOLVAR_RUNNER_BINARY) + " " + args + " > /dev/null 2> " + errors + ")", status);
     RunnerRun run;
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.errors = readTextFile(errors);
@@ -107,6 +108,23 @@ TEST(RefusedLevels, AUserLevelWhoseBackgroundIsAHostileImagePlaysWithoutIt)
                                           game.folder.path);
         EXPECT_EQ(0, run.code) << run.errors;
     }
+}
+
+// An install that lost the painter's mesh would play level 9 without its
+// painter, a level its wrong script does not win either: the runner must
+// fail it, naming the file, not pass it.
+TEST(RefusedLevels, ALevelThatNeedsAMissingMeshOfTheGameFailsTheRunnerNamingIt)
+{
+    TempFolder install;
+    std::filesystem::copy("Data", install.file("Data"), std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(std::filesystem::remove(install.file("Data/Mesh/painter.x")));
+    const RunnerRun run = levelrunner("--level Data/Levels/level_09.xml --script Data/Levels/level_09.wrong "
+                                      "--expect nowin",
+                                      install.path);
+    EXPECT_EQ(1, run.code) << run.errors;
+    EXPECT_NE(std::string::npos, run.errors.find("level_09.xml: the game refused the level: its painter could not "
+                                                 "be made (Data/Mesh/painter.x: "))
+        << run.errors;
 }
 
 // A wrong path in a test, or a catalogue or folder with nothing in it.

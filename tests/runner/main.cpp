@@ -25,9 +25,11 @@
 //       plays it in a real window (needs an X display) and keeps a picture
 //       of the level's home view before the script's first action (with the
 //       screen's GUI over a demonstration).
-//   A level the game refuses (it cannot be read, or no collector can be
-//   made) fails every script played on it, with the reason on the standard
-//   error, whatever the script expects.
+//   A level the game refuses (it cannot be read, a toy of it or the ball
+//   cannot be made for a mesh file of the game that is missing or damaged,
+//   or no collector can be made) fails every script played on it, with the
+//   reason (naming that file) on the standard error, whatever the script
+//   expects.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
