@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include "format/NumberText.h"
 #include "format/XmlLoad.h"
+#include "platform/RegularFile.h"
 
 namespace tolvar {
 
@@ -17,6 +18,18 @@ namespace names = level_names;
 // declaration. Read as UTF-8, a byte from 0xE0 up would swallow the quote
 // after it and the saved level would not load at all.
 const TiXmlEncoding LevelTextEncoding = TIXML_ENCODING_LEGACY;
+
+// A file saved as UTF-16 or UTF-32, or with a second mark, reads as no text
+// at all ("document empty"): say what it begins with instead.
+bool parseLevelText(const std::string& text, TiXmlDocument& doc, std::string& why)
+{
+    const std::string mark = text.size() <= MaxXmlFileBytes ? unreadableByteOrderMark(text) : std::string();
+    if (!mark.empty()) {
+        why = "begins with " + mark + "; a level is single-byte or UTF-8 text";
+        return false;
+    }
+    return parseXmlText(text, doc, why, LevelTextEncoding);
+}
 
 // Shared by the readers of one file: the lines and the counts. The lines
 // are kept until the whole file is read: a file refused for its size then
@@ -424,7 +437,7 @@ bool readLevelText(const std::string& text, LevelDescription& level, const LogSi
     const std::string source = "level text";
     TiXmlDocument doc;
     std::string why;
-    if (!parseXmlText(text, doc, why, LevelTextEncoding))
+    if (!parseLevelText(text, doc, why))
         return refuse(level, text.size() > MaxXmlFileBytes ? LevelRefusal::TooLarge : LevelRefusal::NotALevel, why,
                       log, source);
     return readDocument(doc, level, log, source);
@@ -436,8 +449,9 @@ bool readLevelFile(const std::string& path, LevelDescription& level, const LogSi
     if (::stat(path.c_str(), &info) != 0)
         return refuse(level, LevelRefusal::NotFound, "cannot open " + path, log, path);
     TiXmlDocument doc;
+    std::string text;
     std::string why;
-    if (!loadXmlFile(path, doc, why, LevelTextEncoding)) {
+    if (!readRegularFile(path, MaxXmlFileBytes, text, why) || !parseLevelText(text, doc, why)) {
         const bool large = S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) > MaxXmlFileBytes;
         return refuse(level, large ? LevelRefusal::TooLarge : LevelRefusal::NotALevel, why, log, path);
     }

@@ -53,6 +53,19 @@ bool xmlDepthWithin(const std::string& text, int maxDepth)
     return true;
 }
 
+std::string unreadableByteOrderMark(const std::string& text)
+{
+    // UTF-32 LE's mark begins with UTF-16 LE's, so it is looked for first.
+    if (text.compare(0, 4, std::string("\xFF\xFE\0\0", 4)) == 0
+        || text.compare(0, 4, std::string("\0\0\xFE\xFF", 4)) == 0)
+        return "a UTF-32 byte-order mark";
+    if (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0)
+        return "a UTF-16 byte-order mark";
+    if (text.compare(0, 6, "\xEF\xBB\xBF\xEF\xBB\xBF") == 0)
+        return "two UTF-8 byte-order marks";
+    return std::string();
+}
+
 bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why, TiXmlEncoding encoding)
 {
     doc.Clear();

@@ -18,6 +18,12 @@ const int MaxXmlDepth = 64;
 bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why,
                   TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING);
 
+// What `text` begins with when it is a byte-order mark that reading a byte a
+// character cannot step over: "a UTF-32 byte-order mark", "a UTF-16
+// byte-order mark" or "two UTF-8 byte-order marks". Empty when the text
+// begins with none of these (one UTF-8 mark is stepped over).
+std::string unreadableByteOrderMark(const std::string& text);
+
 // Reads the file at `path` and parses it as parseXmlText does.
 bool loadXmlFile(const std::string& path, TiXmlDocument& doc, std::string& why,
                  TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING);

@@ -6,7 +6,7 @@
 
 namespace {
 
-const wchar_t* const languageNames[] = {L"English", L"Fran\u00e7aise", L"Deutsch", L"Polski"};
+const wchar_t* const languageNames[] = {L"English", L"Fran\u00e7ais", L"Deutsch", L"Polski"};
 const int dialogLanguageCount = 4;
 const wchar_t* const AutoDetect = L"auto-detect";
 const int MinModeBits = 32;

@@ -28,7 +28,7 @@ TEST(OptionsDialogFill, OffersTrueColourModesFromEightHundredPixelsWide)
     const std::vector<std::wstring> expected = {L"auto-detect", L"1920 x 1080", L"1024 x 768", L"800 x 600",
                                                 L"1024 x 768"};
     EXPECT_EQ(expected, dialog.resolution.items);
-    const std::vector<std::wstring> languages = {L"English", L"Fran\u00e7aise", L"Deutsch", L"Polski"};
+    const std::vector<std::wstring> languages = {L"English", L"Fran\u00e7ais", L"Deutsch", L"Polski"};
     EXPECT_EQ(languages, dialog.language.items);
 }
 

@@ -51,6 +51,7 @@ struct LevelCase {
     bool ok;
     size_t sceneItems, toys, subtoys;
     int skipped, notes;
+    const char* why = nullptr;  // the refusal's reason, where it matters
 };
 
 const std::string allToys =
@@ -70,6 +71,18 @@ std::string nested(int depth)
 // What some text editors put in front of a file they save as UTF-8.
 const std::string Mark = "\xEF\xBB\xBF";
 
+// The text as a wider encoding writes it: each byte with `before` zero bytes
+// in front and `after` behind (ASCII only), after the encoding's mark.
+std::string widened(const std::string& mark, const std::string& text, size_t before, size_t after)
+{
+    std::string wide = mark;
+    for (char c : text)
+        wide += std::string(before, '\0') + c + std::string(after, '\0');
+    return wide;
+}
+const char* const Utf16Refused = "begins with a UTF-16 byte-order mark; a level is single-byte or UTF-8 text";
+const char* const Utf32Refused = "begins with a UTF-32 byte-order mark; a level is single-byte or UTF-8 text";
+
 const LevelCase levelCases[] = {
     // Structure.
     {"empty level element", "<level/>", true, 0, 0, 0, 0, 0},
@@ -88,7 +101,15 @@ const LevelCase levelCases[] = {
     {"nested too deep", "<level>" + nested(200) + "</level>", false, 0, 0, 0, 0, 0},
     {"a byte-order mark before the declaration", Mark + level("", "<funnel/>"), true, 0, 1, 0, 0, 0},
     {"a byte-order mark before the level", Mark + "<level><toys><funnel/></toys></level>", true, 0, 1, 0, 0, 0},
-    {"two byte-order marks", Mark + Mark + level("", "<funnel/>"), false, 0, 0, 0, 0, 0},
+    {"two byte-order marks", Mark + Mark + level("", "<funnel/>"), false, 0, 0, 0, 0, 0,
+     "begins with two UTF-8 byte-order marks; a level is single-byte or UTF-8 text"},
+    {"UTF-16 little-endian", widened("\xFF\xFE", level("", "<funnel/>"), 0, 1), false, 0, 0, 0, 0, 0, Utf16Refused},
+    {"UTF-16 big-endian", widened("\xFE\xFF", level("", "<funnel/>"), 1, 0), false, 0, 0, 0, 0, 0, Utf16Refused},
+    {"UTF-32 little-endian", widened(std::string("\xFF\xFE\0\0", 4), level("", "<funnel/>"), 0, 3), false,
+     0, 0, 0, 0, 0, Utf32Refused},
+    {"UTF-32 big-endian", widened(std::string("\0\0\xFE\xFF", 4), level("", "<funnel/>"), 3, 0), false,
+     0, 0, 0, 0, 0, Utf32Refused},
+    {"a UTF-16 mark alone", "\xFF\xFE", false, 0, 0, 0, 0, 0, Utf16Refused},
     {"a byte-order mark after a blank", " " + Mark + level("", "<funnel/>"), false, 0, 0, 0, 0, 0},
     {"a byte-order mark alone", Mark, false, 0, 0, 0, 0, 0},
     // Scene items.
@@ -172,6 +193,10 @@ TEST(LevelFile, CasesReadAndSkipWhatTheyShould)
                 << "one log line per skipped element or unknown word:\n" << joined(r.lines);
         else
             EXPECT_EQ(1u, r.lines.size()) << "a level that fails says why in one line";
+        if (c.why) {
+            EXPECT_EQ(c.why, r.level.why);
+            EXPECT_EQ(std::string("level text: ") + c.why + "\n", joined(r.lines));
+        }
     }
 }
 

@@ -41,6 +41,12 @@ RunnerRun levelrunner(const std::string& args, const std::string& folder = "")
 TEST(RefusedLevels, FailTheRunnerWithTheReasonWhateverTheScriptExpects)
 {
     const std::string wrong = " --script " + Fixtures + "level_help_idle.wrong --expect nowin";
+    // The first catalogue level as a text editor saves it in UTF-16.
+    TempFolder wide;
+    std::string utf16 = "\xFF\xFE";
+    for (char c : readTextFile("Data/Levels/level_01.xml"))
+        utf16 += std::string(1, c) + '\0';
+    wide.write("level_01.xml", utf16);
     const struct {
         const char* what;
         std::string args;
@@ -52,6 +58,10 @@ TEST(RefusedLevels, FailTheRunnerWithTheReasonWhateverTheScriptExpects)
          "empty.xml: the game refused the level: not well-formed XML"},
         {"a level that is not XML", "--level " + Fixtures + "not_xml.xml" + wrong,
          "not_xml.xml: the game refused the level: not well-formed XML"},
+        {"a level in UTF-16",
+         "--level " + wide.file("level_01.xml") + " --script Data/Levels/level_01.solution --expect win",
+         "level_01.xml: the game refused the level: begins with a UTF-16 byte-order mark; a level is single-byte or "
+         "UTF-8 text"},
         // Its one level has a solution and a wrong script, and no collector.
         {"a catalogue level", "--catalogue " + Fixtures + "Levels.xml",
          "level_help_idle.xml: the game refused the level: no collector could be made"},

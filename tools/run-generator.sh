@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Runs a generator in a scratch folder of its own, then puts each file it
+# wrote in its place under the working folder, unless the very same bytes
+# are there already (an unchanged asset keeps its time), and lists what it
+# wrote with checksums in the manifest that check-generated.sh verifies.
+# Only the generator's own files are written: nothing else in Data/ is
+# touched.
+#   run-generator.sh <working folder> <scratch folder> <manifest> <program> [args...]
+# The program runs in the scratch folder (created empty beforehand, with any
+# folders the program expects) and writes paths relative to it (Data/...).
+set -euo pipefail
+root="$1" scratch="$2" manifest="$3"
+shift 3
+(cd "$scratch" && "$@")
+
+cd "$scratch"
+listed="$manifest.new"
+: > "$listed"
+while IFS= read -r -d '' file; do
+  target="$root/$file"
+  if [ -f "$target" ] && [ ! -L "$target" ] && cmp -s "$file" "$target"; then
+    :
+  else
+    # Whatever stands where the file belongs goes: a link or a pipe is only
+    # a name, a folder is set aside rather than deleted with what it holds.
+    if [ -d "$target" ] && [ ! -L "$target" ]; then
+      mv "$target" "$target.not-a-file-$(date +%Y%m%d-%H%M%S)"
+    elif [ -e "$target" ] || [ -L "$target" ]; then
+      rm -f "$target"
+    fi
+    mkdir -p "$(dirname "$target")"
+    # Written beside and renamed over, so a reader never sees half a file.
+    cp "$file" "$target.generating"
+    mv -f "$target.generating" "$target"
+  fi
+  sha256sum "$file" >> "$listed"
+done < <(find . -type f -printf '%P\0' | sort -z)
+mv -f "$listed" "$manifest"
+cd /
+rm -rf "$scratch"
