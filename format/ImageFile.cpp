@@ -5,6 +5,7 @@
 #include "platform/DataLookup.h"
 #include "platform/ImageHeader.h"
 #include "platform/RegularFile.h"
+#include "platform/SafeReadFile.h"
 
 namespace tolvar {
 
@@ -107,13 +108,9 @@ irr::video::ITexture* loadCheckedTextureBytes(irr::video::IVideoDriver* driver, 
         return nullptr;
     }
     // The decoder reads the very bytes that were checked, not the file again.
-    // TODO(merge): the data folder's own read file class replaces the
-    // engine's memory file here.
-    irr::io::IReadFile* file =
-        fileSystem->createMemoryReadFile(const_cast<char*>(bytes), static_cast<irr::s32>(size), name, false);
-    irr::video::IImage* image = file ? decoder->loadImage(file) : nullptr;
-    if (file)
-        file->drop();
+    irr::io::IReadFile* file = new SafeReadFile(bytes, size, name);
+    irr::video::IImage* image = decoder->loadImage(file);
+    file->drop();
     if (!image) {
         why = "refused by the engine's loader";
         return nullptr;
