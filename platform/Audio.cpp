@@ -218,8 +218,8 @@ OutputStream* SdlDevice::openSound(const char* path, bool streamed)
     if (!path)
         return nullptr;
     // The mixer's own open would wait for ever on a named pipe: it gets
-    // the bytes of a regular file of a sane size only.
-    // Held on the heap so they stay where the decoder was shown them.
+    // the bytes of a regular file of a sane size only, held on the heap so
+    // they stay where the decoder was shown them.
     auto bytes = std::make_unique<std::string>();
     std::string why;
     if (!tolvar::readDataFile(path, streamed ? MaxMusicFileBytes : MaxSoundFileBytes, *bytes, why) || bytes->empty())

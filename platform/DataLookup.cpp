@@ -104,6 +104,13 @@ std::string DataIndex::find(const std::string& path) const
     return it == byLowerName.end() ? std::string() : it->second;
 }
 
+std::string DataIndex::fromAnywhere(const std::string& found) const
+{
+    if (found.empty() || found[0] == '/' || workingFolder.empty())
+        return found;
+    return workingFolder + "/" + found;
+}
+
 namespace {
 
 DataIndex& dataIndex()
@@ -133,7 +140,7 @@ public:
 
     irr::io::IReadFile* createAndOpenFile(const irr::io::path& filename) override
     {
-        std::string real = index.find(filename.c_str());
+        std::string real = index.fromAnywhere(index.find(filename.c_str()));
         bool regular = true;
         if (real.empty()) {
             real = filename.c_str();
@@ -209,7 +216,7 @@ bool readDataFile(const std::string& path, size_t maxBytes, std::string& bytes, 
 {
     bytes.clear();
     why.clear();
-    std::string real = findDataFile(path);
+    std::string real = mounted ? dataIndex().fromAnywhere(dataIndex().find(path)) : std::string();
     // The index lists regular files only: what it misses is looked at as
     // named, so a pipe or a folder there is told as what it is.
     if (real.empty())

@@ -31,6 +31,10 @@ public:
     // ("./" and the working folder's own absolute prefix allowed), or an
     // empty string when the index holds no such file.
     std::string find(const std::string& path) const;
+    // A path `find` returned, made to name the same file from wherever the
+    // process stands now (the engine moves the working folder while it
+    // loads a font, the file dialog while it is open).
+    std::string fromAnywhere(const std::string& found) const;
     size_t size() const { return byLowerName.size(); }
     // Lower-case name -> name on disk, for every listed file.
     const std::unordered_map<std::string, std::string>& files() const { return byLowerName; }

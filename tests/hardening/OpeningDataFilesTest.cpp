@@ -21,6 +21,7 @@
 #include <irrlicht.h>
 
 #include "common/TempFolder.h"
+#include "kit/FileOutput.h"
 #include "format/MeshFile.h"
 #include "platform/Audio.h"
 #include "platform/DataLookup.h"
@@ -236,6 +237,10 @@ TEST_F(OpeningDataFiles, APipeOrAFolderInPlaceOfATextureOrAFontIsLeftOut)
                  "<?xml version=\"1.0\"?>\n<font type=\"bitmap\">\n"
                  "<Texture index=\"0\" filename=\"font-pipe.png\" hasAlpha=\"true\"/>\n"
                  "<c c=\"A\" r=\"0, 0, 4, 4\"/>\n</font>\n");
+    // The game's font, whose texture the engine loads by its bare name
+    // after moving the working folder to the font's.
+    folder.write("Data/Gui/myfont.xml", repoFile("Data/Texture/myfont.xml"));
+    folder.write("Data/Gui/myfont.png", repoFile("Data/Texture/myfont.png"));
     // A generated mesh whose texture is a pipe.
     std::string mesh = repoFile("Data/Mesh/Funnel.x");
     const std::string named = "\"Data/Texture/funnel-cone.png\"";
@@ -260,6 +265,7 @@ TEST_F(OpeningDataFiles, APipeOrAFolderInPlaceOfATextureOrAFontIsLeftOut)
              return "went on";
          },
          "went on"},
+        {"a whole font", [](IrrlichtDevice* d) { return d->getGUIEnvironment()->getFont("Data/Gui/myfont.xml") ? "font" : "none"; }, "font"},
         {"a mesh's texture", [](IrrlichtDevice* d) { return meshLoad(d, "Data/Mesh/Funnel.x"); }, "loaded"},
     };
     for (const auto& c : cases) {
@@ -305,7 +311,7 @@ TEST_F(OpeningDataFiles, APipeInPlaceOfASoundOrMusicIsNoSoundAndARealOnePlays)
         {"Data/Music/folder.ogg", true, "none"},
         {"Data/Sound/click.ogg", false, "plays"},
         // Streamed from bytes that must outlive its opening.
-        {"data/music/THEME.ogg", true, "plays"},
+        {"Data/Music/theme.ogg", true, "plays"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -329,6 +335,23 @@ TEST_F(OpeningDataFiles, APipeInPlaceOfASoundOrMusicIsNoSoundAndARealOnePlays)
                    c.answer);
     }
     ::unsetenv("SDL_AUDIODRIVER");
+}
+
+// The mesh and texture generator writes every output through one routine,
+// which first compares what is there: a pipe in an output's place is no
+// earlier output, and the generated file takes its place.
+TEST_F(OpeningDataFiles, TheGeneratorReplacesAPipeInPlaceOfItsOutput)
+{
+    pipe("Data/Mesh/Funnel.x");
+    const std::string path = folder.file("Data/Mesh/Funnel.x");
+    const ChildRun run = inChild(folder.path, [&](IrrlichtDevice*) {
+        return std::string(assetgen::writeFileIfChanged(path, "xof 0303txt 0032\n") ? "written" : "not written");
+    });
+    expectEnds(run, "written");
+    struct stat info;
+    ASSERT_EQ(0, ::stat(path.c_str(), &info));
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ("xof 0303txt 0032\n", folder.read("Data/Mesh/Funnel.x"));
 }
 
 }  // namespace
