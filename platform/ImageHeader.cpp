@@ -148,14 +148,18 @@ bool checkJpegFrame(const unsigned char* segment, size_t length, std::string& wh
     return true;
 }
 
-// From the start marker, segment by segment, up to the frame header.
+// The engine's JPEG reader hands libjpeg the file's bytes and nothing when
+// they run out: a segment or scan that runs past the end has it read past
+// its buffer. So the whole file is walked as libjpeg walks it, segment by
+// segment and through each scan's data, up to its end marker.
 bool checkJpeg(const unsigned char* p, size_t size, std::string& why)
 {
     const std::string cut = "JPEG cut short before its frame header";
+    bool framed = false, scanned = false;
     size_t at = 2;
     for (;;) {
         if (at >= size) {
-            why = cut;
+            why = framed ? "JPEG cut short before its end marker" : cut;
             return false;
         }
         if (p[at] != 0xFF) {
@@ -166,22 +170,24 @@ bool checkJpeg(const unsigned char* p, size_t size, std::string& why)
         while (at < size && p[at] == 0xFF)
             ++at;
         if (at >= size) {
-            why = cut;
+            why = framed ? "JPEG cut short before its end marker" : cut;
             return false;
         }
         const unsigned marker = p[at++];
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
             continue;  // TEM and RSTn stand alone
         if (marker == 0x00 || marker == 0xD8) {
-            why = "JPEG damaged: marker " + std::to_string(marker) + " before its frame header";
+            why = "JPEG damaged: marker " + std::to_string(marker) + " at byte " + std::to_string(at - 1);
             return false;
         }
-        if (marker == 0xD9 || marker == 0xDA) {
-            why = marker == 0xD9 ? "JPEG ends before its frame header" : "JPEG scan before its frame header";
+        if (marker == 0xD9) {
+            if (scanned)
+                return true;
+            why = framed ? "JPEG without pixel data" : "JPEG ends before its frame header";
             return false;
         }
         if (size - at < 2) {
-            why = cut;
+            why = framed ? "JPEG cut short before its end marker" : cut;
             return false;
         }
         const size_t length = bigEndian16(p + at);
@@ -190,12 +196,41 @@ bool checkJpeg(const unsigned char* p, size_t size, std::string& why)
             return false;
         }
         if (length > size - at) {
-            why = cut;
+            why = framed ? "JPEG cut short in a segment after its frame header" : cut;
             return false;
         }
-        if (isJpegFrameMarker(marker))
-            return checkJpegFrame(p + at, length, why);
+        if (isJpegFrameMarker(marker)) {
+            if (framed) {
+                why = "JPEG of two frame headers";
+                return false;
+            }
+            if (!checkJpegFrame(p + at, length, why))
+                return false;
+            framed = true;
+        } else if (marker == 0xDA && !framed) {
+            why = "JPEG scan before its frame header";
+            return false;
+        }
         at += length;
+        if (marker != 0xDA)
+            continue;
+        // The scan's data runs to the next marker: an FF followed by
+        // neither a stuffed zero nor a restart marker (fill FFs between).
+        for (;;) {
+            while (at < size && p[at] != 0xFF)
+                ++at;
+            size_t next = at + 1;
+            while (next < size && p[next] == 0xFF)
+                ++next;
+            if (next >= size) {
+                why = "JPEG cut short in its pixel data";
+                return false;
+            }
+            if (p[next] != 0x00 && !(p[next] >= 0xD0 && p[next] <= 0xD7))
+                break;
+            at = next + 1;
+        }
+        scanned = true;
     }
 }
 

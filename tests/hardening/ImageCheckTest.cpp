@@ -61,6 +61,12 @@ const std::vector<Hostile>& hostileImages()
             {"a PNG of no width", "narrow.png", hostile::greyPng(0, 4), "PNG of 0 x 4 pixels: an image has at least"},
             {"a JPEG of no height", "flat.jpg", hostile::withFrameSize(jpeg, 32, 0), "JPEG of 32 x 0 pixels"},
             {"a generated PNG cut inside its header", "cut.png", png.substr(0, 30), "PNG cut short in its header"},
+            // The engine's JPEG reader reads past the file when a table or
+            // the pixels run past its end.
+            {"a JPEG cut in a table after its frame header", "table.jpg",
+             jpeg.substr(0, hostile::frameHeaderAt(jpeg) + 40), "JPEG cut short in a segment after its frame header"},
+            {"a JPEG cut inside its pixels", "pixels.jpg", jpeg.substr(0, jpeg.size() - 20),
+             "JPEG cut short in its pixel data"},
             {"a file of 25 bytes, a JPEG's start", "jpeg25.jpg", jpeg.substr(0, 25),
              "JPEG cut short before its frame header"},
             {"a file of 10 bytes, a PNG's start", "png10.png", png.substr(0, 10), "PNG cut short in its header"},
