@@ -8,17 +8,14 @@
 #include <string>
 #include <vector>
 #include <irrlicht.h>
+#include "FuzzEngine.h"
 #include "FuzzInput.h"
 #include "format/FontFile.h"
 #include "platform/DataLookup.h"
 
 namespace {
 
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+using fuzzing::check;
 
 // A font loaded under a name leaves its sprites in a bank of the GUI
 // environment kept by that name, which a later font of the same name grows
@@ -33,13 +30,8 @@ irr::IrrlichtDevice* engine(bool fresh)
         device->drop();
         device = nullptr;
     }
-    if (!device) {
-        irr::SIrrlichtCreationParameters params;
-        params.DriverType = irr::video::EDT_NULL;
-        params.LoggingLevel = irr::ELL_NONE;
-        device = irr::createDeviceEx(params);
-    }
-    check(device != nullptr);
+    if (!device)
+        device = fuzzing::createNullDevice();
     return device;
 }
 

@@ -9,32 +9,17 @@
 #include <cstdlib>
 #include <string>
 #include <irrlicht.h>
+#include "FuzzEngine.h"
 #include "format/ImageFile.h"
 #include "platform/ImageHeader.h"
 
 namespace {
 
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-irr::IrrlichtDevice* headlessDevice()
-{
-    static irr::IrrlichtDevice* device = [] {
-        irr::SIrrlichtCreationParameters params;
-        params.DriverType = irr::video::EDT_NULL;
-        params.LoggingLevel = irr::ELL_NONE;
-        return irr::createDeviceEx(params);
-    }();
-    check(device != nullptr);
-    return device;
-}
+using fuzzing::check;
 
 void writeJpegSeed(const char* path)
 {
-    irr::video::IVideoDriver* driver = headlessDevice()->getVideoDriver();
+    irr::video::IVideoDriver* driver = fuzzing::nullDevice()->getVideoDriver();
     irr::video::IImage* image = driver->createImage(irr::video::ECF_R8G8B8, irr::core::dimension2du(24, 16));
     for (irr::u32 y = 0; y < 16; ++y)
         for (irr::u32 x = 0; x < 24; ++x)
@@ -54,7 +39,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    irr::IrrlichtDevice* device = headlessDevice();
+    irr::IrrlichtDevice* device = fuzzing::nullDevice();
     const char* bytes = reinterpret_cast<const char*>(data);
     std::string why;
     const bool accepted = tolvar::checkImageHeader(bytes, size, why);

@@ -5,27 +5,14 @@
 #include <cstdlib>
 #include <string>
 #include <irrlicht.h>
+#include "FuzzEngine.h"
 #include "format/MeshFile.h"
 
 namespace {
 
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+using fuzzing::check;
 
-irr::scene::ISceneManager* headlessScene()
-{
-    static irr::IrrlichtDevice* device = [] {
-        irr::SIrrlichtCreationParameters params;
-        params.DriverType = irr::video::EDT_NULL;
-        params.LoggingLevel = irr::ELL_NONE;
-        return irr::createDeviceEx(params);
-    }();
-    check(device != nullptr);
-    return device->getSceneManager();
-}
+irr::scene::ISceneManager* headlessScene() { return fuzzing::nullDevice()->getSceneManager(); }
 
 }  // namespace
 

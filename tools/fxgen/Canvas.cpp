@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include <filesystem>
+#include "tools/OutputPlace.h"
 
 namespace fxgen {
 
@@ -23,22 +24,9 @@ void Canvas::paintCell(float left, float right, float top, float bottom, int pad
     }
 }
 
-// A named pipe or a device where an output goes is no file of ours, and
-// writing to it would block the generator for ever: it is removed, and the
-// generated file written in its place. A folder is left for the write to
-// fail on.
-static void clearNonRegular(const std::string& path)
-{
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)
-        && !std::filesystem::is_directory(status))
-        std::filesystem::remove(path, error);
-}
-
 bool Canvas::save(irr::video::IVideoDriver* driver, const std::string& path) const
 {
-    clearNonRegular(path);
+    generators::clearNonRegular(path);
     irr::video::IImage* image =
         driver->createImage(irr::video::ECF_A8R8G8B8, irr::core::dimension2d<irr::u32>(width, height));
     if (!image)

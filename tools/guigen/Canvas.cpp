@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <cmath>
+#include "tools/OutputPlace.h"
 
 Rgba mix(const Rgba& a, const Rgba& b, float t)
 {
@@ -68,18 +69,9 @@ void Canvas::paint(const std::function<Rgba(int, int)>& colour)
             blend(x, y, colour(x, y), 1.0f);
 }
 
-void clearNonRegular(const std::string& path)
-{
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)
-        && !std::filesystem::is_directory(status))
-        std::filesystem::remove(path, error);
-}
-
 bool Canvas::save(irr::video::IVideoDriver* driver, const std::string& path) const
 {
-    clearNonRegular(path);
+    generators::clearNonRegular(path);
     using namespace irr;
     video::IImage* image = driver->createImage(video::ECF_A8R8G8B8, core::dimension2du(w, h));
     auto channel = [](float v) { return (u32)std::lround(std::min(1.0f, std::max(0.0f, v)) * 255.0f); };

@@ -19,12 +19,6 @@ Rgba rgb(int r, int g, int b, float a = 1.0f);
 // Repeatable pseudo-random value in 0..1 for an integer.
 float hashNoise(int n);
 
-// A named pipe or a device where an output goes is no file of ours, and
-// writing to it would block the generator for ever: it is removed, and the
-// generated file written in its place. A folder is left for the write to
-// fail on.
-void clearNonRegular(const std::string& path);
-
 struct RoundRect
 {
     float x1, y1, x2, y2, radius;

@@ -1,6 +1,7 @@
 #include "FontMaker.h"
 
 #include "Canvas.h"
+#include "tools/OutputPlace.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -77,7 +78,7 @@ std::u16string widen(const std::string& s)
 
 bool writeUtf16(const std::string& path, const std::u16string& text)
 {
-    clearNonRegular(path);
+    generators::clearNonRegular(path);
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)
         return false;

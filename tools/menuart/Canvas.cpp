@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <irrlicht.h>
+#include "tools/OutputPlace.h"
 
 namespace menuart {
 
@@ -61,22 +62,9 @@ void Canvas::place(const Canvas& picture, int x, int y)
         }
 }
 
-// A named pipe or a device where an output goes is no file of ours, and
-// writing to it would block the generator for ever: it is removed, and the
-// generated file written in its place. A folder is left for the write to
-// fail on.
-static void clearNonRegular(const std::string& path)
-{
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)
-        && !std::filesystem::is_directory(status))
-        std::filesystem::remove(path, error);
-}
-
 bool Canvas::write(irr::video::IVideoDriver* driver, const std::string& path) const
 {
-    clearNonRegular(path);
+    generators::clearNonRegular(path);
     using namespace irr;
     video::IImage* image = driver->createImage(video::ECF_A8R8G8B8, core::dimension2d<u32>(w, h));
     if (!image)

@@ -3,25 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "tools/OutputPlace.h"
 
 namespace assetgen {
-
-namespace {
-
-// A named pipe or a device where an output goes is no asset of ours, and
-// opening it would block the generator for ever: it is removed, and the
-// generated file written in its place. A folder is left for the write to
-// fail on.
-void clearNonRegular(const std::string& path)
-{
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)
-        && !std::filesystem::is_directory(status))
-        std::filesystem::remove(path, ec);
-}
-
-} // namespace
 
 bool readFile(const std::string& path, std::string& bytes)
 {
@@ -40,7 +24,7 @@ bool readFile(const std::string& path, std::string& bytes)
 
 bool writeFileIfChanged(const std::string& path, const std::string& bytes)
 {
-    clearNonRegular(path);
+    generators::clearNonRegular(path);
     std::string old;
     if (readFile(path, old) && old == bytes)
         return true;
