@@ -43,25 +43,6 @@ irr::io::path textureName(irr::io::IFileSystem* fileSystem, const char* path)
     return fileSystem->getAbsolutePath(indexed ? irr::io::path(onDisk.c_str()) : irr::io::path(path));
 }
 
-// The data index names its files from the working folder the program
-// started in: while the working folder is moved (the skin reads its images
-// from its own folder), a file it lists is looked for in the wrong place.
-// The engine then opens the file by its absolute name, and so do we; it is
-// still read only when it is a regular file of a known, bounded size.
-bool readImageFile(irr::io::IFileSystem* fileSystem, const char* path, std::string& bytes, std::string& why)
-{
-    if (readDataFile(path, MaxImageFileBytes, bytes, why))
-        return true;
-    if (why != "not found")
-        return false;
-    const std::string absolute = fileSystem->getAbsolutePath(path).c_str();
-    std::string ignored;
-    if (!readRegularFile(absolute, MaxImageFileBytes, bytes, ignored))
-        return false;
-    why.clear();
-    return true;
-}
-
 // The engine's decoder of the format: the loader that claims a name of its
 // extension, asked in the engine's own order (the last added first). Asked
 // directly, so that neither the file's own name nor a guess from its
@@ -86,7 +67,7 @@ irr::video::ITexture* loadCheckedTexture(irr::video::IVideoDriver* driver, irr::
     if (irr::video::ITexture* held = heldTexture(driver, fileSystem, path))
         return held;
     std::string bytes;
-    if (!readImageFile(fileSystem, path, bytes, why))
+    if (!readDataFile(path, MaxImageFileBytes, bytes, why))
         return nullptr;
     return loadCheckedTextureBytes(driver, fileSystem, path, bytes.data(), bytes.size(), why);
 }
