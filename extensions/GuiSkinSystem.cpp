@@ -1,11 +1,9 @@
 #include "GuiSkinSystem.h"
 
-#include "CXMLNode.h"
-#include "format/ImageFile.h"
-
 #include <string>
-
+#include "CXMLNode.h"
 #include "format/FontFile.h"
+#include "format/ImageFile.h"
 
 using namespace irr;
 

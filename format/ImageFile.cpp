@@ -4,7 +4,6 @@
 #include <irrlicht.h>
 #include "platform/DataLookup.h"
 #include "platform/ImageHeader.h"
-#include "platform/RegularFile.h"
 #include "platform/SafeReadFile.h"
 
 namespace tolvar {
@@ -39,8 +38,7 @@ irr::video::ITexture* heldTexture(irr::video::IVideoDriver* driver, irr::io::IFi
 irr::io::path textureName(irr::io::IFileSystem* fileSystem, const char* path)
 {
     const std::string onDisk = findDataFile(path);
-    const bool indexed = !onDisk.empty() && isRegularFile(onDisk);
-    return fileSystem->getAbsolutePath(indexed ? irr::io::path(onDisk.c_str()) : irr::io::path(path));
+    return fileSystem->getAbsolutePath(onDisk.empty() ? irr::io::path(path) : irr::io::path(onDisk.c_str()));
 }
 
 // The engine's decoder of the format: the loader that claims a name of its

@@ -121,6 +121,16 @@ DataIndex& dataIndex()
 
 bool mounted = false;
 
+// Where the file named `path` stands on disk: the index's file for it, in
+// any letter case and found from wherever the process stands now; else the
+// path as named, so what the index leaves out (a file outside the data
+// folder, a pipe, a folder) is looked at as what it is.
+std::string onDisk(const DataIndex& index, const std::string& path)
+{
+    const std::string found = index.fromAnywhere(index.find(path));
+    return found.empty() ? path : found;
+}
+
 // The engine's view of the index, and the only way the engine opens a file.
 // When every archive says "no such file" the engine opens the path itself,
 // with a plain open that waits for ever on a named pipe and reads a folder
@@ -140,17 +150,12 @@ public:
 
     irr::io::IReadFile* createAndOpenFile(const irr::io::path& filename) override
     {
-        std::string real = index.fromAnywhere(index.find(filename.c_str()));
-        bool regular = true;
-        if (real.empty()) {
-            real = filename.c_str();
-            struct stat info;
-            if (real.empty() || ::stat(real.c_str(), &info) != 0)
-                return nullptr;
-            regular = S_ISREG(info.st_mode);
-        }
+        const std::string real = onDisk(index, filename.c_str());
+        struct stat info;
+        if (real.empty() || ::stat(real.c_str(), &info) != 0)
+            return nullptr;
         const irr::io::path name = fileSystem->getAbsolutePath(real.c_str());
-        if (!regular)
+        if (!S_ISREG(info.st_mode))
             return createRefusedFile(name);
         std::string contents;
         std::string why;
@@ -216,11 +221,7 @@ bool readDataFile(const std::string& path, size_t maxBytes, std::string& bytes, 
 {
     bytes.clear();
     why.clear();
-    std::string real = mounted ? dataIndex().fromAnywhere(dataIndex().find(path)) : std::string();
-    // The index lists regular files only: what it misses is looked at as
-    // named, so a pipe or a folder there is told as what it is.
-    if (real.empty())
-        real = path;
+    const std::string real = mounted ? onDisk(dataIndex(), path) : path;
     struct stat info;
     if (real.empty() || ::stat(real.c_str(), &info) != 0) {
         why = "not found";

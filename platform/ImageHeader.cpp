@@ -33,7 +33,7 @@ uint32_t crc32(const unsigned char* p, size_t size)
     return crc ^ 0xFFFFFFFFu;
 }
 
-std::string sizeText(const char* format, unsigned long width, unsigned long height)
+std::string dimensionsText(const char* format, unsigned long width, unsigned long height)
 {
     return std::string(format) + " of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
 }
@@ -43,12 +43,12 @@ std::string sizeText(const char* format, unsigned long width, unsigned long heig
 bool sideSizesFit(const char* format, unsigned long width, unsigned long height, std::string& why)
 {
     if (width == 0 || height == 0) {
-        why = sizeText(format, width, height) + ": an image has at least one pixel a side";
+        why = dimensionsText(format, width, height) + ": an image has at least one pixel a side";
         return false;
     }
     if (width > MaxImageSide || height > MaxImageSide
         || static_cast<unsigned long long>(width) * height > MaxImagePixels) {
-        why = sizeText(format, width, height) + ", more than the " + std::to_string(MaxImageSide)
+        why = dimensionsText(format, width, height) + ", more than the " + std::to_string(MaxImageSide)
               + " a side the game takes";
         return false;
     }
