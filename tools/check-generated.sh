@@ -8,6 +8,9 @@
 # No manifest yet (a build folder from before manifests) counts as damage.
 set -euo pipefail
 root="$1" manifest="$2" mark="$3"
+# The generator's step depends on the mark: a build folder that lost it
+# (cleaned) must still build.
+[ -e "$mark" ] || touch "$mark"
 if [ ! -f "$manifest" ]; then
   touch "$mark"
   exit 0
