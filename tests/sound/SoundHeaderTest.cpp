@@ -6,9 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <dirent.h>
-#include <functional>
 #include <string>
 #include <vector>
 
