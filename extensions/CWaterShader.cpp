@@ -2,6 +2,10 @@
 
 #include "extensions/EngineHandles.h"
 
+#include <string>
+#include <utility>
+#include "platform/ScreenPass.h"
+
 using namespace irr;
 
 namespace {
@@ -49,10 +53,21 @@ s32 CWaterShader::addMaterialFromFiles(const io::path& vertexShader, const io::p
     video::IGPUProgrammingServices* gpu = driver ? driver->getGPUProgrammingServices() : nullptr;
     if (!gpu)
         return -1;
+    // Read under the same cap as the bloom's passes: the engine's own file
+    // reading would take a file of any size whole, and hold it several
+    // times over while it compiles.
+    std::string vertexText, pixelText, why;
+    for (const auto& shader : {std::make_pair(&vertexShader, &vertexText), std::make_pair(&pixelShader, &pixelText)}) {
+        if (!tolvar::readShaderFile(shader.first->c_str(), *shader.second, why)) {
+            if (device)
+                device->getLogger()->log(("Water shader file " + why).c_str(), shader.first->c_str(), ELL_WARNING);
+            return -1;
+        }
+    }
     // GLSL ignores the entry point names: its entry point is always main.
-    return gpu->addHighLevelShaderMaterialFromFiles(
-        vertexShader, "vertexMain", video::EVST_VS_2_a, pixelShader, "pixelMain", video::EPST_PS_2_a, "", "main",
-        video::EGST_GS_4_0, scene::EPT_TRIANGLES, scene::EPT_TRIANGLE_STRIP, 0, this,
+    return gpu->addHighLevelShaderMaterial(
+        vertexText.c_str(), "vertexMain", video::EVST_VS_2_a, pixelText.c_str(), "pixelMain", video::EPST_PS_2_a,
+        nullptr, "main", video::EGST_GS_4_0, scene::EPT_TRIANGLES, scene::EPT_TRIANGLE_STRIP, 0, this,
         video::EMT_TRANSPARENT_ALPHA_CHANNEL, 0, video::EGSL_DEFAULT);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 #include <tinyxml.h>
 #include "format/XmlLoad.h"
+#include "platform/ImageHeader.h"
 
 using namespace irr;
 
@@ -200,13 +201,14 @@ core::rect<s32> CXMLNodeTree::getValueAsRect(const core::stringw& path) const
     CXMLNode* node = getNode(path);
     if (!node)
         return core::rect<s32>(0, 0, 0, 0);
-    s32 tlx = (s32)readNumber(node, L"tlx");
-    s32 tly = (s32)readNumber(node, L"tly");
-    s32 brx = (s32)readNumber(node, L"brx");
-    s32 bry = (s32)readNumber(node, L"bry");
-    if (!tlx || !tly || !brx || !bry)
-        return core::rect<s32>(0, 0, 0, 0);
-    return core::rect<s32>(tlx, tly, brx, bry);
+    long n[4] = {readNumber(node, L"tlx"), readNumber(node, L"tly"), readNumber(node, L"brx"), readNumber(node, L"bry")};
+    // A border is a part of an image, so no number may pass the largest
+    // image side (as in the font file): sums of borders then stay far
+    // inside an s32. Such a rectangle is ignored like one with a 0.
+    for (long v : n)
+        if (!v || v > (long)tolvar::MaxImageSide || v < -(long)tolvar::MaxImageSide)
+            return core::rect<s32>(0, 0, 0, 0);
+    return core::rect<s32>((s32)n[0], (s32)n[1], (s32)n[2], (s32)n[3]);
 }
 
 video::SColor CXMLNodeTree::getValueAsColor(const core::stringw& path) const

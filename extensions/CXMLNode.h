@@ -51,7 +51,8 @@ public:
     irr::u16 getValueAsInt(const irr::core::stringw& path, const irr::core::stringw& attribute) const;
     // The same number as a signed value, for readers that must reject negatives.
     irr::s32 getValueAsSigned(const irr::core::stringw& path, const irr::core::stringw& attribute) const;
-    // (tlx, tly, brx, bry); all zero when the node is missing or any number is 0.
+    // (tlx, tly, brx, bry); all zero when the node is missing or any number
+    // is 0 or beyond the largest image side (MaxImageSide) either way.
     irr::core::rect<irr::s32> getValueAsRect(const irr::core::stringw& path) const;
     // ARGB from r, g, b, a; 0 when the node is missing or any component is 0.
     irr::video::SColor getValueAsColor(const irr::core::stringw& path) const;

@@ -4,6 +4,7 @@
 #include "CXMLNode.h"
 #include "format/FontFile.h"
 #include "format/ImageFile.h"
+#include "platform/ImageHeader.h"
 
 using namespace irr;
 
@@ -183,11 +184,13 @@ void GuiSkinSystem::applyGlobals(gui::CImageGUISkin* skin)
         {L"Skin/Global/Caption", L"tbardistancex", gui::EGDS_TITLEBARTEXT_DISTANCE_X},
         {L"Skin/Global/Caption", L"tbardistancey", gui::EGDS_TITLEBARTEXT_DISTANCE_Y},
     };
+    // A size beyond the largest image side is a mistake too, not a size
+    // to lay windows out by: it leaves the fallback's value.
     for (const SizeEntry& entry : sizes)
     {
         const s32 value = tree->getValueAsSigned(entry.path, entry.attribute);
-        if (value > 0)
-            skin->setSize(entry.size, (s32)(value & 0xFFFF));
+        if (value > 0 && value <= (s32)tolvar::MaxImageSide)
+            skin->setSize(entry.size, value);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 #include "platform/DataLookup.h"
+#include "platform/SoundHeader.h"
 
 namespace audio {
 namespace {
@@ -60,7 +61,8 @@ public:
         openedDevice = nullptr;
     }
 
-    OutputStream* openSound(const char* path, bool streamed) override;
+    using AudioDevice::openSound;
+    OutputStream* openSound(const char* path, bool streamed, std::string& why) override;
 
     void registerCallback(StopCallback* callback) override
     {
@@ -213,16 +215,23 @@ private:
 const size_t MaxSoundFileBytes = 16u << 20;
 const size_t MaxMusicFileBytes = 64u << 20;
 
-OutputStream* SdlDevice::openSound(const char* path, bool streamed)
+OutputStream* SdlDevice::openSound(const char* path, bool streamed, std::string& why)
 {
+    why.clear();
     if (!path)
         return nullptr;
     // The mixer's own open would wait for ever on a named pipe: it gets
     // the bytes of a regular file of a sane size only, held on the heap so
     // they stay where the decoder was shown them.
     auto bytes = std::make_unique<std::string>();
-    std::string why;
-    if (!tolvar::readDataFile(path, streamed ? MaxMusicFileBytes : MaxSoundFileBytes, *bytes, why) || bytes->empty())
+    std::string unread;
+    if (!tolvar::readDataFile(path, streamed ? MaxMusicFileBytes : MaxSoundFileBytes, *bytes, unread) || bytes->empty())
+        return nullptr;
+    // The decoder trusts the stream's rate and length: both are checked
+    // before it sees a byte. An effect is decoded whole, so its packets
+    // bound its length too.
+    why = checkSound(bytes->data(), bytes->size(), streamed ? MaxMusicSeconds : MaxEffectSeconds, !streamed);
+    if (!why.empty())
         return nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (!source)
@@ -230,10 +239,14 @@ OutputStream* SdlDevice::openSound(const char* path, bool streamed)
     if (streamed) {
         // The music frees its source when it is freed.
         Mix_Music* music = Mix_LoadMUS_RW(source, 1);
+        if (!music)
+            why = std::string("does not decode: ") + Mix_GetError();
         return music ? new MusicStream(this, music, std::move(bytes)) : nullptr;
     }
     // An effect is decoded here; its bytes are not needed after.
     Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
+    if (!chunk)
+        why = std::string("does not decode: ") + Mix_GetError();
     return chunk ? new ChunkStream(this, chunk) : nullptr;
 }
 

@@ -4,28 +4,6 @@
 
 using namespace irr;
 
-namespace {
-
-// Pass shaders are a few kilobytes; anything far larger is not one.
-const long MaxShaderBytes = 256 * 1024;
-
-bool readShaderFile(io::IFileSystem* files, const io::path& path, std::string& text)
-{
-    io::IReadFile* file = files ? files->createAndOpenFile(path) : nullptr;
-    if (!file)
-        return false;
-    const long size = file->getSize();
-    bool ok = size > 0 && size <= MaxShaderBytes;
-    if (ok) {
-        text.assign(static_cast<size_t>(size), '\0');
-        ok = file->read(&text[0], static_cast<u32>(size)) == size;
-    }
-    file->drop();
-    return ok;
-}
-
-}  // namespace
-
 EffectHandler::EffectHandler(IrrlichtDevice* dev, const core::dimension2du& size)
     : device(dev), driver(dev->getVideoDriver()), scene(dev->getSceneManager()),
       constants(new tolvar::ScreenPassConstants())
@@ -47,9 +25,9 @@ void EffectHandler::log(const char* text, const io::path& about) const
 
 bool EffectHandler::addPostEffectFromFile(const io::path& file)
 {
-    std::string source;
-    if (!readShaderFile(device->getFileSystem(), file, source)) {
-        log("Post effect file missing or unreadable, drawing without it", file);
+    std::string source, why;
+    if (!tolvar::readShaderFile(file.c_str(), source, why)) {
+        log(("Post effect file " + why + ", drawing without it").c_str(), file);
         return false;
     }
     const s32 type = tolvar::compileScreenPass(driver, source, constants);

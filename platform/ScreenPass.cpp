@@ -1,5 +1,7 @@
 #include "platform/ScreenPass.h"
 
+#include "platform/DataLookup.h"
+
 using namespace irr;
 
 namespace tolvar {
@@ -18,6 +20,18 @@ const char* const QuadVertexShader =
     "}\n";
 
 }  // namespace
+
+bool readShaderFile(const std::string& path, std::string& text, std::string& why)
+{
+    // The data reader knows the size before it reads a byte.
+    if (!readDataFile(path, MaxShaderBytes, text, why))
+        return false;
+    if (text.empty()) {
+        why = "is empty";
+        return false;
+    }
+    return true;
+}
 
 void ScreenPassConstants::OnSetConstants(video::IMaterialRendererServices* services, s32 userData)
 {

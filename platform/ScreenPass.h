@@ -7,14 +7,25 @@
 //   uniform sampler2D SceneTexture;  the scene as it was drawn
 //   uniform vec2 TexelSize;          one pixel of the target the pass draws into, in texture units
 //   varying vec2 ScreenUV;           0..1 across the target, (0, 0) at the bottom left
-#include <irrlicht.h>
+#include <cstddef>
 #include <string>
+#include <irrlicht.h>
 
 namespace tolvar {
 
 // Texture units of the two pictures a pass reads.
 const irr::s32 PassTextureUnit = 0;
 const irr::s32 SceneTextureUnit = 1;
+
+// Shaders are a few kilobytes; anything far larger is not one, and the
+// engine would hold it whole (and more) while compiling.
+const size_t MaxShaderBytes = 256 * 1024;
+
+// Reads a data file of at most MaxShaderBytes into `text`: the one way our
+// shaders (the passes and the water) are read. False, with `why`, when the
+// file is missing, no regular file, empty or larger; a file over the limit
+// is refused before a byte of it is read.
+bool readShaderFile(const std::string& path, std::string& text, std::string& why);
 
 // Feeds every pass its samplers and the size of the target it draws into.
 class ScreenPassConstants : public irr::video::IShaderConstantSetCallBack {

@@ -1,6 +1,7 @@
 #include "sound/SoundManager.h"
 
 #include <cstring>
+#include <string>
 
 #include "app/EngineLog.h"
 #include "app/Globals.h"
@@ -12,6 +13,17 @@ const char* const musicTracks[MusicTrackCount] = {
     "Data/Music/copper_rain.ogg",
     "Data/Music/tolvar_theme.ogg",
 };
+
+namespace {
+
+// A missing sound is left out quietly; one that is there but refused says why.
+void logRefusedSound(const char* path, const std::string& why)
+{
+    if (!why.empty())
+        logLine(std::string("Sound left out: ") + path + " " + why, irr::ELL_WARNING);
+}
+
+}  // namespace
 
 void SoundCallback::streamStopped(const audio::StopEvent& event)
 {
@@ -76,9 +88,11 @@ bool SoundManager::loadSound(const char* path, irr::s32& id)
     }
     // Names are kept to 127 bytes; a longer path could never be found again
     // by its name, so it is refused rather than cut.
+    std::string why;
     audio::OutputStream* stream = path && std::strlen(path) < sizeof(SoundEntry::name)
-        ? device->openSound(path, false) : nullptr;
+        ? device->openSound(path, false, why) : nullptr;
     if (!stream) {
+        logRefusedSound(path, why);
         id = -1;
         return false;
     }
@@ -120,7 +134,9 @@ bool SoundManager::playMusic(const char* path)
         music = nullptr;
     }
     if (musicVolume > 0.f) {
-        music = device->openSound(path, true);
+        std::string why;
+        music = device->openSound(path, true, why);
+        logRefusedSound(path, why);
         if (music) {
             music->setVolume(musicVolume);
             music->play();

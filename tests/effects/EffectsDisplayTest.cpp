@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 
 #include "common/TempFolder.h"
@@ -31,6 +32,18 @@ const int WaterLevel = 1;
 // the light below which nothing glows (the bright pass starts at 0.75).
 const int BloomReach = 24;
 const double CalmLuma = 0.72;
+
+// Bytes this process has read through the system so far.
+long long bytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
+}
 
 int channelDifference(const Frame& a, const Frame& b, int x, int y)
 {
@@ -222,4 +235,34 @@ TEST(EffectsDisplay, APassThatDoesNotCompileLeavesThePlainScene)
         for (int x = 0; x < plain.width; ++x)
             differing += channelDifference(plain, broken, x, y) > 2;
     EXPECT_EQ(0u, differing) << "without its passes the kit must draw the plain scene";
+}
+
+// The water's shaders and the bloom's passes are read under one cap: a
+// shader file far over it is refused without being read, and drawing goes
+// on without it.
+TEST(EffectsDisplay, AShaderFileFarOverTheCapIsRefusedUnread)
+{
+    GameWindow game;
+    ASSERT_TRUE(game.open(2));
+    TempFolder shaders;
+    // Sparse: 200 MB that cost nothing to make and must cost nothing to refuse.
+    const std::string huge = shaders.path + "/huge.glsl";
+    writeTextFile(huge, "void main() { gl_FragColor = vec4(1.0); }\n");
+    ASSERT_EQ(0, ::truncate(huge.c_str(), 200ll << 20));
+    const std::string justOver = shaders.path + "/over.glsl";
+    writeTextFile(justOver, std::string(tolvar::MaxShaderBytes + 1, ' '));
+    const io::path vertex = "Data/Shaders/water_vs.glsl", pixel = "Data/Shaders/water_ps.glsl";
+
+    CWaterShader* water = CWaterShader::getInstance();
+    EXPECT_GE(water->addMaterialFromFiles(vertex, pixel), 0) << "the water's own shaders must compile";
+    for (const std::string& file : {huge, justOver}) {
+        SCOPED_TRACE(file);
+        const long long before = bytesReadSoFar();
+        EXPECT_EQ(-1, water->addMaterialFromFiles(vertex, file.c_str()));
+        EXPECT_EQ(-1, water->addMaterialFromFiles(file.c_str(), pixel));
+        EXPECT_FALSE(effectHandler->addPostEffectFromFile(file.c_str()));
+        EXPECT_LT(bytesReadSoFar() - before, 4ll << 20) << "the refused shader was read";
+    }
+    EXPECT_EQ(3u, effectHandler->passCount());
+    game.frame();
 }

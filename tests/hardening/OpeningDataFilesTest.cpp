@@ -11,8 +11,10 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -279,6 +281,46 @@ TEST_F(OpeningDataFiles, APipeOrAFolderInPlaceOfATextureOrAFontIsLeftOut)
 // the seek is refused.
 TEST_F(OpeningDataFiles, AnImageShorterThanTheEnginesChecksIsNoTexture)
 {
+    // The engine's own loaders, handed ten bytes in our read file whatever
+    // the game's paths would refuse. The bytes before them carry the first
+    // half of the TGA footer's signature, and the ten bytes the rest: only
+    // a read from before the file's start finds a whole signature. Alone
+    // on the heap, such a read leaves the allocation (the sanitizer stops it).
+    const std::string signatureEnd("ON-XFILE.\0", 10);
+    std::string inBlock = std::string(8, '\0') + "TRUEVISI" + signatureEnd;
+    std::unique_ptr<char[]> alone(new char[signatureEnd.size()]);
+    std::memcpy(alone.get(), signatureEnd.data(), signatureEnd.size());
+    const struct {
+        const char* what;
+        const char* bytes;
+    } shortFiles[] = {
+        {"after the signature's first half", &inBlock[16]},
+        {"alone on the heap", alone.get()},
+    };
+    for (const auto& f : shortFiles) {
+        SCOPED_TRACE(f.what);
+        expectEnds(inChild(folder.path,
+                           [&](IrrlichtDevice* d) -> std::string {
+                               video::IVideoDriver* driver = d->getVideoDriver();
+                               std::string answer;
+                               for (u32 i = 0; i < driver->getImageLoaderCount(); ++i) {
+                                   video::IImageLoader* loader = driver->getImageLoader(i);
+                                   if (!loader->isALoadableFileExtension("ten.tga"))
+                                       continue;
+                                   tolvar::SafeReadFile file(f.bytes, signatureEnd.size(), "ten.tga");
+                                   answer += loader->isALoadableFileFormat(&file) ? "a TGA;" : "no TGA;";
+                               }
+                               tolvar::SafeReadFile file(f.bytes, signatureEnd.size(), "ten.tga");
+                               video::IImage* image = driver->createImageFromFile(&file);
+                               answer += image ? "an image" : "no image";
+                               if (image)
+                                   image->drop();
+                               return answer;
+                           }),
+                   "no TGA;no image");
+    }
+
+    // The same through the game's texture paths.
     folder.write("Data/Texture/menu-back.png", "");
     folder.write("Data/Texture/ten.png", std::string("\x89PNG\r\n\x1a\n\0\0", 10));
     folder.write("Data/Texture/ten.tga", std::string(10, '\0'));

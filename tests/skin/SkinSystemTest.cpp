@@ -134,6 +134,43 @@ TEST_F(SkinSystemTest, FailuresKeepTheSkinAndTheWorkingFolder)
     EXPECT_EQ(before, engine.fs()->getWorkingDirectory());
 }
 
+// Borders and sizes of the largest s32 would overflow the nine-slice and
+// window sums (undefined behaviour the sanitizer stops at): they are
+// ignored, and the skin draws with the rest.
+TEST_F(SkinSystemTest, HugeBordersAndSizesAreIgnoredAndTheSkinStillDraws)
+{
+    const std::string huge = "tlx=\"2147483647\" tly=\"2147483647\" brx=\"2147483647\" bry=\"2147483647\"";
+    ScratchFolder hostile;
+    hostile.write("Quendle/skin.xml",
+                  "<Skin><Global><WindowButton width=\"2147483647\" />"
+                  "<Caption tbardistancex=\"8193\" tbardistancey=\"8192\" /></Global>"
+                  "<Button texture=\"button.png\"><SrcBorder " + huge + " /><DstBorder " + huge + " /></Button>"
+                  "<Window texture=\"button.png\"><SrcBorder tlx=\"-2147483648\" tly=\"1\" brx=\"1\" bry=\"1\" />"
+                  "<DstBorder " + huge + " /></Window></Skin>");
+    std::filesystem::copy_file("Data/Gui/Quendle/checkbox.png", hostile.path + "/Quendle/button.png");
+    GuiSkinSystem system(engine.device, (hostile.path + "/").c_str());
+    ASSERT_TRUE(system.applySkin());
+    auto* skin = dynamic_cast<gui::CImageGUISkin*>(engine.gui()->getSkin());
+    ASSERT_NE(nullptr, skin);
+    const ImageSkinConfig config = skin->getConfig();
+    for (const core::rect<s32>& border : {config.button.srcBorder, config.button.dstBorder, config.window.srcBorder,
+                                          config.window.dstBorder})
+        EXPECT_EQ(core::rect<s32>(0, 0, 0, 0), border);
+    gui::IGUISkin* plain = engine.gui()->createSkin(gui::EGST_WINDOWS_METALLIC);
+    EXPECT_EQ(plain->getSize(gui::EGDS_WINDOW_BUTTON_WIDTH), skin->getSize(gui::EGDS_WINDOW_BUTTON_WIDTH));
+    EXPECT_EQ(plain->getSize(gui::EGDS_TITLEBARTEXT_DISTANCE_X), skin->getSize(gui::EGDS_TITLEBARTEXT_DISTANCE_X));
+    plain->drop();
+    EXPECT_EQ(8192, skin->getSize(gui::EGDS_TITLEBARTEXT_DISTANCE_Y));
+
+    // A menu's worth of drawing: a button and a window on the screen.
+    video::IVideoDriver* driver = engine.device->getVideoDriver();
+    driver->beginScene(true, true, video::SColor(255, 0, 0, 0));
+    const core::rect<s32> place(10, 10, 200, 60);
+    skin->draw3DButtonPaneStandard(nullptr, place, &place);
+    skin->draw3DWindowBackground(nullptr, true, 0, place, &place);
+    driver->endScene();
+}
+
 TEST(QuendleSkin, TheGamesSkinLoadsEveryImageAndItsFont)
 {
     NullDevice engine;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace irr;
+using core::rect;
 
 namespace {
 
@@ -66,6 +67,31 @@ TEST_F(TreeTest, RectanglesAndColoursWithAZeroComponentReadAsZero)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, tree.getValueAsColor(c.path).color) << core::stringc(c.path).c_str();
+}
+
+// Borders are parts of an image: a number beyond the largest image side,
+// either way, makes the rectangle ignored, as a 0 does.
+TEST(XmlTree, RectanglesWithANumberBeyondTheLargestImageSideReadAsZero)
+{
+    NullDevice engine;
+    ScratchFolder scratch;
+    const struct { const char* numbers; rect<s32> expected; } cases[] = {
+        {"tlx=\"8192\" tly=\"-8192\" brx=\"1\" bry=\"8192\"", rect<s32>(8192, -8192, 1, 8192)},
+        {"tlx=\"8193\" tly=\"1\" brx=\"1\" bry=\"1\"", rect<s32>(0, 0, 0, 0)},
+        {"tlx=\"1\" tly=\"-8193\" brx=\"1\" bry=\"1\"", rect<s32>(0, 0, 0, 0)},
+        {"tlx=\"2147483647\" tly=\"2147483647\" brx=\"2147483647\" bry=\"2147483647\"", rect<s32>(0, 0, 0, 0)},
+        {"tlx=\"1\" tly=\"1\" brx=\"-2147483648\" bry=\"1\"", rect<s32>(0, 0, 0, 0)},
+        // Past a long: wcstol gives its largest value, which wraps to -1 in an s32.
+        {"tlx=\"1\" tly=\"1\" brx=\"1\" bry=\"99999999999999999999\"", rect<s32>(0, 0, 0, 0)},
+        {"tlx=\"4294967297\" tly=\"1\" brx=\"1\" bry=\"1\"", rect<s32>(0, 0, 0, 0)},
+    };
+    for (const auto& c : cases)
+    {
+        scratch.write("skin.xml", std::string("<Skin><Border ") + c.numbers + " /></Skin>");
+        CXMLNodeTree tree(engine.fs());
+        ASSERT_TRUE(tree.loadFile(scratch.path.c_str()));
+        EXPECT_EQ(c.expected, tree.getValueAsRect(L"Skin/Border")) << c.numbers;
+    }
 }
 
 TEST_F(TreeTest, PathsWalkElementsAndAttributes)
