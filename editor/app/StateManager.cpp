@@ -16,6 +16,7 @@
 #include "platform/FileChoice.h"
 #include "platform/FocusKeys.h"
 #include "platform/GuiFileDialog.h"
+#include "platform/WindowTitle.h"
 
 using namespace irr;
 
@@ -257,8 +258,7 @@ void StateManager::rememberSavedState() { savedText = levelText(); }
 
 void StateManager::setCaption()
 {
-    if (device)
-        device->setWindowCaption((L"Tolvar Editor - " + tolvar::displayText(fileStem(levelPath)) + L".xml").c_str());
+    tolvar::setWindowTitle(device, "Tolvar Editor - " + fileStem(levelPath) + ".xml");
 }
 
 void StateManager::requestNewLevel() { askThen(Pending::NewLevel); }
