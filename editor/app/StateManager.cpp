@@ -236,6 +236,14 @@ bool StateManager::saveLevel(const std::string& path)
         for (const std::wstring& line : kept)
             told += L"\n" + line;
     }
+    if (sceneItemManager) {
+        const std::vector<std::wstring> lost = sceneItemManager->balloonsWithLostCharacters();
+        if (!lost.empty()) {
+            told += L"\nA balloon's text is kept one byte a character; characters beyond were saved as \"?\" in:";
+            for (const std::wstring& line : lost)
+                told += L"\n" + line;
+        }
+    }
     if (toyManager) {
         const std::vector<std::string> skipped = toyManager->toysTheGameSkips();
         if (!skipped.empty()) {

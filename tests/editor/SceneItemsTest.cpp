@@ -309,6 +309,32 @@ TEST_F(SceneItems, ALevelIsNeverSavedOverOneOfTheGamesOwnFiles)
     EXPECT_TRUE(editor::stateManager->saveLevel(scratch.file("mine.xml")));
 }
 
+// A balloon's text is kept one byte a character: a character beyond is
+// saved as "?", and the save report names the balloon that lost one (and
+// only that one), as it names the toys the game leaves out.
+TEST_F(SceneItems, TheSaveReportNamesABalloonWhoseTextLostCharacters)
+{
+    const s32 latin = items().createItem(nullptr, L"balloon");
+    const s32 polish = items().createItem(nullptr, L"balloon");
+    show(latin);
+    type(3203, L"Gr\u00fc\u00dfe");
+    show(polish);
+    type(3203, L"\u0141\u00f3d\u017a?");
+    const std::string text = saved();
+    EXPECT_NE(text.find("text=\"?\xf3" "d??\""), std::string::npos) << text;
+    const std::vector<std::wstring> told = session.informations();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(L"saved as \"?\" in:\n" + std::to_wstring(polish) + L" balloon"), std::wstring::npos) << told[0];
+    EXPECT_EQ(told[0].find(std::to_wstring(latin) + L" balloon"), std::wstring::npos) << told[0];
+
+    // Typed again within the file's bytes, the balloon is no longer named.
+    type(3203, L"Lodz");
+    session.recorder->shown.clear();
+    saved();
+    for (const std::wstring& line : session.informations())
+        EXPECT_EQ(line.find(L"balloon"), std::wstring::npos) << line;
+}
+
 TEST_F(SceneItems, AnImageThatCannotBeBroughtIntoTheTextureFolderIsRefused)
 {
     auto* water = dynamic_cast<editor::ImageSceneItem*>(show(items().createItem(nullptr, L"water")));
