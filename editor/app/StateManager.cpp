@@ -198,8 +198,9 @@ bool StateManager::loadLevel(const std::string& path)
     // the editor does not open either.
     tolvar::LevelDescription level;
     if (!tolvar::readLevelFile(path, level, nullptr)) {
+        // The reason names the file by its path: shown as the file dialog shows it.
         reportError(L"Cannot open level file\n" + widenText(tolvar::refusalWords(level.refusal)) + L": "
-                    + widenText(level.why.c_str()));
+                    + tolvar::displayText(level.why));
         return false;
     }
     // Only a file that opens closes the windows of the old level.
