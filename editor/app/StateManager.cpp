@@ -16,6 +16,7 @@
 #include "platform/FileChoice.h"
 #include "platform/FocusKeys.h"
 #include "platform/GuiFileDialog.h"
+#include "platform/WindowTitle.h"
 
 using namespace irr;
 
@@ -197,8 +198,9 @@ bool StateManager::loadLevel(const std::string& path)
     // the editor does not open either.
     tolvar::LevelDescription level;
     if (!tolvar::readLevelFile(path, level, nullptr)) {
+        // The reason names the file by its path: shown as the file dialog shows it.
         reportError(L"Cannot open level file\n" + widenText(tolvar::refusalWords(level.refusal)) + L": "
-                    + widenText(level.why.c_str()));
+                    + tolvar::displayText(level.why));
         return false;
     }
     // Only a file that opens closes the windows of the old level.
@@ -235,6 +237,14 @@ bool StateManager::saveLevel(const std::string& path)
         for (const std::wstring& line : kept)
             told += L"\n" + line;
     }
+    if (sceneItemManager) {
+        const std::vector<std::wstring> lost = sceneItemManager->balloonsWithLostCharacters();
+        if (!lost.empty()) {
+            told += L"\nA balloon's text is kept one byte a character; characters beyond were saved as \"?\" in:";
+            for (const std::wstring& line : lost)
+                told += L"\n" + line;
+        }
+    }
     if (toyManager) {
         const std::vector<std::string> skipped = toyManager->toysTheGameSkips();
         if (!skipped.empty()) {
@@ -257,8 +267,7 @@ void StateManager::rememberSavedState() { savedText = levelText(); }
 
 void StateManager::setCaption()
 {
-    if (device)
-        device->setWindowCaption((L"Tolvar Editor - " + tolvar::displayText(fileStem(levelPath)) + L".xml").c_str());
+    tolvar::setWindowTitle(device, "Tolvar Editor - " + fileStem(levelPath) + ".xml");
 }
 
 void StateManager::requestNewLevel() { askThen(Pending::NewLevel); }

@@ -8,6 +8,7 @@
 #include "editor/level/LoadReport.h"
 #include "editor/level/SceneSection.h"
 #include "editor/toys/ToyManager.h"
+#include "format/GeneratedFiles.h"
 #include "format/LevelNames.h"
 #include "platform/AtomicFile.h"
 
@@ -75,6 +76,12 @@ bool writeLevelFile(const std::string& path, const std::string& text, std::strin
 {
     if (path.empty()) {
         why = "no file name";
+        return false;
+    }
+    // A level saved over one of the game's own files would break what
+    // uses it, until the next build writes the file back over the level.
+    if (tolvar::isGeneratedFile(path)) {
+        why = "the name belongs to one of the game's own files: pick another";
         return false;
     }
     errno = 0;

@@ -17,7 +17,8 @@ std::string levelText();
 // out, and what the editor could not make, goes to `report`.
 void buildLevel(const tolvar::LevelDescription& level, LoadReport& report);
 
-// Replaces the file so that a failure at any moment keeps the old one.
+// Replaces the file so that a failure at any moment keeps the old one; one
+// of the game's generated files is never replaced.
 // False with the reason in a few words ("read-only", "disk full", ...).
 bool writeLevelFile(const std::string& path, const std::string& text, std::string& why);
 

@@ -118,7 +118,11 @@ void Balloon::onGuiEvent(const SEvent& event)
     } else if (isTextChange(event, yBox)) {
         takeTypedDecimal(yBox, -Limit, Limit, y);
     } else if (isTextChange(event, textBox)) {
-        text = narrowText(textBox->getText()).substr(0, tolvar::MaxBalloonTextBytes);
+        const wchar_t* typed = textBox->getText();
+        text = narrowText(typed).substr(0, tolvar::MaxBalloonTextBytes);
+        textLostCharacters = false;
+        for (const wchar_t* c = typed; c && *c; ++c)
+            textLostCharacters = textLostCharacters || *c < 0 || *c > 255;
     } else if (caller == typeBox && event.GUIEvent.EventType == gui::EGET_COMBO_BOX_CHANGED) {
         kind = typeBox->getSelected() == TutorialLine ? tolvar::BalloonTutorial : tolvar::BalloonTips;
     } else if (caller == worldToScreenBox && event.GUIEvent.EventType == gui::EGET_CHECKBOX_CHANGED) {

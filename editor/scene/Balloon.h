@@ -22,6 +22,9 @@ public:
     irr::s32 start = 0;
     irr::s32 duration = 0;
     std::string text;       // the file's bytes, at most MaxBalloonTextBytes
+    // The text typed last held a character beyond the file's single bytes,
+    // which the file keeps as "?": the save report says so.
+    bool textLostCharacters = false;
     irr::f32 x = 0.0f;
     irr::f32 y = 0.0f;
     irr::s32 w2s = 0;

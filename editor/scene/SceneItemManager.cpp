@@ -92,6 +92,15 @@ std::wstring SceneItemManager::listLine(const SceneItem& item)
     return std::to_wstring(item.id) + L" " + LineNames[item.type];
 }
 
+std::vector<std::wstring> SceneItemManager::balloonsWithLostCharacters() const
+{
+    std::vector<std::wstring> lines;
+    for (const std::unique_ptr<SceneItem>& item : items)
+        if (const auto* balloon = dynamic_cast<const Balloon*>(item.get()); balloon && balloon->textLostCharacters)
+            lines.push_back(listLine(*item));
+    return lines;
+}
+
 SceneItem* SceneItemManager::findById(s32 id) const
 {
     for (const std::unique_ptr<SceneItem>& item : items)

@@ -38,6 +38,9 @@ public:
     // Every item, in list order, into `scene`.
     void saveScene(TiXmlNode* scene) const;
     SceneItem* findById(irr::s32 id) const;
+    // The list lines of the balloons whose typed text holds a character the
+    // level file cannot (it is saved as "?").
+    std::vector<std::wstring> balloonsWithLostCharacters() const;
 
     SceneItem* selected = nullptr;
     std::vector<std::unique_ptr<SceneItem>> items;

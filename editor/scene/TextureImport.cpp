@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include "editor/app/Messages.h"
+#include "format/GeneratedFiles.h"
 #include "format/LevelLimits.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileChoice.h"
@@ -68,10 +69,23 @@ void adoptTexture(const std::string& picked, std::function<void(const std::strin
         reportError(L"Cannot read the image " + shown(picked) + L".");
         return;
     }
+    std::string existing;
+    // The game's own textures are never replaced, not even while the file
+    // is missing: shipped levels show them, and the next build would put
+    // the generated file back over the author's picture. The very same
+    // picture replaces nothing.
+    if (tolvar::isGeneratedFile(stored)) {
+        if (tolvar::isRegularFile(stored) && readWhole(stored, existing) && existing == image) {
+            adopted(stored);
+            return;
+        }
+        reportError(L"The name " + shown(name) + L" belongs to one of the game's own images.\n"
+                    L"Rename the picture and load it again.");
+        return;
+    }
     fs::create_directories(TextureFolder, error);
     // What is in the texture's place but no regular file (a pipe, a
     // device) is no texture: the copy replaces it.
-    std::string existing;
     if (!fs::exists(stored, error) || (!tolvar::isRegularFile(stored) && !fs::is_directory(stored, error))) {
         copyThenAdopt(image, stored, adopted);
         return;

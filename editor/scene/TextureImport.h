@@ -2,8 +2,9 @@
 // Where the images of the scene items come from. A level names its
 // textures by paths inside the game's folder, so an image the author picks
 // elsewhere is copied into "Data/Texture/" first, asking before it replaces
-// a different image of that name; an image that cannot be brought there is
-// refused with a message. A saved level never names a texture that is not
+// a different image of that name; a name of one of the game's own textures
+// is refused, and so is an image that cannot be brought there (the author is
+// told why). A saved level never names a texture that is not
 // there.
 #include <functional>
 #include <string>

@@ -5,6 +5,7 @@
 #include "format/NumberText.h"
 #include "format/XmlLoad.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileChoice.h"
 #include "platform/FileList.h"
 #include "platform/RegularFile.h"
 #include "platform/SetAside.h"
@@ -433,8 +434,6 @@ std::optional<std::wstring> UserProgress::getUserLevelName(irr::s32 n) const
     std::vector<std::string> files = userLevelFiles();
     if (n < 0 || static_cast<size_t>(n) >= files.size())
         return std::nullopt;
-    std::wstring name;
-    for (unsigned char c : tolvar::removeExtension(files[n]))
-        name += static_cast<wchar_t>(c);
-    return name;
+    // The name as the file system writes it: UTF-8.
+    return tolvar::displayText(tolvar::removeExtension(files[n]));
 }

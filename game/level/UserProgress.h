@@ -83,7 +83,8 @@ public:
     bool getLevelPath(irr::s32 id, irr::s32 mode, char* out, size_t size = LevelPathSize) const;
     // On a miss the buffer holds an empty string and the result is false.
     bool getLevelTitle(irr::s32 id, char* out, size_t size = LevelTitleSize) const;
-    // The file name of user level number n without its extension.
+    // The file name of user level number n without its extension, shown as
+    // the file system writes it (UTF-8).
     std::optional<std::wstring> getUserLevelName(irr::s32 n) const;
     // File names in the user level folder, in index order (sorted by name).
     std::vector<std::string> userLevelFiles() const;

@@ -3,6 +3,7 @@
 // picture is kept in tests/screenshots/ for review and must show more than
 // the empty window.
 #include <gtest/gtest.h>
+#include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "common/GameProcess.h"
 #include "DialogFolder.h"
 #include "platform/GuiFileDialog.h"
+#include "platform/WindowTitle.h"
 
 using namespace irr;
 using namespace tolvar;
@@ -216,6 +218,49 @@ TEST_F(FileDialogDisplay, TheImageDialogShowsOnlyPicturesAndOpensThePickedOne)
     keepPicture("file-dialog-image.png");
     clickAt(centreOf(gui, FileDialogConfirmId));
     EXPECT_EQ(chosen, std::vector<std::string>{folder.file("sky.png")});
+}
+
+// The bytes of one of the window's text properties, as a window manager reads them.
+std::string windowText(unsigned long window, const char* property)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return "(no display)";
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* value = nullptr;
+    std::string text;
+    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 1024, False, AnyPropertyType,
+                           &type, &format, &count, &after, &value) == Success && value && format == 8)
+        text.assign(reinterpret_cast<const char*>(value), count);
+    if (value)
+        XFree(value);
+    XCloseDisplay(display);
+    return text;
+}
+
+
+// The engine's own caption stays at the old title for a name beyond ASCII
+// in the "C" locale; the title a file name gives is UTF-8, and a byte of no
+// valid sequence shows as U+FFFD.
+TEST_F(FileDialogDisplay, AWindowTitleShowsAFileNameAsTheSystemWritesIt)
+{
+    struct Case {
+        const char* name;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Tolvar Editor - a.xml", "Tolvar Editor - a.xml"},
+        {"Tolvar Editor - f\xc3\xbcr_dich.xml", "Tolvar Editor - f\xc3\xbcr_dich.xml"},
+        {"Tolvar Editor - caf\xe9.xml", "Tolvar Editor - caf\xef\xbf\xbd.xml"},
+    };
+    for (const Case& c : cases) {
+        setWindowTitle(device, c.name);
+        pump(50);
+        EXPECT_EQ(windowText(window, "WM_NAME"), c.shown);
+        EXPECT_EQ(windowText(window, "_NET_WM_NAME"), c.shown);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The real editor in a real window, used as an author uses it: open a
 // level through the file dialog by typing its name, look at the toy list
 // and a toy's properties, drag a toy, be asked before New throws the
-// change away, save under a new name, close the window; then the level
-// runner plays the saved level to a win. Screens are kept in
+// change away, save under new names (one beyond ASCII), close the window;
+// then the level runner plays the saved level to a win. Screens are kept in
 // tests/screenshots/ for review, each checked not blank.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 #include <irrlicht.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 #include "EveryKind.h"
 #include "common/ScreenGrab.h"
@@ -57,6 +59,35 @@ WindowPoint startViewPoint(const core::vector3df& p)
     const core::position2di at = dev->getSceneManager()->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(p, camera);
     dev->drop();
     return WindowPoint{at.X, at.Y};
+}
+
+// Puts `keysym` on a key nobody uses, so xdotool types it without
+// changing the keyboard map in the middle of typing (which races with the
+// program reading the keys).
+bool giveKeyTo(KeySym keysym)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    int low = 0, high = 0, perKey = 0;
+    XDisplayKeycodes(display, &low, &high);
+    KeySym* map = XGetKeyboardMapping(display, low, high - low + 1, &perKey);
+    bool given = false;
+    for (int code = high; code >= low && map && !given; --code) {
+        bool unused = true;
+        for (int i = 0; i < perKey; ++i)
+            unused = unused && map[(code - low) * perKey + i] == NoSymbol;
+        if (unused) {
+            KeySym both[2] = {keysym, keysym};
+            XChangeKeyboardMapping(display, code, 2, both, 1);
+            given = true;
+        }
+    }
+    if (map)
+        XFree(map);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return given;
 }
 
 class EditorWindow : public ::testing::Test {
@@ -178,6 +209,16 @@ TEST_F(EditorWindow, AnAuthorOpensALevelDragsAToySavesItAndTheGamePlaysIt)
     keep("editor_4_save_changes.png");
     pressKey("Escape");
     sleepMs(300);
+
+    // A name beyond ASCII: saved by its UTF-8 bytes, and the title bar
+    // shows it as written (the engine's own caption kept the old name).
+    const std::string german = "f\xc3\xbcr_dich.xml";
+    ASSERT_TRUE(giveKeyTo(XK_udiaeresis));
+    sleepMs(300);
+    menu(FileMenu, SaveItem);
+    typeIntoDialog(german);
+    EXPECT_TRUE(captionBecomes("Tolvar Editor - " + german)) << editorProcess.errorOutput();
+    EXPECT_TRUE(fs::exists(folder.file(german)));
 
     // Saved where the README says, with the path typed as it says.
     const std::string saved = saveAndClose("Data/UserLevels/moved.xml");

@@ -298,6 +298,11 @@ TEST_F(LevelFormat, AFileThatCannotBeOpenedLeavesTheLevelAsItWas)
         ASSERT_EQ(editorSession.errors().size(), 1u);
         EXPECT_EQ(editorSession.errors()[0].rfind(L"Cannot open level file\n" + std::wstring(r.reason) + L": ", 0), 0u);
     }
+    // The reason names the file as the system writes its name (UTF-8).
+    editorSession.recorder->shown.clear();
+    EXPECT_FALSE(open(scratch.file("f\xc3\xbcr_dich.xml")));
+    ASSERT_EQ(editorSession.errors().size(), 1u);
+    EXPECT_NE(editorSession.errors()[0].find(L"/f\u00fcr_dich.xml"), std::wstring::npos);
     EXPECT_EQ(editor::levelText(), before);
     EXPECT_EQ(editor::stateManager->levelPath, scratch.file("in.xml"));
 }

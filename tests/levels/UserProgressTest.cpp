@@ -168,11 +168,30 @@ TEST(UserLevels, PathThatDoesNotFitGivesNothing)
     EXPECT_STREQ("", path);
 }
 
-TEST(UserLevels, NameBytesWidenOneToOne)
+// "More levels" shows a name as the file system writes it (UTF-8), and the
+// level opens by the very bytes it came by; bytes of no valid sequence show
+// as U+FFFD, never as another letter.
+TEST(UserLevels, NamesShowAsUtf8AndOpenByTheirBytes)
 {
-    TempFolder dir;
-    dir.write("caf\xe9.xml", "<level/>");
-    UserProgress p(tolvar::quietLog());
-    p.userLevelFolder = dir.path;
-    EXPECT_EQ(std::wstring(L"caf\u00e9"), p.getUserLevelName(0).value_or(L"?"));
+    struct Case {
+        const char* file;
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {"f\xc3\xbcr_dich.xml", L"f\u00fcr_dich"},
+        {"\xc5\x82\xc3\xb3" "d\xc5\xba.xml", L"\u0142\u00f3d\u017a"},
+        {"caf\xe9.xml", L"caf\ufffd"},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        dir.write(c.file, "<level/>");
+        UserProgress p(tolvar::quietLog());
+        p.userLevelFolder = dir.path;
+        EXPECT_EQ(std::wstring(c.shown), p.getUserLevelName(0).value_or(L"?")) << c.file;
+        char path[LevelPathSize];
+        ASSERT_TRUE(p.getLevelPath(0, 1, path)) << c.file;
+        EXPECT_EQ(dir.path + "/" + c.file, path);
+        struct stat info;
+        EXPECT_EQ(0, ::stat(path, &info)) << c.file << " does not open by the path the list gives";
+    }
 }
