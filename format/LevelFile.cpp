@@ -65,6 +65,9 @@ public:
     }
 
     LevelDescription& level;
+    // Scene items read, by their index in LevelSceneItem, also those a
+    // later one replaced.
+    std::array<long, std::variant_size_v<LevelSceneItem>> sceneItems{};
 
 private:
     void report(const std::string& line, int row)
@@ -232,6 +235,7 @@ void readSceneItem(Reader& reader, const TiXmlElement& e)
         replaceEarlier<LevelWater>(reader, e);
     else if (std::holds_alternative<LevelArea>(item))
         replaceEarlier<LevelArea>(reader, e);
+    ++reader.sceneItems[item.index()];
     reader.level.scene.push_back(item);
 }
 
@@ -395,8 +399,25 @@ bool refuse(LevelDescription& level, LevelRefusal refusal, const std::string& wh
     return false;
 }
 
-// The toys and balls of the level, beyond which it is refused as a whole.
-std::string overLimits(const LevelDescription& level)
+// What a level may hold of each kind of scene item.
+struct SceneItemLimit {
+    LevelSceneItem kind;
+    const char* items;
+    int limit;
+};
+
+const SceneItemLimit SceneItemLimits[] = {
+    {LevelLand{}, "lands", MaxLandsPerLevel},
+    {LevelBalloon{}, "balloons", MaxBalloonsPerLevel},
+    {LevelCloud{}, "clouds", MaxCloudsPerLevel},
+    {LevelBackground{}, "backgrounds", MaxBackgroundsPerLevel},
+    {LevelWater{}, "waters", MaxWatersPerLevel},
+    {LevelArea{}, "areas", MaxAreasPerLevel},
+};
+
+// The toys, balls and scene items of the level, beyond which it is refused
+// as a whole: the first kind over its limit, with its count and the limit.
+std::string overLimits(const LevelDescription& level, const Reader& reader)
 {
     long toys = 0;
     long balls = 0;
@@ -405,10 +426,16 @@ std::string overLimits(const LevelDescription& level)
         if (toy.type == ToyDistributor)
             balls += toy.ballCount;
     }
-    if (toys <= MaxToysPerLevel && balls <= MaxBallsPerLevel)
-        return std::string();
-    return std::to_string(toys) + " toys and " + std::to_string(balls) + " balls, more than a level may hold ("
-           + std::to_string(MaxToysPerLevel) + " toys, " + std::to_string(MaxBallsPerLevel) + " balls)";
+    if (toys > MaxToysPerLevel || balls > MaxBallsPerLevel)
+        return std::to_string(toys) + " toys and " + std::to_string(balls) + " balls, more than a level may hold ("
+               + std::to_string(MaxToysPerLevel) + " toys, " + std::to_string(MaxBallsPerLevel) + " balls)";
+    for (const SceneItemLimit& kind : SceneItemLimits) {
+        const long count = reader.sceneItems[kind.kind.index()];
+        if (count > kind.limit)
+            return std::to_string(count) + " " + kind.items + ", more than a level may hold ("
+                   + std::to_string(kind.limit) + " " + kind.items + ")";
+    }
+    return std::string();
 }
 
 bool readDocument(const TiXmlDocument& doc, LevelDescription& level, const LogSink& log, const std::string& source)
@@ -417,7 +444,7 @@ bool readDocument(const TiXmlDocument& doc, LevelDescription& level, const LogSi
     Reader reader(level);
     if (!readSections(doc, reader))
         return refuse(level, LevelRefusal::NotALevel, "no <level> element", log, source);
-    const std::string over = overLimits(level);
+    const std::string over = overLimits(level, reader);
     if (!over.empty())
         return refuse(level, LevelRefusal::TooLarge, over, log, source);
     if (log) {

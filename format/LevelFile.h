@@ -86,7 +86,7 @@ enum class LevelRefusal {
     None,
     NotFound,       // no file at that path
     NotALevel,      // not a regular file, not well-formed XML, or no `level` element
-    TooLarge        // beyond the file size or the toy and ball limits
+    TooLarge        // beyond the file size or the limits of toys, balls and scene items
 };
 
 // The few words a person is told: "not found", "not a level", "too large".
@@ -122,9 +122,9 @@ std::string quotedText(const char* text);
 bool mayHoldSubtoys(ToyType type);
 
 // False when the file cannot be read, is not well-formed XML, has no
-// `level` element or holds more toys or balls than the limits above;
-// `level` then is empty but for `refusal` and `why`, and the log gets that
-// one line. Otherwise true, also when parts were skipped; the log gets the
+// `level` element or holds more toys, balls or scene items of one kind than
+// the limits of LevelLimits.h; `level` then is empty but for `refusal` and
+// `why`, and the log gets that one line. Otherwise true, also when parts were skipped; the log gets the
 // lines of `problems` (and a last one when more were left out). A null
 // sink writes nothing.
 bool readLevelFile(const std::string& path, LevelDescription& level, const LogSink& log);

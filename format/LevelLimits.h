@@ -19,6 +19,23 @@ const size_t MaxTexturePathBytes = 255;
 // limits leave room for the benchmark's largest machines.
 const int MaxToysPerLevel = 1000;     // subtoys count too
 const int MaxBallsPerLevel = 1000;    // all distributors together
+// Scene items, each kind by what one costs. Our levels hold at most three
+// lands and five balloons. A land is a globe of some 2,000 triangles drawn
+// every frame (now and then with a ball beside it) and a floor body in the
+// physics world, whose broadphase holds 32,768 bodies for everything of the
+// level: a toy has at most seven, so toys, balls and lands at their limits
+// take some 8,100. A hundred lands draw some 200,000 triangles a frame.
+// Every balloon, tutorial or tip, has its own text and picture and is
+// walked every frame. The game draws no clouds, but the editor keeps and
+// lists each one. A level has one sky, one water and one camera area: a
+// later one replaces the earlier, so a file that names more than a few is
+// no level of ours.
+const int MaxLandsPerLevel = 100;
+const int MaxBalloonsPerLevel = 100;  // tutorials and tips together
+const int MaxCloudsPerLevel = 100;
+const int MaxBackgroundsPerLevel = 10;
+const int MaxWatersPerLevel = 10;
+const int MaxAreasPerLevel = 10;
 
 // A texture path goes to the engine's texture loader as it stands: it must
 // stay inside the game's folder (relative, no "..", no control characters)

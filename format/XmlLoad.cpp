@@ -2,55 +2,328 @@
 
 #include "platform/RegularFile.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <utility>
+#include <vector>
+
 namespace tolvar {
 
-bool xmlDepthWithin(const std::string& text, int maxDepth)
-{
-    int depth = 0;
-    size_t i = 0;
-    const size_t n = text.size();
-    while ((i = text.find('<', i)) != std::string::npos) {
-        if (text.compare(i, 4, "<!--") == 0) {
-            size_t end = text.find("-->", i + 4);
-            if (end == std::string::npos)
-                return true;  // unterminated: the parser rejects it
-            i = end + 3;
-            continue;
+namespace {
+
+// The XML library's parser reads an element's attributes by checking each
+// new name against every earlier one, so its time grows with the square of
+// their number, and it recurses once per nesting level. This pass walks the
+// text the way that parser walks it, byte for byte up to where the parser
+// would stop, and counts what it would build. It must read exactly as the
+// parser reads: a '>' inside a quoted value, a quote swallowed by a
+// multi-byte character in a UTF-8 file, or a numeric character reference
+// that runs on to a far semicolon each move where a tag ends, and a pass
+// that ends a tag elsewhere would count another file than the one parsed.
+// Where the parser gives up on the text, so does the pass: what follows is
+// never read.
+class XmlShapePass {
+public:
+    XmlShapePass(const std::string& text, TiXmlEncoding encoding)
+        : text(text), utf8(encoding == TIXML_ENCODING_UTF8), decided(encoding != TIXML_ENCODING_UNKNOWN)
+    {
+    }
+
+    std::string problem(int maxAttributes, int maxDepth)
+    {
+        size_t p = 0;
+        if (!decided && byteAt(0) == '\xEF' && byteAt(1) == '\xBB' && byteAt(2) == '\xBF') {
+            utf8 = true;
+            decided = true;
         }
-        if (text.compare(i, 9, "<![CDATA[") == 0) {
-            size_t end = text.find("]]>", i + 9);
-            if (end == std::string::npos)
-                return true;
-            i = end + 3;
-            continue;
+        std::vector<std::pair<size_t, size_t>> open;  // names of the open elements
+        for (p = skipWhiteSpace(p); byteAt(p); p = skipWhiteSpace(p)) {
+            if (!open.empty() && byteAt(p) != '<') {
+                p = readText(p, "<", true, nullptr);
+                if (p == Stop)
+                    return std::string();
+                --p;  // the parser hands the '<' back
+                continue;
+            }
+            if (byteAt(p) != '<')
+                return std::string();  // text beside the top element: the parser stops
+            if (!open.empty() && startsWith(p, "</", false)) {
+                const std::pair<size_t, size_t> name = open.back();
+                if (text.compare(p + 2, name.second, text, name.first, name.second) != 0)
+                    return std::string();
+                p = skipWhiteSpace(p + 2 + name.second);
+                if (byteAt(p) != '>')
+                    return std::string();
+                ++p;
+                open.pop_back();
+                continue;
+            }
+            if (startsWith(p, "<?xml", true)) {
+                std::string encoding;
+                p = declaration(p, encoding);
+                encoding = encoding.c_str();  // the parser reads it up to a zero byte
+                if (p != Stop && open.empty() && !decided) {
+                    decided = true;
+                    utf8 = encoding.empty() || startsWith(encoding, "UTF-8") || startsWith(encoding, "UTF8");
+                }
+            } else if (startsWith(p, "<!--", false)) {
+                p = skipPast(p + 4, "-->");
+            } else if (startsWith(p, "<![CDATA[", false)) {
+                p = readText(skipTo(p + 9, "]]>"), "]]>", false, nullptr);
+            } else if (isNameStart(byteAt(p + 1))) {
+                if (static_cast<int>(open.size()) >= maxDepth)
+                    return "elements nested too deep (more than " + std::to_string(maxDepth) + " levels) at line "
+                           + std::to_string(lineAt(p));
+                const size_t name = skipWhiteSpace(p + 1);
+                p = readName(name);
+                if (p == Stop || !byteAt(p))
+                    return std::string();
+                const size_t nameLength = p - name;
+                int attributes = 0;
+                for (;;) {
+                    p = skipWhiteSpace(p);
+                    if (byteAt(p) == '/') {
+                        p = byteAt(p + 1) == '>' ? p + 2 : Stop;
+                        break;
+                    }
+                    if (byteAt(p) == '>') {
+                        ++p;
+                        open.emplace_back(name, nameLength);
+                        break;
+                    }
+                    p = attribute(p, nullptr);
+                    if (p == Stop || !byteAt(p))
+                        return std::string();
+                    if (++attributes > maxAttributes)
+                        return "an element with more than " + std::to_string(maxAttributes) + " attributes at line "
+                               + std::to_string(lineAt(p));
+                }
+            } else {
+                // Any other markup, a document type included, runs to the first '>'.
+                p = skipTo(p + 1, ">");
+                if (byteAt(p))
+                    ++p;
+            }
+            if (p == Stop)
+                return std::string();
         }
-        if (i + 1 < n && text[i + 1] == '/') {
-            if (depth > 0)
-                --depth;
-            ++i;
-            continue;
+        return std::string();
+    }
+
+private:
+    static const size_t Stop = std::string::npos;
+
+    // The parser reads a zero-terminated copy: a zero byte ends it, and so
+    // does the end of the text.
+    char byteAt(size_t p) const { return p < text.size() ? text[p] : '\0'; }
+
+    static bool isWhite(char c) { return std::isspace(static_cast<unsigned char>(c)) || c == '\n' || c == '\r'; }
+    // Every byte from 127 up counts as a letter.
+    static bool isLetter(char c)
+    {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return u >= 127 || std::isalpha(u);
+    }
+    static bool isNameStart(char c) { return isLetter(c) || c == '_'; }
+    static bool isNameByte(char c)
+    {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return u >= 127 || std::isalnum(u) || c == '_' || c == '-' || c == '.' || c == ':';
+    }
+    static int lowered(char c)
+    {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return u < 128 ? std::tolower(u) : u;
+    }
+
+    static bool startsWith(const std::string& s, const char* tag)
+    {
+        size_t i = 0;
+        for (; tag[i] && i < s.size() && lowered(s[i]) == lowered(tag[i]); ++i) {
         }
-        bool opening = i + 1 < n && text[i + 1] != '!' && text[i + 1] != '?';
-        // Find the end of the tag; a '>' inside a quoted value does not end it.
-        size_t j = i + 1;
-        char quote = 0;
-        for (; j < n; ++j) {
-            if (quote) {
-                if (text[j] == quote)
-                    quote = 0;
-            } else if (text[j] == '"' || text[j] == '\'') {
-                quote = text[j];
-            } else if (text[j] == '>') {
+        return !tag[i];
+    }
+
+    bool startsWith(size_t p, const char* tag, bool ignoreCase) const
+    {
+        for (size_t i = 0; tag[i]; ++i) {
+            const char c = byteAt(p + i);
+            if (!c || (ignoreCase ? lowered(c) != lowered(tag[i]) : c != tag[i]))
+                return false;
+        }
+        return true;
+    }
+
+    // The first place at or after `p` where `tag` begins, or the end.
+    size_t skipTo(size_t p, const char* tag) const
+    {
+        while (byteAt(p) && !startsWith(p, tag, false))
+            ++p;
+        return p;
+    }
+
+    size_t skipPast(size_t p, const char* tag) const
+    {
+        p = skipTo(p, tag);
+        return byteAt(p) ? p + std::strlen(tag) : p;
+    }
+
+    // In a UTF-8 file the parser steps over the three marks it takes for
+    // byte-order marks wherever white space may stand.
+    size_t skipWhiteSpace(size_t p) const
+    {
+        while (byteAt(p)) {
+            if (utf8 && byteAt(p) == '\xEF'
+                && ((byteAt(p + 1) == '\xBB' && byteAt(p + 2) == '\xBF')
+                    || (byteAt(p + 1) == '\xBF' && (byteAt(p + 2) == '\xBE' || byteAt(p + 2) == '\xBF')))) {
+                p += 3;
+            } else if (isWhite(byteAt(p))) {
+                ++p;
+            } else {
                 break;
             }
         }
-        if (j >= n)
-            return true;  // unterminated tag: the parser rejects it
-        if (opening && text[j - 1] != '/' && ++depth > maxDepth)
-            return false;
-        i = j + 1;
+        return p;
     }
-    return true;
+
+    size_t readName(size_t p) const
+    {
+        if (!isNameStart(byteAt(p)))
+            return Stop;
+        while (byteAt(p) && isNameByte(byteAt(p)))
+            ++p;
+        return p;
+    }
+
+    // One character as the parser takes it: in a UTF-8 file as many bytes
+    // as the first one announces, whatever they are; a reference to a
+    // character by number as far as the next semicolon when the digits
+    // back from it read as one.
+    size_t nextCharacter(size_t p, std::string* value) const
+    {
+        const unsigned char first = static_cast<unsigned char>(byteAt(p));
+        if (utf8 && first >= 0xC2 && first <= 0xF4)
+            return p + (first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4);
+        if (first != '&')
+            return append(value, byteAt(p), p + 1);
+        if (byteAt(p + 1) == '#' && byteAt(p + 2)) {
+            const bool hex = byteAt(p + 2) == 'x';
+            if (hex && !byteAt(p + 3))
+                return Stop;
+            const size_t end = skipTo(p + (hex ? 3 : 2), ";");
+            if (!byteAt(end))
+                return Stop;
+            unsigned long code = 0;
+            unsigned long scale = 1;
+            for (size_t q = end - 1; byteAt(q) != (hex ? 'x' : '#'); --q) {
+                const char c = byteAt(q);
+                const int digit = c >= '0' && c <= '9'             ? c - '0'
+                                  : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                  : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                                : -1;
+                if (digit < 0)
+                    return Stop;
+                code += scale * static_cast<unsigned long>(digit);
+                scale *= hex ? 16 : 10;
+            }
+            return append(value, static_cast<char>(code), end + 1);
+        }
+        static const struct {
+            const char* text;
+            char c;
+        } Named[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+        for (const auto& named : Named)
+            if (startsWith(p, named.text, false))
+                return append(value, named.c, p + std::strlen(named.text));
+        return append(value, '&', p + 1);
+    }
+
+    static size_t append(std::string* value, char c, size_t next)
+    {
+        if (value)
+            *value += c;
+        return next;
+    }
+
+    // Text up to and past `end`; Stop when the parser would fail, also when
+    // nothing follows.
+    size_t readText(size_t p, const char* end, bool trim, std::string* value) const
+    {
+        if (p == Stop)
+            return Stop;
+        if (trim)
+            p = skipWhiteSpace(p);
+        while (p != Stop && byteAt(p) && !startsWith(p, end, false))
+            p = trim && isWhite(byteAt(p)) ? p + 1 : nextCharacter(p, value);
+        if (p == Stop || !byteAt(p))
+            return Stop;
+        p += std::strlen(end);
+        return byteAt(p) ? p : Stop;
+    }
+
+    size_t attribute(size_t p, std::string* value) const
+    {
+        p = skipWhiteSpace(p);
+        p = readName(p);
+        if (p == Stop || !byteAt(p))
+            return Stop;
+        p = skipWhiteSpace(p);
+        if (byteAt(p) != '=')
+            return Stop;
+        p = skipWhiteSpace(p + 1);
+        const char quote = byteAt(p);
+        if (quote == '"')
+            return readText(p + 1, "\"", false, value);
+        if (quote == '\'')
+            return readText(p + 1, "'", false, value);
+        for (; byteAt(p) && !isWhite(byteAt(p)) && byteAt(p) != '/' && byteAt(p) != '>'; ++p) {
+            if (byteAt(p) == '"' || byteAt(p) == '\'')
+                return Stop;
+            append(value, byteAt(p), p);
+        }
+        return p;
+    }
+
+    // The declaration reads three attributes by name and steps over
+    // anything else up to a '>'. `encoding` gets the value it declares.
+    size_t declaration(size_t p, std::string& encoding) const
+    {
+        p += 5;
+        while (byteAt(p)) {
+            if (byteAt(p) == '>')
+                return p + 1;
+            p = skipWhiteSpace(p);
+            if (startsWith(p, "version", true) || startsWith(p, "standalone", true)) {
+                p = attribute(p, nullptr);
+            } else if (startsWith(p, "encoding", true)) {
+                encoding.clear();
+                p = attribute(p, &encoding);
+            } else {
+                while (byteAt(p) && byteAt(p) != '>' && !isWhite(byteAt(p)))
+                    ++p;
+            }
+            if (p == Stop)
+                return Stop;
+        }
+        return Stop;
+    }
+
+    int lineAt(size_t p) const
+    {
+        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(p, text.size()), '\n'));
+    }
+
+    const std::string& text;
+    bool utf8;
+    bool decided;
+};
+
+}  // namespace
+
+std::string xmlShapeProblem(const std::string& text, int maxAttributes, int maxDepth, TiXmlEncoding encoding)
+{
+    return XmlShapePass(text, encoding).problem(maxAttributes, maxDepth);
 }
 
 std::string unreadableByteOrderMark(const std::string& text)
@@ -73,11 +346,6 @@ bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why,
         why = "file too large";
         return false;
     }
-    // Our files nest four levels deep; anything far beyond is not ours.
-    if (!xmlDepthWithin(text, MaxXmlDepth)) {
-        why = "elements nested too deep";
-        return false;
-    }
     // Some text editors put a UTF-8 byte-order mark in front of what they
     // save. The library steps over it when it detects the encoding, but
     // reading a byte a character it takes the mark for text before the
@@ -89,6 +357,11 @@ bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why,
     // past the terminator. A few more zero bytes stop it inside our buffer.
     std::string padded = text.substr(skip);
     padded.append(8, '\0');
+    const std::string shape = xmlShapeProblem(padded, MaxXmlAttributes, MaxXmlDepth, encoding);
+    if (!shape.empty()) {
+        why = shape;
+        return false;
+    }
     doc.Parse(padded.c_str(), nullptr, encoding);
     if (doc.Error()) {
         why = std::string("not well-formed XML: ") + (doc.ErrorDesc() ? doc.ErrorDesc() : "")

@@ -1,20 +1,27 @@
 #pragma once
-// Loading XML that may come from outside: size and nesting are bounded
-// before the XML library sees the text, because its parser and its
-// destructor recurse once per nesting level.
+// Loading XML that may come from outside: size, nesting and the attributes
+// of one element are bounded before the XML library sees the text, because
+// its parser and its destructor recurse once per nesting level and its
+// parser checks each attribute against every earlier one of its element.
 #include <string>
 #include <tinyxml.h>
 
 namespace tolvar {
 
 const size_t MaxXmlFileBytes = 8u << 20;
-const int MaxXmlDepth = 64;
+// Our files (levels, the catalogue, the savegame, the configuration, the
+// language and skin files) nest at most four elements deep, and an element
+// of theirs carries at most eight attributes (a collector's); anything far
+// beyond is not ours.
+const int MaxXmlDepth = 32;
+const int MaxXmlAttributes = 32;
 
 // Parses `text` into `doc`. False (with `why` filled) when the text is too
-// large, nested too deep or not well-formed XML. By default the encoding
-// follows the declaration; TIXML_ENCODING_LEGACY reads every byte as one
-// character whatever the declaration says, after one leading UTF-8
-// byte-order mark, which either way is no part of the text.
+// large, nested too deep, has an element with too many attributes or is not
+// well-formed XML. By default the encoding follows the declaration;
+// TIXML_ENCODING_LEGACY reads every byte as one character whatever the
+// declaration says, after one leading UTF-8 byte-order mark, which either
+// way is no part of the text.
 bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why,
                   TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING);
 
@@ -28,9 +35,12 @@ std::string unreadableByteOrderMark(const std::string& text);
 bool loadXmlFile(const std::string& path, TiXmlDocument& doc, std::string& why,
                  TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING);
 
-// Whether the element nesting of `text` stays within `maxDepth`. A coarse
-// scan that may overestimate (it does not know every XML construct) but
-// never underestimates.
-bool xmlDepthWithin(const std::string& text, int maxDepth);
+// What the XML library's parser would meet beyond the bounds in `text` read
+// with `encoding`: "an element with more than N attributes at line L" or
+// "elements nested too deep (more than N levels) at line L", for the first
+// such element; empty when it would meet none. One pass over the text that
+// reads it as the parser does, up to where the parser would stop.
+std::string xmlShapeProblem(const std::string& text, int maxAttributes, int maxDepth,
+                            TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING);
 
 }  // namespace tolvar

@@ -15,6 +15,7 @@
 #include "editor/level/LevelFile.h"
 #include "editor/toys/Toy.h"
 #include "editor/toys/ToyManager.h"
+#include "format/XmlLoad.h"
 
 using namespace irr;
 
@@ -329,23 +330,50 @@ TEST_F(LevelFormat, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile)
 }
 
 // What the game refuses at its level limits the editor does not open: the
-// level it has stays, and the author is told why.
+// level it has stays, and the author is told why. So it is with an element
+// of more attributes than the format uses, which once held File > Open for
+// a minute.
 TEST_F(LevelFormat, ALevelBeyondTheGamesLimitsIsRefusedWithTheReason)
 {
     ASSERT_TRUE(openText("<level><toys><funnel x=\"4\"/></toys></level>"));
     const std::string before = editor::levelText();
-    std::string huge = "<level><scene/><toys>";
-    for (int i = 0; i <= tolvar::MaxToysPerLevel; ++i)
-        huge += "<track x=\"" + std::to_string(i % 100) + "\"/>";
-    writeFile(scratch.file("huge.xml"), huge + "</toys></level>");
-    EXPECT_FALSE(open(scratch.file("huge.xml")));
-    ASSERT_EQ(editorSession.errors().size(), 1u);
-    const std::wstring message = editorSession.errors()[0];
-    EXPECT_EQ(message.rfind(L"Cannot open level file\ntoo large: " + std::to_wstring(tolvar::MaxToysPerLevel + 1)
-                                + L" toys", 0), 0u)
-        << std::string(message.begin(), message.end());
-    EXPECT_EQ(editor::levelText(), before);
-    EXPECT_EQ(editorSession.toyCount(), 1);
+    const auto times = [](int count, const std::string& item) {
+        std::string items;
+        for (int i = 0; i < count; ++i)
+            items += item;
+        return items;
+    };
+    std::string attributes = "<land";
+    for (int i = 0; i < 50000; ++i)
+        attributes += " a" + std::to_string(i) + "=\"0\"";
+    const struct {
+        const char* what;
+        std::string scene, toys;
+        std::string said;
+    } cases[] = {
+        {"toys", "", times(tolvar::MaxToysPerLevel + 1, "<track x=\"4\"/>"),
+         "too large: " + std::to_string(tolvar::MaxToysPerLevel + 1) + " toys"},
+        {"lands", times(tolvar::MaxLandsPerLevel + 1, "<land/>"), "<funnel/>",
+         "too large: " + std::to_string(tolvar::MaxLandsPerLevel + 1) + " lands, more than a level may hold ("
+             + std::to_string(tolvar::MaxLandsPerLevel) + " lands)"},
+        {"balloons", times(tolvar::MaxBalloonsPerLevel + 1, "<balloon text=\"a tip\"/>"), "",
+         "too large: " + std::to_string(tolvar::MaxBalloonsPerLevel + 1) + " balloons, more than a level may hold ("
+             + std::to_string(tolvar::MaxBalloonsPerLevel) + " balloons)"},
+        {"attributes", attributes + "/>", "",
+         "not a level: an element with more than " + std::to_string(tolvar::MaxXmlAttributes) + " attributes at line 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t earlier = editorSession.errors().size();
+        writeFile(scratch.file("huge.xml"), "<level><scene>" + c.scene + "</scene><toys>" + c.toys + "</toys></level>");
+        EXPECT_FALSE(open(scratch.file("huge.xml")));
+        ASSERT_EQ(editorSession.errors().size(), earlier + 1);
+        const std::wstring message = editorSession.errors().back();
+        EXPECT_EQ(message.rfind(L"Cannot open level file\n" + std::wstring(c.said.begin(), c.said.end()), 0), 0u)
+            << std::string(message.begin(), message.end());
+        EXPECT_EQ(editor::levelText(), before);
+        EXPECT_EQ(editorSession.toyCount(), 1);
+    }
 }
 
 TEST_F(LevelFormat, ASaveOverAReadOnlyFileSaysSo)

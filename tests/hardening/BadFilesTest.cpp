@@ -23,7 +23,7 @@
 namespace {
 
 // How each bad file is made in `folder` as `name`.
-enum class Bad { DeepNesting, LeadByteAtEnd, Folder, Pipe, LinkToPipe, Empty, Huge };
+enum class Bad { DeepNesting, ManyAttributes, LeadByteAtEnd, Folder, Pipe, LinkToPipe, Empty, Huge };
 
 struct BadCase {
     Bad kind;
@@ -32,6 +32,7 @@ struct BadCase {
 
 const BadCase BadCases[] = {
     {Bad::DeepNesting, "nested 30000 deep"},
+    {Bad::ManyAttributes, "100000 attributes on one element"},
     {Bad::LeadByteAtEnd, "ends inside a UTF-8 sequence"},
     {Bad::Folder, "a folder"},
     {Bad::Pipe, "a named pipe"},
@@ -49,6 +50,15 @@ void makeBad(const TempFolder& folder, const std::string& name, Bad kind, const 
         for (int i = 0; i < 30000; ++i)
             text += "<a>";
         folder.write(name, text);
+        break;
+    }
+    // The XML library checks each attribute against every earlier one of
+    // its element: this took it minutes.
+    case Bad::ManyAttributes: {
+        std::string text = "<" + root + "><a";
+        for (int i = 0; i < 100000; ++i)
+            text += " a" + std::to_string(i) + "=\"0\"";
+        folder.write(name, text + "/></" + root + ">");
         break;
     }
     case Bad::LeadByteAtEnd:

@@ -2,6 +2,7 @@
 // at the limits still loads.
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "level/LevelFile.h"
 
@@ -72,6 +73,49 @@ TEST(LevelLimits, ARefusedLevelWritesOneLineHoweverManyElementsItHas)
     EXPECT_EQ(tolvar::LevelRefusal::TooLarge, level.refusal);
     ASSERT_EQ(1u, lines.size());
     EXPECT_NE(std::string::npos, lines[0].find("more than a level may hold")) << lines[0];
+}
+
+// Each kind of scene item at its limit loads; one more refuses the level
+// with one line naming the kind and the limit. A later sky, water or area
+// replaces the earlier, and the replaced ones count too.
+TEST(LevelLimits, EachKindOfSceneItemHasItsLimit)
+{
+    const struct {
+        const char* element;
+        const char* items;
+        int limit;
+    } kinds[] = {
+        {"<land x=\"0\" y=\"-40\"/>", "lands", tolvar::MaxLandsPerLevel},
+        {"<balloon type=\"tips\" text=\"a tip\"/>", "balloons", tolvar::MaxBalloonsPerLevel},
+        {"<cloud count=\"100\"/>", "clouds", tolvar::MaxCloudsPerLevel},
+        {"<background/>", "backgrounds", tolvar::MaxBackgroundsPerLevel},
+        {"<water/>", "waters", tolvar::MaxWatersPerLevel},
+        {"<area/>", "areas", tolvar::MaxAreasPerLevel},
+    };
+    for (const auto& kind : kinds) {
+        for (const int count : {kind.limit, kind.limit + 1}) {
+            std::string text = "<level><scene>";
+            for (int i = 0; i < count; ++i)
+                text += kind.element;
+            text += "</scene><toys><collector/></toys></level>";
+            std::vector<std::string> lines;
+            tolvar::LevelDescription level;
+            const bool loaded =
+                tolvar::readLevelText(text, level, [&](const std::string& line) { lines.push_back(line); });
+            SCOPED_TRACE(std::to_string(count) + " " + kind.items);
+            if (count == kind.limit) {
+                EXPECT_TRUE(loaded) << (lines.empty() ? "" : lines[0]);
+                EXPECT_FALSE(level.scene.empty());
+            } else {
+                EXPECT_FALSE(loaded);
+                EXPECT_EQ(tolvar::LevelRefusal::TooLarge, level.refusal);
+                EXPECT_EQ(std::vector<std::string>{"level text: " + std::to_string(count) + " " + kind.items
+                                                   + ", more than a level may hold (" + std::to_string(kind.limit)
+                                                   + " " + kind.items + ")"},
+                          lines);
+            }
+        }
+    }
 }
 
 }  // namespace

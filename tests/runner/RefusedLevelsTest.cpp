@@ -4,9 +4,11 @@
 // So does a level that needs a mesh of the game that is missing.
 // A level that a text editor saved with a byte-order mark is no refusal.
 // Nor does a run that finds no level to play pass as one that proved them.
+// A level beyond the limits of what a level holds is refused at once.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <chrono>
 #include <unistd.h>
 #include <filesystem>
 #include <string>
@@ -14,6 +16,8 @@
 #include "common/GameProcess.h"
 #include "common/HostileImages.h"
 #include "common/TempFolder.h"
+#include "format/LevelLimits.h"
+#include "format/XmlLoad.h"
 
 namespace {
 
@@ -135,6 +139,93 @@ TEST(RefusedLevels, ALevelThatNeedsAMissingMeshOfTheGameFailsTheRunnerNamingIt)
     EXPECT_NE(std::string::npos, run.errors.find("level_09.xml: the game refused the level: its painter could not "
                                                  "be made (Data/Mesh/painter.x: "))
         << run.errors;
+}
+
+// The example user level with one more item of a kind than a level may
+// hold, or with one element carrying more attributes or nested deeper than
+// the format uses, and the levels of many lands and many attributes that
+// once crashed or froze the game: each fails the runner within seconds,
+// naming what it holds too much of and the limit, whatever the script.
+TEST(RefusedLevels, ALevelBeyondALimitFailsTheRunnerAtOnceNamingTheItemAndTheLimit)
+{
+    const std::string example = readTextFile("Data/UserLevels/example.xml");
+    const std::string sceneEnd = "    </scene>";
+    const std::string toysEnd = "    </toys>";
+    ASSERT_NE(std::string::npos, example.find(sceneEnd));
+    const auto times = [](int count, const std::string& item) {
+        std::string items;
+        for (int i = 0; i < count; ++i)
+            items += item;
+        return items;
+    };
+    const auto withScene = [&](const std::string& items) {
+        std::string level = example;
+        return level.insert(level.find(sceneEnd), items);
+    };
+    const auto withToys = [&](const std::string& items) {
+        std::string level = example;
+        return level.insert(level.find(toysEnd), items);
+    };
+    // The example holds eight toys, two balls, two lands, one background
+    // and one area.
+    const auto over = [](int limit, const char* items) {
+        return std::to_string(limit + 1) + " " + items + ", more than a level may hold (" + std::to_string(limit) + " "
+               + items + ")";
+    };
+    const std::string toysAndBalls = " (" + std::to_string(tolvar::MaxToysPerLevel) + " toys, "
+                                     + std::to_string(tolvar::MaxBallsPerLevel) + " balls)";
+    std::string attributes = "<land";
+    for (int i = 0; i < 50000; ++i)
+        attributes += " a" + std::to_string(i) + "=\"0\"";
+    attributes += "/>";
+    const struct {
+        const char* what;
+        std::string level;
+        std::string said;
+    } cases[] = {
+        {"lands", withScene(times(tolvar::MaxLandsPerLevel - 1, "<land x=\"0\" y=\"-40\"/>")),
+         over(tolvar::MaxLandsPerLevel, "lands")},
+        {"34000 lands", withScene(times(34000 - 2, "<land x=\"0\" y=\"-40\"/>")),
+         "34000 lands, more than a level may hold (" + std::to_string(tolvar::MaxLandsPerLevel) + " lands)"},
+        {"balloons", withScene(times(tolvar::MaxBalloonsPerLevel / 2 + 1, "<balloon type=\"tips\" text=\"a tip\"/>")
+                               + times(tolvar::MaxBalloonsPerLevel / 2, "<balloon type=\"tutorial\"/>")),
+         over(tolvar::MaxBalloonsPerLevel, "balloons")},
+        {"clouds", withScene(times(tolvar::MaxCloudsPerLevel + 1, "<cloud count=\"100\"/>")),
+         over(tolvar::MaxCloudsPerLevel, "clouds")},
+        {"backgrounds", withScene(times(tolvar::MaxBackgroundsPerLevel, "<background/>")),
+         over(tolvar::MaxBackgroundsPerLevel, "backgrounds")},
+        {"waters", withScene(times(tolvar::MaxWatersPerLevel + 1, "<water/>")), over(tolvar::MaxWatersPerLevel, "waters")},
+        {"areas", withScene(times(tolvar::MaxAreasPerLevel, "<area/>")), over(tolvar::MaxAreasPerLevel, "areas")},
+        {"toys", withToys(times(tolvar::MaxToysPerLevel - 7, "<funnel/>")),
+         std::to_string(tolvar::MaxToysPerLevel + 1) + " toys and 2 balls, more than a level may hold" + toysAndBalls},
+        {"balls", withToys(times(tolvar::MaxBallsPerLevel / 100, "<distributor ball=\"100\"/>")),
+         std::to_string(8 + tolvar::MaxBallsPerLevel / 100) + " toys and " + std::to_string(tolvar::MaxBallsPerLevel + 2)
+             + " balls, more than a level may hold" + toysAndBalls},
+        {"attributes", withScene("<land" + [] {
+             std::string s;
+             for (int i = 0; i <= tolvar::MaxXmlAttributes; ++i)
+                 s += " a" + std::to_string(i) + "=\"0\"";
+             return s;
+         }() + "/>"),
+         "an element with more than " + std::to_string(tolvar::MaxXmlAttributes) + " attributes at line 12"},
+        {"50000 attributes", withScene(attributes),
+         "an element with more than " + std::to_string(tolvar::MaxXmlAttributes) + " attributes at line 12"},
+        {"nesting", withScene(times(tolvar::MaxXmlDepth, "<a>") + times(tolvar::MaxXmlDepth, "</a>")),
+         "elements nested too deep (more than " + std::to_string(tolvar::MaxXmlDepth) + " levels) at line 12"},
+    };
+    TempFolder shared;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        shared.write("shared.xml", c.level);
+        const auto start = std::chrono::steady_clock::now();
+        const RunnerRun run = levelrunner("--level " + shared.file("shared.xml")
+                                          + " --script Data/UserLevels/example.solution --expect win");
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(1, run.code) << run.errors;
+        EXPECT_NE(std::string::npos, run.errors.find("shared.xml: the game refused the level: " + c.said)) << run.errors;
+        // The runner starts, refuses and ends; what it once did took minutes.
+        EXPECT_LT(seconds, 20.0);
+    }
 }
 
 // A wrong path in a test, or a catalogue or folder with nothing in it.
