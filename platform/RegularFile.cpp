@@ -1,6 +1,7 @@
 #include "platform/RegularFile.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +39,11 @@ FileRefusal readOpened(int fd, size_t maxBytes, std::string& contents)
         if (contents.size() > maxBytes)
             return FileRefusal::TooLarge;
     }
+}
+
+std::string cannotWrite(int error)
+{
+    return std::string("cannot be written (") + std::strerror(error) + ")";
 }
 
 }  // namespace
@@ -104,6 +110,46 @@ bool readRegularFile(const std::string& path, size_t maxBytes, std::string& cont
     const FileRefusal refusal = readWholeFile(path, maxBytes, contents);
     why = refusalLine(path, refusal);
     return refusal == FileRefusal::None;
+}
+
+bool isWritablePlace(const std::string& path, std::string& why)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode))
+        return true;
+    why = S_ISDIR(info.st_mode) ? "is a folder" : "is not a regular file";
+    return false;
+}
+
+int openFileForWriting(const std::string& path, bool append, std::string& why)
+{
+    if (!isWritablePlace(path, why))
+        return -1;
+    // Without O_NONBLOCK, opening a pipe for writing waits for a reader; with
+    // it the open fails at once (no reader) or returns and is refused below.
+    // Nothing is emptied before the file is known to be a regular one.
+    const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (append ? O_APPEND : 0);
+    const int fd = ::open(path.c_str(), flags, 0644);
+    if (fd < 0) {
+        const int error = errno;
+        if (isWritablePlace(path, why))
+            why = cannotWrite(error);
+        return -1;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = "is not a regular file";
+        ::close(fd);
+        return -1;
+    }
+    if (!append && ::ftruncate(fd, 0) != 0) {
+        why = cannotWrite(errno);
+        ::close(fd);
+        return -1;
+    }
+    // A regular file never blocks; the flag goes so that writes are plain.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 }  // namespace tolvar

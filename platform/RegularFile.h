@@ -1,7 +1,8 @@
 #pragma once
-// Reading files that may come from outside. Only regular files are read: a
-// named pipe would block the game for ever, a device could stream without
-// end, and a folder reads as an allocation failure in the libraries.
+// Reading and writing files that may come from outside. Only regular files
+// are read or written: a named pipe would block the game for ever, a device
+// could stream without end, and a folder reads as an allocation failure in
+// the libraries.
 #include <cstddef>
 #include <string>
 
@@ -37,5 +38,18 @@ FileRefusal readWholeFile(const std::string& path, size_t maxBytes, std::string&
 // too large", "cannot read <path>".
 std::string refusalLine(const std::string& path, FileRefusal refusal);
 bool readRegularFile(const std::string& path, size_t maxBytes, std::string& contents, std::string& why);
+
+// Where a writer of ours may write: missing, or a regular file (links
+// followed). False with `why` ("is a folder", "is not a regular file")
+// otherwise; what stands there is left as it is.
+bool isWritablePlace(const std::string& path, std::string& why);
+
+// Opens `path` for writing without ever waiting, creating it when missing:
+// only a regular file is written into, never a pipe a user put there (it
+// would hold the writer until someone reads it), a device or a folder. The
+// file is emptied first unless `append`. A descriptor, or -1 with `why`
+// told after the file's name: "is a folder", "is not a regular file",
+// "cannot be written (<the system's reason>)".
+int openFileForWriting(const std::string& path, bool append, std::string& why);
 
 }  // namespace tolvar
