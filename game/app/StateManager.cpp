@@ -17,7 +17,6 @@
 #include "gui/PanelInterface.h"
 #include "gui/PanelKit.h"
 #include "platform/FocusKeys.h"
-
 #include "platform/RegularFile.h"
 #include <cstdio>
 #include <unistd.h>
