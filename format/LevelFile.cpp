@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <sys/stat.h>
 #include "format/NumberText.h"
 #include "format/XmlLoad.h"
 #include "platform/RegularFile.h"
@@ -472,16 +471,18 @@ bool readLevelText(const std::string& text, LevelDescription& level, const LogSi
 
 bool readLevelFile(const std::string& path, LevelDescription& level, const LogSink& log)
 {
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0)
-        return refuse(level, LevelRefusal::NotFound, "cannot open " + path, log, path);
-    TiXmlDocument doc;
     std::string text;
-    std::string why;
-    if (!readRegularFile(path, MaxXmlFileBytes, text, why) || !parseLevelText(text, doc, why)) {
-        const bool large = S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) > MaxXmlFileBytes;
-        return refuse(level, large ? LevelRefusal::TooLarge : LevelRefusal::NotALevel, why, log, path);
+    const FileRefusal read = readWholeFile(path, MaxXmlFileBytes, text);
+    if (read != FileRefusal::None) {
+        const LevelRefusal refusal = read == FileRefusal::NotFound   ? LevelRefusal::NotFound
+                                     : read == FileRefusal::TooLarge ? LevelRefusal::TooLarge
+                                                                     : LevelRefusal::NotALevel;
+        return refuse(level, refusal, refusalLine(path, read), log, path);
     }
+    TiXmlDocument doc;
+    std::string why;
+    if (!parseLevelText(text, doc, why))
+        return refuse(level, LevelRefusal::NotALevel, why, log, path);
     return readDocument(doc, level, log, path);
 }
 

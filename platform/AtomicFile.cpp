@@ -12,6 +12,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "platform/RegularFile.h"
 
 namespace tolvar {
 
@@ -121,25 +122,49 @@ bool readOnly(const std::string& path, const struct stat& info)
 
 }  // namespace
 
-bool writeFileAtomically(const std::string& requestedPath, const std::string& contents)
+bool writeFileAtomically(const std::string& requestedPath, const std::string& contents, std::string* why)
 {
-    const std::string path = linkTarget(requestedPath);
-    struct stat info;
-    if (::stat(path.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || readOnly(path, info)))
+    std::string reason;
+    auto fail = [&](const std::string& text) {
+        if (why)
+            *why = text;
         return false;
+    };
+    const std::string path = linkTarget(requestedPath);
+    if (!isWritablePlace(path, reason))
+        return fail(reason);
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0 && readOnly(path, info))
+        return fail("is read-only");
     // Leftovers of a save that was killed go before they pile up.
     removeStaleTemporaries(path);
     std::string temp = folderOf(path) + TemporaryPrefix + "XXXXXX";
     int fd = ::mkstemp(&temp[0]);
     if (fd < 0)
-        return false;
+        return fail(std::string("cannot be written (") + std::strerror(errno) + ")");
     // The new file keeps the permissions of the one it replaces.
     ::fchmod(fd, ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644);
     bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    // What stands at the name may have changed since the look above: a pipe
+    // or a folder that came meanwhile is not renamed over either (rename
+    // would replace the pipe).
+    if (ok && !isWritablePlace(path, reason)) {
         ::unlink(temp.c_str());
-        return false;
+        return fail(reason);
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        errno = error;  // for callers that tell the system's reason themselves
+        return fail(std::string("cannot be written (") + std::strerror(error) + ")");
     }
     // Make the rename itself durable.
     int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);

@@ -11,9 +11,13 @@ namespace tolvar {
 
 // A path that is a symbolic link is replaced at the link's target, so the
 // link stays and points at the new contents. A file without write
-// permission for us is left alone (false), as its owner asked. Stale
-// temporary files of ours in that folder (below) are taken away first.
-bool writeFileAtomically(const std::string& path, const std::string& contents);
+// permission for us is left alone (false), as its owner asked, and so is
+// anything but a regular file: a named pipe or a folder a user put in the
+// file's place is theirs, never renamed over. Stale temporary files of ours
+// in that folder (below) are taken away first. When false and `why` is
+// given, told after the file's name: "is a folder", "is not a regular
+// file", "is read-only", "cannot be written (<the system's reason>)".
+bool writeFileAtomically(const std::string& path, const std::string& contents, std::string* why = nullptr);
 
 // Removes the temporary files writeFileAtomically leaves behind when the
 // process is killed half-way, in the folder that holds `path` (the folder

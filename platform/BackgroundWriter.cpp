@@ -54,10 +54,13 @@ void BackgroundWriter::run()
         waiting.erase(next);
         writing = true;
         lock.unlock();
-        const bool ok = writeFileAtomically(path, contents);
+        std::string why;
+        const bool ok = writeFileAtomically(path, contents, &why);
         lock.lock();
         writing = false;
         ++(ok ? results.written : results.failed);
+        if (!ok)
+            results.lastFailure = why;
         done.notify_all();
     }
 }

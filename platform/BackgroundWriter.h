@@ -22,10 +22,12 @@ public:
     void write(const std::string& path, std::string contents);
     // Returns once everything handed over so far is written (or has failed).
     void wait();
-    // How many writes failed and how many succeeded since the last call.
+    // How many writes failed and how many succeeded since the last call,
+    // and why the last one that failed did (writeFileAtomically's reason).
     struct Results {
         int failed = 0;
         int written = 0;
+        std::string lastFailure;
     };
     Results takeResults();
 

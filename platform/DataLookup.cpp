@@ -151,16 +151,14 @@ public:
     irr::io::IReadFile* createAndOpenFile(const irr::io::path& filename) override
     {
         const std::string real = onDisk(index, filename.c_str());
-        struct stat info;
-        if (real.empty() || ::stat(real.c_str(), &info) != 0)
+        std::string contents;
+        const FileRefusal refusal = readWholeFile(real, MaxDataFileBytes, contents);
+        if (refusal == FileRefusal::NotFound)
             return nullptr;
         const irr::io::path name = fileSystem->getAbsolutePath(real.c_str());
-        if (!S_ISREG(info.st_mode))
+        if (refusal != FileRefusal::None)
             return createRefusedFile(name);
-        std::string contents;
         std::string why;
-        if (!readRegularFile(real, MaxDataFileBytes, contents, why))
-            return createRefusedFile(name);
         if (looksLikeImage(real, contents.data(), contents.size())
             && !checkImageHeader(contents.data(), contents.size(), why))
             return createRefusedFile(name);
@@ -219,35 +217,9 @@ std::string sizeText(size_t bytes)
 
 bool readDataFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why)
 {
-    bytes.clear();
-    why.clear();
     const std::string real = mounted ? onDisk(dataIndex(), path) : path;
-    struct stat info;
-    if (real.empty() || ::stat(real.c_str(), &info) != 0) {
-        why = "not found";
-        return false;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        why = "is a folder";
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        why = "is not a regular file";
-        return false;
-    }
-    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
-        why = "larger than " + sizeText(maxBytes);
-        return false;
-    }
-    std::string readWhy;
-    if (!readRegularFile(real, maxBytes, bytes, readWhy)) {
-        // Changed under us between the look and the read.
-        why = readWhy.find("too large") != std::string::npos ? "larger than " + sizeText(maxBytes)
-              : readWhy.find("not a regular") != std::string::npos ? std::string("is not a regular file")
-                                                                  : std::string("cannot be read");
-        return false;
-    }
-    return true;
+    why = refusalWords(readWholeFile(real, maxBytes, bytes), maxBytes);
+    return why.empty();
 }
 
 }  // namespace tolvar

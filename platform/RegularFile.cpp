@@ -1,11 +1,52 @@
 #include "platform/RegularFile.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "platform/DataLookup.h"
 
 namespace tolvar {
+
+namespace {
+
+FileRefusal refusalFor(const struct stat& info, size_t maxBytes)
+{
+    if (S_ISDIR(info.st_mode))
+        return FileRefusal::Folder;
+    if (!S_ISREG(info.st_mode))
+        return FileRefusal::NotRegular;
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes)
+        return FileRefusal::TooLarge;
+    return FileRefusal::None;
+}
+
+FileRefusal readOpened(int fd, size_t maxBytes, std::string& contents)
+{
+    char chunk[65536];
+    for (;;) {
+        ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return FileRefusal::Unreadable;
+        }
+        if (got == 0)
+            return FileRefusal::None;
+        contents.append(chunk, static_cast<size_t>(got));
+        // The file may grow while we read it.
+        if (contents.size() > maxBytes)
+            return FileRefusal::TooLarge;
+    }
+}
+
+std::string cannotWrite(int error)
+{
+    return std::string("cannot be written (") + std::strerror(error) + ")";
+}
+
+}  // namespace
 
 bool isRegularFile(const std::string& path)
 {
@@ -13,51 +54,102 @@ bool isRegularFile(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool readRegularFile(const std::string& path, size_t maxBytes, std::string& contents, std::string& why)
+std::string refusalWords(FileRefusal refusal, size_t maxBytes)
+{
+    switch (refusal) {
+    case FileRefusal::None: return std::string();
+    case FileRefusal::NotFound: return "not found";
+    case FileRefusal::Folder: return "is a folder";
+    case FileRefusal::NotRegular: return "is not a regular file";
+    case FileRefusal::TooLarge: return "larger than " + sizeText(maxBytes);
+    case FileRefusal::Unreadable: break;
+    }
+    return "cannot be read";
+}
+
+FileRefusal readWholeFile(const std::string& path, size_t maxBytes, std::string& contents)
 {
     contents.clear();
+    struct stat info;
+    if (path.empty() || ::stat(path.c_str(), &info) != 0)
+        return FileRefusal::NotFound;
+    // Refused on its type before it is opened: opening a device may do
+    // something by itself.
+    FileRefusal refusal = refusalFor(info, maxBytes);
+    if (refusal != FileRefusal::None)
+        return refusal;
     // Opening a pipe without O_NONBLOCK waits for a writer; with it the open
-    // returns at once and the type check below refuses the pipe.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // returns at once, should a pipe have taken the file's place since.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT ? FileRefusal::NotFound : FileRefusal::Unreadable;
+    refusal = ::fstat(fd, &info) != 0 ? FileRefusal::Unreadable : refusalFor(info, maxBytes);
+    if (refusal == FileRefusal::None)
+        refusal = readOpened(fd, maxBytes, contents);
+    ::close(fd);
+    if (refusal != FileRefusal::None)
+        contents.clear();
+    return refusal;
+}
+
+std::string refusalLine(const std::string& path, FileRefusal refusal)
+{
+    switch (refusal) {
+    case FileRefusal::None: return std::string();
+    case FileRefusal::NotFound: return "cannot open " + path;
+    case FileRefusal::Folder:
+    case FileRefusal::NotRegular: return path + " is not a regular file";
+    case FileRefusal::TooLarge: return path + " is too large";
+    case FileRefusal::Unreadable: break;
+    }
+    return "cannot read " + path;
+}
+
+bool readRegularFile(const std::string& path, size_t maxBytes, std::string& contents, std::string& why)
+{
+    const FileRefusal refusal = readWholeFile(path, maxBytes, contents);
+    why = refusalLine(path, refusal);
+    return refusal == FileRefusal::None;
+}
+
+bool isWritablePlace(const std::string& path, std::string& why)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode))
+        return true;
+    why = S_ISDIR(info.st_mode) ? "is a folder" : "is not a regular file";
+    return false;
+}
+
+int openFileForWriting(const std::string& path, bool append, std::string& why)
+{
+    if (!isWritablePlace(path, why))
+        return -1;
+    // Without O_NONBLOCK, opening a pipe for writing waits for a reader; with
+    // it the open fails at once (no reader) or returns and is refused below.
+    // Nothing is emptied before the file is known to be a regular one.
+    const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (append ? O_APPEND : 0);
+    const int fd = ::open(path.c_str(), flags, 0644);
     if (fd < 0) {
-        why = "cannot open " + path;
-        return false;
+        const int error = errno;
+        if (isWritablePlace(path, why))
+            why = cannotWrite(error);
+        return -1;
     }
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = "is not a regular file";
         ::close(fd);
-        why = path + " is not a regular file";
-        return false;
+        return -1;
     }
-    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+    if (!append && ::ftruncate(fd, 0) != 0) {
+        why = cannotWrite(errno);
         ::close(fd);
-        why = path + " is too large";
-        return false;
+        return -1;
     }
-    char chunk[65536];
-    for (;;) {
-        ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            contents.clear();
-            why = "cannot read " + path;
-            return false;
-        }
-        if (got == 0)
-            break;
-        contents.append(chunk, static_cast<size_t>(got));
-        // The file may grow while we read it.
-        if (contents.size() > maxBytes) {
-            ::close(fd);
-            contents.clear();
-            why = path + " is too large";
-            return false;
-        }
-    }
-    ::close(fd);
-    return true;
+    // A regular file never blocks; the flag goes so that writes are plain.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 }  // namespace tolvar

@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 #include <sys/stat.h>
+#include <cstdio>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -154,8 +155,11 @@ int saveConfig(const std::string& path, const Config& cfg)
     TiXmlDocument doc;
     std::string why;
     TiXmlElement* root = configurationElement(doc, path, why);
-    if (!root)
+    if (!root) {
+        // The choices still hold for this run.
+        std::fprintf(stderr, "The settings are not saved: %s\n", why.c_str());
         return 0;
+    }
     root->SetAttribute("default", 0);
     for (TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
         const std::string& name = e->ValueStr();
@@ -176,7 +180,12 @@ int saveConfig(const std::string& path, const Config& cfg)
     TiXmlDocument check;
     if (!tolvar::parseXmlText(printer.Str(), check, why) || !check.FirstChildElement("configuration"))
         return 0;
-    return tolvar::writeFileAtomically(path, printer.Str()) ? 1 : 0;
+    if (tolvar::writeFileAtomically(path, printer.Str(), &why))
+        return 1;
+    // A pipe or a folder put in the file's place since it was read stays
+    // as the user made it.
+    std::fprintf(stderr, "The settings are not saved: %s %s\n", path.c_str(), why.c_str());
+    return 0;
 }
 
 int loadConfig()

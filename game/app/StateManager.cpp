@@ -17,16 +17,43 @@
 #include "gui/PanelInterface.h"
 #include "gui/PanelKit.h"
 #include "platform/FocusKeys.h"
+#include "platform/RegularFile.h"
+#include <cstdio>
+#include <unistd.h>
 
 using namespace irr;
 
 std::ofstream logFile;
 const char* const LogFilePath = "Tolvarium.log";
 
+bool openLogFile(const std::string& path, bool append)
+{
+    logFile.close();
+    logFile.clear();
+    std::string why;
+    const int fd = tolvar::openFileForWriting(path, append, why);
+    if (fd < 0) {
+        std::fprintf(stderr, "%s %s: the game runs without a log\n", path.c_str(), why.c_str());
+        std::fflush(stderr);
+        return false;
+    }
+    // The stream opens the very file found regular above, through its
+    // descriptor: opened by its path, a pipe put there meanwhile would hold
+    // the game until someone read it.
+    logFile.open("/proc/self/fd/" + std::to_string(fd), append ? std::ios::app : std::ios::out);
+    ::close(fd);
+    if (!logFile.is_open()) {
+        std::fprintf(stderr, "%s cannot be opened: the game runs without a log\n", path.c_str());
+        std::fflush(stderr);
+        return false;
+    }
+    return true;
+}
+
 bool StateManager::init()
 {
-    // Truncated at every start; when it cannot be created the game runs without a log.
-    logFile.open(logFilePath, std::ios::out | std::ios::trunc);
+    // Emptied at every start; when it cannot be written the game runs without a log.
+    openLogFile(logFilePath, false);
     logInfo("Init state manager");
 
     effectHandler = createPostEffects(config ? config->graphicsDetail : 0, device);

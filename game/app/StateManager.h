@@ -15,6 +15,11 @@
 extern std::ofstream logFile;
 extern const char* const LogFilePath;
 
+// Opens logFile on `path`, emptied unless `append`, when it is a regular
+// file or missing. A pipe or a folder in its place is left as it is and the
+// game goes on without a log, saying so on the standard error. Never waits.
+bool openLogFile(const std::string& path, bool append);
+
 class StateManager : public irr::IEventReceiver {
 public:
     StateManager() = default;

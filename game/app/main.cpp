@@ -108,8 +108,8 @@ void explainConfigFailure(const std::string& why)
     line += " the game with scripts/play.sh, which puts the default settings (Data/config.default.xml) in its place.";
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
-    logFile.open(LogFilePath, std::ios::out | std::ios::trunc);
-    logFile << line << '\n';
+    if (openLogFile(LogFilePath, false))
+        logFile << line << '\n';
     logFile.close();
 }
 
@@ -121,8 +121,8 @@ void reportConfigFailure()
     std::string why;
     if (tolvar::showMessageBox(ErrorCaption, text, tolvar::MessageIcon::Error, &why))
         return;
-    logFile.open(LogFilePath, std::ios::out | std::ios::app);
-    logFile << ErrorCaption << ": " << text << " (message box not shown: " << why << ")\n";
+    if (openLogFile(LogFilePath, true))
+        logFile << ErrorCaption << ": " << text << " (message box not shown: " << why << ")\n";
     logFile.close();
 }
 

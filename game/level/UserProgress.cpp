@@ -233,8 +233,9 @@ bool UserProgress::save()
     const std::string text = savegameText();
     if (!readsBack(text))
         return false;
-    const bool ok = tolvar::writeFileAtomically(savegamePath, text);
-    noteSaveResult(ok);
+    std::string why;
+    const bool ok = tolvar::writeFileAtomically(savegamePath, text, &why);
+    noteSaveResult(ok, why);
     return ok;
 }
 
@@ -245,7 +246,7 @@ void UserProgress::writePendingSave()
     if (writer) {
         const tolvar::BackgroundWriter::Results results = writer->takeResults();
         if (results.failed || results.written)
-            noteSaveResult(results.failed == 0);
+            noteSaveResult(results.failed == 0, results.lastFailure);
     }
     if (!savePending || !writesSavegame())
         return;
@@ -264,11 +265,12 @@ void UserProgress::waitForSaves()
         writer->wait();
 }
 
-void UserProgress::noteSaveResult(bool ok)
+void UserProgress::noteSaveResult(bool ok, const std::string& why)
 {
-    // A read-only savegame refuses every save of the run: say so once.
+    // A read-only savegame, or a pipe or a folder in its place (left as the
+    // user made it), refuses every save of the run: say so once.
     if (!ok && !saveFailureLogged)
-        log(savegamePath + ": cannot write the savegame (read-only, or the disk refused it)");
+        log(savegamePath + " " + (why.empty() ? "cannot be written" : why) + ": the progress of this run is not saved");
     saveFailureLogged = !ok;
     if (ok)
         failureToTell = false;

@@ -108,7 +108,7 @@ private:
     TiXmlElement* user();
     void startWithoutProgress(const std::string& why);
 
-    void noteSaveResult(bool ok);
+    void noteSaveResult(bool ok, const std::string& why);
     void noteFailureToTell();
     // Whether a save may write `text`; logs a refusal once, and the player
     // is to be told.

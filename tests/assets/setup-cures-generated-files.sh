@@ -74,6 +74,13 @@ for file in "$pipe" "$folder" "$gone"; do
     failed=1
   fi
 done
+# What stood in a generated file's place is told, not replaced in silence.
+for file in "$pipe" "$folder"; do
+  if ! grep -q "$file was" "$scratch/setup.log"; then
+    echo "FAIL: the build does not say what stood at $file"
+    failed=1
+  fi
+done
 fingerprint > "$scratch/after"
 if ! diff "$scratch/before" "$scratch/after"; then
   echo "FAIL: the player's own files changed"

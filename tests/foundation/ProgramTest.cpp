@@ -332,6 +332,36 @@ TEST_F(ProgramTest, QuitSignalsEndTheGameWithCodeZeroAndKeepTheSavegame)
     }
 }
 
+// A named pipe or a folder where the log goes is the user's: the game opens
+// its window without a log, says so, and leaves it as it was; a start-up
+// error ends the game as it would with a log.
+TEST_F(ProgramTest, APipeOrAFolderAsTheLogStartsTheGameWithoutALog)
+{
+    const std::string log = folder.file("Tolvarium.log");
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "a named pipe" : "a folder");
+        ASSERT_EQ(0, pipe ? ::mkfifo(log.c_str(), 0644) : ::mkdir(log.c_str(), 0755));
+        const std::string said =
+            std::string("Tolvarium.log ") + (pipe ? "is not a regular file" : "is a folder") + ": the game runs without a log";
+        unsigned long window = startAndFind({}, GameCaption);
+        ASSERT_NE(0ul, window) << game.errorOutput();
+        EXPECT_TRUE(waitForPicture(window, ScreenshotFolder + "game-without-log.png", drawnLogo));
+        closeGameWindow(window);
+        EXPECT_NE(std::string::npos, game.errorOutput().find(said)) << game.errorOutput();
+
+        const std::string settings = readTextFile(folder.configPath());
+        unlink(folder.configPath().c_str());
+        ASSERT_TRUE(game.start(folder, {}));
+        EXPECT_EQ(1, game.waitForExit(WaitSeconds)) << "a missing configuration with no log: " << game.errorOutput();
+        writeTextFile(folder.configPath(), settings);
+
+        struct stat info;
+        ASSERT_EQ(0, lstat(log.c_str(), &info)) << "the log's place was emptied";
+        EXPECT_TRUE(pipe ? S_ISFIFO(info.st_mode) : S_ISDIR(info.st_mode)) << "what the user made was replaced";
+        ASSERT_EQ(0, pipe ? unlink(log.c_str()) : rmdir(log.c_str()));
+    }
+}
+
 TEST_F(ProgramTest, ALinkLoopInTheDataFolderDoesNotStopTheStart)
 {
     ::mkdir(folder.file("Data/UserLevels").c_str(), 0755);

@@ -1,5 +1,6 @@
 #include "GameSession.h"
 #include "platform/DataLookup.h"
+#include "platform/ImageOutput.h"
 
 #include <sstream>
 #include <vector>
@@ -157,7 +158,7 @@ void GameSession::frame()
             burstBalls.insert(toy->id);
 }
 
-bool GameSession::savePicture(const std::string& path, bool withGui) const
+bool GameSession::savePicture(const std::string& path, bool withGui, std::string& why) const
 {
     // The back buffer of a drawn frame: the driver's own screenshot comes
     // back black on the software renderer.
@@ -170,7 +171,7 @@ bool GameSession::savePicture(const std::string& path, bool withGui) const
     const std::vector<unsigned char> rgb = readBackBuffer(width, height);
     videoDriver->endScene();
     video::IImage* image = imageFromRgb(videoDriver, width, height, rgb);
-    const bool written = videoDriver->writeImageToFile(image, path.c_str());
+    const bool written = tolvar::writeImageFile(videoDriver, image, path, why);
     image->drop();
     return written;
 }
@@ -179,8 +180,9 @@ void GameSession::takePicture(Outcome& outcome, bool withGui)
 {
     if (picturePath.empty())
         return;
-    if (!savePicture(picturePath, withGui))
-        outcome.error = "the picture could not be written to " + picturePath;
+    std::string why;
+    if (!savePicture(picturePath, withGui, why))
+        outcome.error = "the picture could not be written to " + picturePath + ": it " + why;
     picturePath.clear();
 }
 

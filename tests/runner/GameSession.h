@@ -47,7 +47,7 @@ public:
 
 private:
     void frame();
-    bool savePicture(const std::string& path, bool withGui) const;
+    bool savePicture(const std::string& path, bool withGui, std::string& why) const;
     void takePicture(Outcome& outcome, bool withGui);
     void runFor(irr::u32 ms);
     void waitForPanel();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include "tools/OutputPlace.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ bool writePages(ogg_stream_state& stream, FILE* file, bool flush)
 bool writeOgg(const std::string& path, const synth::Buffer& buffer, float quality)
 {
     const std::string temporary = path + ".tmp";
+    generators::clearNonRegular(temporary);
     FILE* file = fopen(temporary.c_str(), "wb");
     if (!file)
         return false;

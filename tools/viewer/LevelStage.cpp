@@ -10,6 +10,7 @@
 #include "level/LevelManager.h"
 #include "play/GameLogic.h"
 #include "platform/DataLookup.h"
+#include "platform/ImageOutput.h"
 #include "Types.h"
 
 using namespace irr;
@@ -140,13 +141,15 @@ Picture LevelStage::draw()
     return picture;
 }
 
-bool writePng(const Picture& picture, const std::string& path)
+bool writePng(const Picture& picture, const std::string& path, std::string& why)
 {
     IrrlichtDevice* writer = createDevice(video::EDT_NULL);
-    if (!writer)
+    if (!writer) {
+        why = "cannot be written (no engine)";
         return false;
+    }
     video::IImage* image = imageFromRgb(writer->getVideoDriver(), picture.width, picture.height, picture.rgb);
-    const bool written = writer->getVideoDriver()->writeImageToFile(image, path.c_str());
+    const bool written = tolvar::writeImageFile(writer->getVideoDriver(), image, path, why);
     image->drop();
     writer->drop();
     return written;

@@ -46,7 +46,13 @@ private:
     bool scenery = true;
 };
 
-// Writes a picture as PNG through the engine's null driver.
-bool writePng(const Picture& picture, const std::string& path);
+// Writes a picture as PNG through the engine's null driver, only into a
+// regular file or a missing one; false with `why` (told after the path).
+bool writePng(const Picture& picture, const std::string& path, std::string& why);
+inline bool writePng(const Picture& picture, const std::string& path)
+{
+    std::string why;
+    return writePng(picture, path, why);
+}
 
 }  // namespace lookbook

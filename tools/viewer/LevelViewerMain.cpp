@@ -50,8 +50,9 @@ int main(int argc, char** argv)
     stage.run(static_cast<unsigned>(afterMs));
     stage.showScenery(scenery);
     const lookbook::Picture picture = stage.draw();
-    if (picture.rgb.empty() || !lookbook::writePng(picture, output)) {
-        std::fprintf(stderr, "levelviewer: cannot write %s\n", output.c_str());
+    std::string why = "cannot be written (nothing was drawn)";
+    if (picture.rgb.empty() || !lookbook::writePng(picture, output, why)) {
+        std::fprintf(stderr, "levelviewer: %s %s\n", output.c_str(), why.c_str());
         return 1;
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "format/ImageFile.h"
 #include "format/MeshFile.h"
 #include "platform/DataLookup.h"
+#include "platform/ImageOutput.h"
 
 #include <irrlicht/irrlicht.h>
 #include "BackBuffer.h"
@@ -164,9 +165,10 @@ int main(int argc, char** argv)
         driver->endScene();
     }
     if (shot) {
-        ok = driver->writeImageToFile(shot, o.output.c_str());
+        std::string why;
+        ok = tolvar::writeImageFile(driver, shot, o.output, why);
         if (!ok)
-            std::fprintf(stderr, "assetviewer: cannot write %s\n", o.output.c_str());
+            std::fprintf(stderr, "assetviewer: cannot write %s: it %s\n", o.output.c_str(), why.c_str());
         shot->drop();
     } else if (ok) {
         std::fprintf(stderr, "assetviewer: nothing was drawn\n");
