@@ -13,6 +13,7 @@
 #include "app/FrameCosts.h"
 #include "extensions/EngineHandles.h"
 #include "platform/ImageDecoder.h"
+#include "platform/ImageHeader.h"
 
 namespace bench {
 
@@ -37,8 +38,13 @@ irr::video::IImageLoader* engineReader(const char* probeName)
     return nullptr;
 }
 
+// As the game read an image before our decoder: the header check, then
+// the engine's reader of the format. Ours checks the header first as well.
 irr::video::IImage* engineDecode(const std::string& bytes)
 {
+    std::string why;
+    if (!tolvar::checkImageHeader(bytes.data(), bytes.size(), why))
+        return nullptr;
     const bool png = bytes.compare(0, 4, "\x89PNG") == 0;
     irr::video::IImageLoader* reader = engineReader(png ? "image.png" : "image.jpg");
     if (!reader)
