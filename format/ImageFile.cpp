@@ -1,16 +1,12 @@
 #include "format/ImageFile.h"
 
-#include <cstring>
 #include <irrlicht.h>
 #include "platform/DataLookup.h"
-#include "platform/ImageHeader.h"
-#include "platform/SafeReadFile.h"
+#include "platform/ImageDecoder.h"
 
 namespace tolvar {
 
 namespace {
-
-const unsigned char PngStart[4] = {0x89, 'P', 'N', 'G'};
 
 bool canLoad(irr::video::IVideoDriver* driver, irr::io::IFileSystem* fileSystem, const char* path, std::string& why)
 {
@@ -41,20 +37,6 @@ irr::io::path textureName(irr::io::IFileSystem* fileSystem, const char* path)
     return fileSystem->getAbsolutePath(onDisk.empty() ? irr::io::path(path) : irr::io::path(onDisk.c_str()));
 }
 
-// The engine's decoder of the format: the loader that claims a name of its
-// extension, asked in the engine's own order (the last added first). Asked
-// directly, so that neither the file's own name nor a guess from its
-// contents sends the bytes to another decoder.
-irr::video::IImageLoader* decoderFor(irr::video::IVideoDriver* driver, bool png)
-{
-    const irr::io::path probe = png ? "image.png" : "image.jpg";
-    for (irr::u32 i = driver->getImageLoaderCount(); i-- > 0;)
-        if (irr::video::IImageLoader* loader = driver->getImageLoader(i))
-            if (loader->isALoadableFileExtension(probe))
-                return loader;
-    return nullptr;
-}
-
 }  // namespace
 
 irr::video::ITexture* loadCheckedTexture(irr::video::IVideoDriver* driver, irr::io::IFileSystem* fileSystem,
@@ -78,22 +60,10 @@ irr::video::ITexture* loadCheckedTextureBytes(irr::video::IVideoDriver* driver, 
     const irr::io::path name = textureName(fileSystem, path);
     if (irr::video::ITexture* held = driver->findTexture(name))
         return held;
-    if (!checkImageHeader(bytes, size, why))
+    // Checked and decoded by our own decoder, from the very bytes read.
+    irr::video::IImage* image = decodeImage(driver, bytes, size, why);
+    if (!image)
         return nullptr;
-    const bool png = std::memcmp(bytes, PngStart, sizeof PngStart) == 0;
-    irr::video::IImageLoader* decoder = decoderFor(driver, png);
-    if (!decoder) {
-        why = png ? "the engine has no PNG decoder" : "the engine has no JPEG decoder";
-        return nullptr;
-    }
-    // The decoder reads the very bytes that were checked, not the file again.
-    irr::io::IReadFile* file = new SafeReadFile(bytes, size, name);
-    irr::video::IImage* image = decoder->loadImage(file);
-    file->drop();
-    if (!image) {
-        why = "refused by the engine's loader";
-        return nullptr;
-    }
     // As getTexture would make it: the driver's texture of the image, kept
     // under the file's name.
     irr::video::ITexture* texture = driver->addTexture(name, image);

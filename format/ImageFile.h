@@ -1,11 +1,8 @@
 #pragma once
-// Every texture either program loads by name is loaded here. The engine's
-// image loaders trust the sizes a file claims (a PNG or JPEG claiming
-// 60000 x 60000 pixels wraps their size arithmetic and is decoded far past
-// a small buffer), and they pick their decoder by the file's name before
-// its bytes (a PNG named .tga would reach the TGA reader). So the bytes are
-// read once, their header checked (platform/ImageHeader.h), and only the
-// engine's decoder of the format the header shows reads those very bytes.
+// Every texture either program loads by name is loaded here: the bytes are
+// read once and decoded by the game's own decoder (platform/ImageDecoder.h),
+// which checks the header first (platform/ImageHeader.h) and decodes only a
+// PNG or JPEG within the game's limits, whatever the file's name.
 // A texture that is refused is a missing texture: the caller goes on
 // without it, as it does when the file is not there.
 #include <cstddef>
@@ -32,8 +29,8 @@ const size_t MaxImageFileBytes = 64u << 20;
 // any letter case, a regular file only) read, checked and decoded, and the
 // texture kept by the driver under the name the engine would have given it,
 // so that later loads of the same path find it. Null with `why` when the
-// file is missing or unreadable, its header is refused, or the engine's
-// decoder fails on it.
+// file is missing or unreadable, its header is refused, or its decode
+// fails.
 irr::video::ITexture* loadCheckedTexture(irr::video::IVideoDriver* driver, irr::io::IFileSystem* fileSystem,
                                          const char* path, std::string& why);
 

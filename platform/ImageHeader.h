@@ -1,9 +1,9 @@
 #pragma once
-// The engine's image loaders trust the sizes a file claims: a width times
-// height that wraps its 32-bit arithmetic gets a small buffer that the
-// decoder then writes far past. So an image's header is read here first,
-// and only a PNG or JPEG whose header is whole and whose size is sane is
-// handed to them.
+// An image's header, read before anything decodes it: a width times height
+// that wraps 32-bit arithmetic gets a small buffer that a decoder then
+// writes far past, and a size within the limits bounds the decoder's work.
+// Only a PNG or JPEG whose header is whole and whose size is sane is handed
+// to our decoder (platform/ImageDecoder.h).
 #include <cstddef>
 #include <string>
 

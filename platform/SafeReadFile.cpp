@@ -54,6 +54,17 @@ bool SafeReadFile::seek(long finalPos, bool relativeMovement)
     return true;
 }
 
+void SafeReadFile::withdraw()
+{
+    data = "";
+    size = 0;
+    position = 0;
+    std::string().swap(owned);
+    if (!isWithdrawn)
+        name += ".refused";
+    isWithdrawn = true;
+}
+
 irr::io::IReadFile* createRefusedFile(const irr::io::path& name)
 {
     return new SafeReadFile(std::string(), name);

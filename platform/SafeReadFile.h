@@ -28,12 +28,24 @@ public:
     long getPos() const override { return static_cast<long>(position); }
     const irr::io::path& getFileName() const override { return name; }
 
+    // All of the bytes, from the start, whatever the position.
+    const char* contents() const { return data; }
+
+    // What the image decoder does to a file it refuses, so that none of the
+    // engine's other image readers, asked next, sees it: from here on the
+    // file holds no bytes (a read returns 0 and zero-fills, a seek goes to
+    // 0 only) and its name ends in ".refused", an extension none of them
+    // claims. Bytes of its own are freed.
+    void withdraw();
+    bool withdrawn() const { return isWithdrawn; }
+
 private:
     std::string owned;
     const char* data;
     size_t size;
     size_t position = 0;
     irr::io::path name;
+    bool isWithdrawn = false;
 };
 
 // A file of no bytes under `name`: what the engine gets for a file it must

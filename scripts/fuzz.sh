@@ -74,10 +74,7 @@ fuzz_one() {
   if [ "$target" = mesh ]; then
     seeds="$mesh_seeds" dict="$root/tests/fuzz/x.dict" max_len=65536
   elif [ "$target" = image ]; then
-    # The engine's JPEG reader never frees its pixels when libjpeg gives
-    # up halfway through a scan: a leak of the engine's that no check of
-    # ours can rule out short of decoding. Crashes still fail the run.
-    seeds="$image_seeds" dict="$root/tests/fuzz/image.dict" max_len=65536 leaks=0
+    seeds="$image_seeds" dict="$root/tests/fuzz/image.dict" max_len=65536
   elif [ "$target" = font ]; then
     seeds="$font_seeds" dict="$root/tests/fuzz/font.dict" max_len=32768
   fi

@@ -11,7 +11,7 @@ packages=(
   build-essential cmake pkg-config
   libirrlicht-dev libbullet-dev libtinyxml-dev
   libsdl2-dev libsdl2-mixer-dev libvorbis-dev libogg-dev
-  libx11-dev libfreetype-dev fonts-dejavu-core
+  libx11-dev libfreetype-dev fonts-dejavu-core libpng-dev libjpeg-dev
   # The start-up message boxes draw their text with the X server's core
   # fonts; without them SDL shows no box at all.
   xfonts-base

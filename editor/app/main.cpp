@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/WindowClose.h"
 #include "platform/DataLookup.h"
+#include "platform/ImageDecoder.h"
 
 using namespace irr;
 
@@ -66,6 +67,7 @@ int main()
     dev->setWindowCaption(L"Tolvar Editor");
     // The game's meshes are named with mixed letter case; match them as the game does.
     tolvar::mountDataFolder(dev->getFileSystem());
+    tolvar::installImageDecoder(dev);
     setEngineHandles(dev);
     editor::stateManager = new editor::StateManager();
     editor::stateManager->init();

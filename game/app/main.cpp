@@ -15,6 +15,7 @@
 #include "platform/Desktop.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataLookup.h"
+#include "platform/ImageDecoder.h"
 #include "platform/MessageBox.h"
 #include "platform/QuitSignals.h"
 
@@ -155,6 +156,7 @@ int main(int argc, char** argv)
     }
     // Asset names are matched without regard to letter case, as the data was made for.
     tolvar::mountDataFolder(dev->getFileSystem());
+    tolvar::installImageDecoder(dev);
     dev->setWindowCaption(L"Tolvarium");
     setEngineHandles(dev);
     stateManager->init();

@@ -1,6 +1,7 @@
 #include "MeshInspection.h"
 #include "format/MeshFile.h"
 #include "platform/DataLookup.h"
+#include "platform/ImageDecoder.h"
 
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,7 @@ IrrlichtDevice* nullDevice()
         params.LoggingLevel = ELL_ERROR;
         IrrlichtDevice* d = createDeviceEx(params);
         tolvar::mountDataFolder(d->getFileSystem());
+        tolvar::installImageDecoder(d);
         return d;
     }();
     return device;

@@ -3,6 +3,7 @@
 // ordinary step between neighbouring texels.
 #include <gtest/gtest.h>
 #include <irrlicht.h>
+#include "platform/ImageDecoder.h"
 
 #include <cstdlib>
 
@@ -24,6 +25,7 @@ TEST(TilingTextures, TheWaterTexturesShowNoSeamWhereTheyRepeat)
     IrrlichtDevice* dev = createDevice(video::EDT_NULL);
     ASSERT_NE(nullptr, dev);
     dev->getLogger()->setLogLevel(ELL_NONE);
+    tolvar::installImageDecoder(dev);
     for (const char* path : {"Data/Texture/waterNormal.png", "Data/Texture/waterDUDV.png", "Data/Texture/water-lagoon.png"}) {
         SCOPED_TRACE(path);
         video::IImage* image = dev->getVideoDriver()->createImageFromFile(path);

@@ -4,6 +4,7 @@
 #include "app/StateManager.h"
 #include "level/UserProgress.h"
 #include "platform/DataLookup.h"
+#include "platform/ImageDecoder.h"
 
 using namespace irr;
 
@@ -15,6 +16,7 @@ IrrlichtDevice* startGameIn(const std::string& scratch, SIrrlichtCreationParamet
     if (!device)
         return nullptr;
     tolvar::mountDataFolder(device->getFileSystem());
+    tolvar::installImageDecoder(device);
     setEngineHandles(device);
     timer->stop();
     timer->setTime(1000);

@@ -1,7 +1,10 @@
 #include "common/HostileImages.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 #include <irrlicht.h>
+#include <jpeglib.h>
 #include <zlib.h>
 
 namespace hostile {
@@ -60,7 +63,7 @@ std::string greyPng(unsigned width, unsigned height)
            + pngChunk("IDAT", deflatedZeros(rowBytes * height)) + pngChunk("IEND", "");
 }
 
-std::string engineJpeg()
+std::string engineJpeg(unsigned width, unsigned height)
 {
     irr::SIrrlichtCreationParameters params;
     params.DriverType = irr::video::EDT_NULL;
@@ -69,9 +72,9 @@ std::string engineJpeg()
     if (!device)
         return std::string();
     irr::video::IVideoDriver* driver = device->getVideoDriver();
-    irr::video::IImage* image = driver->createImage(irr::video::ECF_R8G8B8, irr::core::dimension2du(32, 24));
-    for (irr::u32 y = 0; y < 24; ++y)
-        for (irr::u32 x = 0; x < 32; ++x)
+    irr::video::IImage* image = driver->createImage(irr::video::ECF_R8G8B8, irr::core::dimension2du(width, height));
+    for (irr::u32 y = 0; y < height; ++y)
+        for (irr::u32 x = 0; x < width; ++x)
             image->setPixel(x, y, irr::video::SColor(255, x * 8, y * 10, 128));
     std::vector<char> buffer(1u << 16);
     irr::io::IWriteFile* file = device->getFileSystem()->createMemoryWriteFile(
@@ -84,6 +87,130 @@ std::string engineJpeg()
     image->drop();
     device->drop();
     return jpeg;
+}
+
+namespace {
+
+// A JPEG of a colour pattern written by libjpeg: progressive with its usual
+// ten scans, or baseline with Huffman tables made for the picture and no
+// JFIF header, the smallest file libjpeg writes.
+std::string libjpegPicture(unsigned width, unsigned height, bool progressive)
+{
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&info, &out, &outSize);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 85, TRUE);
+    if (progressive) {
+        jpeg_simple_progression(&info);
+    } else {
+        info.optimize_coding = TRUE;
+        info.write_JFIF_header = FALSE;
+    }
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(width * 3);
+    while (info.next_scanline < height) {
+        const unsigned y = info.next_scanline;
+        for (unsigned x = 0; x < width; ++x) {
+            row[x * 3] = static_cast<unsigned char>(x * 7 + y);
+            row[x * 3 + 1] = static_cast<unsigned char>(y * 5);
+            row[x * 3 + 2] = static_cast<unsigned char>((x ^ y) * 3);
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string jpeg(reinterpret_cast<const char*>(out), outSize);
+    std::free(out);
+    return jpeg;
+}
+
+}  // namespace
+
+std::string progressiveJpeg(unsigned width, unsigned height)
+{
+    return libjpegPicture(width, height, true);
+}
+
+std::string smallJpeg(unsigned width, unsigned height)
+{
+    return libjpegPicture(width, height, false);
+}
+
+std::string jpegSegment(unsigned char marker, const std::string& data)
+{
+    const size_t length = data.size() + 2;
+    return std::string{'\xFF', static_cast<char>(marker), static_cast<char>(length >> 8),
+                       static_cast<char>(length & 0xFF)}
+           + data;
+}
+
+std::string emptyScansJpeg(unsigned width, unsigned height, unsigned scans)
+{
+    // One quantization table of ones; one DC Huffman table of one code.
+    const std::string table = quantizationTable(0);
+    std::string huffman = std::string(1, '\0') + std::string(1, '\1') + std::string(15, '\0') + std::string(1, '\0');
+    const std::string frame{8,
+                            static_cast<char>(height >> 8),
+                            static_cast<char>(height & 0xFF),
+                            static_cast<char>(width >> 8),
+                            static_cast<char>(width & 0xFF),
+                            1,
+                            1,
+                            0x11,
+                            0};
+    // A DC scan of the one component: spectral 0..0, no approximation.
+    const std::string scan = jpegSegment(0xDA, std::string{1, 1, 0, 0, 0, 0});
+    std::string jpeg = std::string("\xFF\xD8", 2) + jpegSegment(0xDB, table) + jpegSegment(0xC2, frame)
+                       + jpegSegment(0xC4, huffman);
+    jpeg.reserve(jpeg.size() + scans * scan.size() + 2);
+    for (unsigned i = 0; i < scans; ++i)
+        jpeg += scan;
+    return jpeg + std::string("\xFF\xD9", 2);
+}
+
+std::string quantizationTable(unsigned char precisionAndIndex)
+{
+    return std::string(1, static_cast<char>(precisionAndIndex)) + std::string(64, '\x01');
+}
+
+std::string lostFrameJpeg()
+{
+    return beforeEnd(withFrameSize(smallJpeg(8, 8), 8192, 8192), jpegSegment(0xDB, quantizationTable(5)));
+}
+
+std::string beforeEnd(const std::string& jpeg, const std::string& segment)
+{
+    if (jpeg.size() < 2)
+        return jpeg;
+    return jpeg.substr(0, jpeg.size() - 2) + segment + jpeg.substr(jpeg.size() - 2);
+}
+
+std::string firstScan(const std::string& jpeg)
+{
+    const size_t start = jpeg.find("\xFF\xDA");
+    if (start == std::string::npos)
+        return std::string();
+    // The scan's data ends at the first marker that is no stuffed byte and
+    // no restart marker.
+    size_t at = start + 2 + (static_cast<size_t>(static_cast<unsigned char>(jpeg[start + 2])) << 8
+                             | static_cast<unsigned char>(jpeg[start + 3]));
+    while (at + 1 < jpeg.size()) {
+        const unsigned char next = static_cast<unsigned char>(jpeg[at + 1]);
+        if (static_cast<unsigned char>(jpeg[at]) == 0xFF && next != 0 && (next < 0xD0 || next > 0xD7))
+            break;
+        ++at;
+    }
+    return jpeg.substr(start, at - start);
 }
 
 size_t frameHeaderAt(const std::string& jpeg)

@@ -3,6 +3,7 @@
 // the null driver, the engine handles set, the timer stopped at 1000 ms.
 #include <irrlicht.h>
 #include "extensions/EngineHandles.h"
+#include "platform/ImageDecoder.h"
 
 inline irr::IrrlichtDevice* startSteppedDevice(irr::u32 width = 800, irr::u32 height = 600)
 {
@@ -11,6 +12,7 @@ inline irr::IrrlichtDevice* startSteppedDevice(irr::u32 width = 800, irr::u32 he
     params.WindowSize = irr::core::dimension2du(width, height);
     params.LoggingLevel = irr::ELL_NONE;
     setEngineHandles(irr::createDeviceEx(params));
+    tolvar::installImageDecoder(device);
     if (timer) {
         timer->stop();
         timer->setTime(1000);

@@ -1,5 +1,6 @@
 #include "EditorSession.h"
 #include "platform/DataLookup.h"
+#include "platform/ImageDecoder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@ EditorSession::EditorSession()
 {
     startSteppedDevice(1024, 768);
     tolvar::mountDataFolder(device->getFileSystem());
+    tolvar::installImageDecoder(device);
     recorder = new editor::RecordingMessageSink();
     dialog = new FakeFileDialog();
     editor::messages = recorder;

@@ -1,5 +1,6 @@
 #include "GameWindow.h"
 #include "platform/DataLookup.h"
+#include "platform/ImageDecoder.h"
 
 #include "BackBuffer.h"
 
@@ -59,6 +60,7 @@ bool GameWindow::open(int graphicsDetail)
     if (!dev)
         return false;
     tolvar::mountDataFolder(dev->getFileSystem());
+    tolvar::installImageDecoder(dev);
     setEngineHandles(dev);
     stateManager->init();
     return true;

@@ -13,6 +13,7 @@
 #include "editor/toys/ToyManager.h"
 #include "extensions/EngineHandles.h"
 #include "platform/DataLookup.h"
+#include "platform/ImageDecoder.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ struct EditorParts {
         setEngineHandles(irr::createDeviceEx(params));
         check(device != nullptr);
         tolvar::mountDataFolder(device->getFileSystem());
+        tolvar::installImageDecoder(device);
         editor::toyManager = new editor::ToyManager();
     }
 };

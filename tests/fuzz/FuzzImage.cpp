@@ -1,21 +1,47 @@
-// Any bytes as an image file: the header check must not crash, and what it
-// accepts the engine's decoder of its format must decode or refuse without
-// a sanitizer report, as a level's background would be loaded.
+// Any bytes as an image file, by both routes an image takes: as a level's
+// background (the header check, then our decoder on the bytes read), and
+// as a texture the engine opens itself through the data folder, named by a
+// mesh (with the WAL reader's extension) and by a font (with a name no
+// reader claims). Neither may crash or leak, and what the engine opens
+// reaches no image reader but ours.
 //
 // With TOLVAR_FUZZ_JPEG_SEED set to a path, the target first writes there a
 // small JPEG made by the engine's own writer: the generators write only
 // PNG, and the fuzz script seeds the JPEG side with it.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <irrlicht.h>
 #include "FuzzEngine.h"
 #include "format/ImageFile.h"
+#include "platform/DataLookup.h"
+#include "platform/ImageDecoder.h"
 #include "platform/ImageHeader.h"
 
 namespace {
 
 using fuzzing::check;
+
+const char MeshPath[] = "Data/Mesh/fuzz.x";
+const char MeshTexture[] = "Data/Texture/fuzz.wal";
+const char FontPath[] = "Data/Texture/fuzz-font.xml";
+const char FontTexture[] = "Data/Texture/fuzz.bin";
+
+void writeFile(const std::string& path, const char* bytes, size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes, static_cast<std::streamsize>(size));
+    check(static_cast<bool>(out));
+}
+
+void writeFile(const std::string& path, const std::string& text)
+{
+    writeFile(path, text.data(), text.size());
+}
 
 void writeJpegSeed(const char* path)
 {
@@ -28,18 +54,59 @@ void writeJpegSeed(const char* path)
     image->drop();
 }
 
+// A data folder of the target's own, in a temporary folder it works in:
+// one triangle mesh and one bitmap font, each naming its texture.
+std::string dataFolder;
+
+void removeDataFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder, ignored);
+}
+
+void makeDataFolder()
+{
+    char folder[] = "/tmp/tolvar-fuzz-image-XXXXXX";
+    check(::mkdtemp(folder) != nullptr);
+    dataFolder = folder;
+    std::atexit(removeDataFolder);
+    check(::chdir(folder) == 0);
+    check(::mkdir("Data", 0755) == 0 && ::mkdir("Data/Mesh", 0755) == 0 && ::mkdir("Data/Texture", 0755) == 0);
+    writeFile(MeshPath, std::string("xof 0303txt 0032\n"
+                                    "Frame Part {\n FrameTransformMatrix {\n"
+                                    "  1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0;;\n }\n"
+                                    " Mesh {\n  3;\n  0.0;0.0;0.0;,\n  1.0;0.0;0.0;,\n  0.0;1.0;0.0;;\n"
+                                    "  1;\n  3;0,1,2;;\n"
+                                    "  MeshNormals {\n   1;\n   0.0;0.0;1.0;;\n   1;\n   3;0,0,0;;\n  }\n"
+                                    "  MeshTextureCoords {\n   3;\n   0.0;0.0;,\n   1.0;0.0;,\n   0.0;1.0;;\n  }\n"
+                                    "  MeshMaterialList {\n   1;\n   1;\n   0;\n"
+                                    "   Material {\n    1.0;1.0;1.0;1.0;;\n    0.0;\n    0.0;0.0;0.0;;\n"
+                                    "    0.0;0.0;0.0;;\n    TextureFilename {\n     \"")
+                                + MeshTexture + "\";\n    }\n   }\n  }\n }\n}\n");
+    writeFile(FontPath, std::string("<?xml version=\"1.0\"?>\n<font type=\"bitmap\">\n"
+                                    "<Texture index=\"0\" filename=\"fuzz.bin\" hasAlpha=\"true\"/>\n"
+                                    "<c c=\"A\" r=\"0, 0, 4, 4\"/>\n</font>\n"));
+    writeFile(MeshTexture, "");
+    writeFile(FontTexture, "");
+}
+
+irr::IrrlichtDevice* device = nullptr;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     if (const char* seed = std::getenv("TOLVAR_FUZZ_JPEG_SEED"))
         writeJpegSeed(seed);
+    makeDataFolder();
+    device = fuzzing::nullDevice();
+    tolvar::mountDataFolder(device->getFileSystem());
+    tolvar::installImageDecoder(device);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    irr::IrrlichtDevice* device = fuzzing::nullDevice();
     const char* bytes = reinterpret_cast<const char*>(data);
     std::string why;
     const bool accepted = tolvar::checkImageHeader(bytes, size, why);
@@ -47,15 +114,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (accepted)
         check(tolvar::looksLikeImage("", bytes, size));
     tolvar::looksLikeImage("fuzz", bytes, size);
-    if (!accepted)
-        return 0;
+
     irr::video::IVideoDriver* driver = device->getVideoDriver();
-    irr::video::ITexture* texture =
-        tolvar::loadCheckedTextureBytes(driver, device->getFileSystem(), "fuzz.png", bytes, size, why);
+    if (accepted) {
+        irr::video::ITexture* texture =
+            tolvar::loadCheckedTextureBytes(driver, device->getFileSystem(), "fuzz.png", bytes, size, why);
+        check(texture || !why.empty());
+    }
+
+    // The engine's own routes, through the data folder: a refused image is
+    // a mesh or font without its texture.
+    writeFile(MeshTexture, bytes, size);
+    writeFile(FontTexture, bytes, size);
+    irr::scene::ISceneManager* scene = device->getSceneManager();
+    if (irr::scene::IAnimatedMesh* mesh = scene->getMesh(MeshPath)) {
+        if (mesh->getMeshBufferCount() > 0)
+            check(!mesh->getMeshBuffer(0)->getMaterial().getTexture(0) || accepted);
+        scene->getMeshCache()->removeMesh(mesh);
+    }
+    irr::gui::IGUIEnvironment* gui = device->getGUIEnvironment();
+    if (irr::gui::IGUIFont* font = gui->getFont(FontPath))
+        gui->removeFont(font);
     // The driver keeps a texture under its name; the next input is a file of its own.
-    if (texture)
-        driver->removeTexture(texture);
-    else
-        check(!why.empty());
+    driver->removeAllTextures();
     return 0;
 }

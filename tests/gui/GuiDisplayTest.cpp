@@ -28,6 +28,7 @@
 #include "game/gui/PanelLevel.h"
 #include "game/gui/PanelMenuMain.h"
 #include "platform/DataLookup.h"
+#include "platform/ImageDecoder.h"
 
 using namespace irr;
 
@@ -53,6 +54,7 @@ protected:
         dev = createDevice(video::EDT_OPENGL, core::dimension2du(W, H), 32, false, false, false, stateManager);
         ASSERT_NE(nullptr, dev) << "no OpenGL window (is DISPLAY set?)";
         tolvar::mountDataFolder(dev->getFileSystem());
+        tolvar::installImageDecoder(dev);
         setEngineHandles(dev);
         stateManager->init();
         // The camera controller sets up the game's camera; the menu sky

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,7 +21,9 @@
 #include "format/ImageFile.h"
 #include "level/LevelManager.h"
 #include "platform/DataLookup.h"
+#include "platform/ImageDecoder.h"
 #include "platform/ImageHeader.h"
+#include "platform/SafeReadFile.h"
 
 using namespace irr;
 namespace fs = std::filesystem;
@@ -78,10 +82,10 @@ const std::vector<Hostile>& hostileImages()
              "unknown compression, filter or interlace"},
             {"a BMP", "picture.bmp", "BM" + std::string(60, '\0'), "not a PNG or JPEG image"},
             {"text under an image's name", "text.png", "<level>not an image</level>\n", "not a PNG or JPEG image"},
-            // The header is whole, the pixels are not: the engine's own
-            // reader finds that out and gives up.
+            // The header is whole, the pixels are not: the decoder finds
+            // that out and gives up.
             {"a generated PNG cut to half its size", "half.png", png.substr(0, png.size() / 2),
-             "refused by the engine's loader"},
+             "PNG damaged: cut short"},
         };
     }();
     return images;
@@ -120,6 +124,7 @@ protected:
         ASSERT_EQ(0, ::chdir(game.folder.path.c_str()));
         ASSERT_NE(nullptr, startSteppedDevice());
         tolvar::mountDataFolder(device->getFileSystem());
+        tolvar::installImageDecoder(device);
         device->getLogger()->setLogLevel(ELL_WARNING);
         device->setEventReceiver(&log);
     }
@@ -233,6 +238,7 @@ TEST(SkinImages, LoadWhileTheWorkingFolderIsTheSkinsOwn)
 {
     ASSERT_NE(nullptr, startSteppedDevice());
     tolvar::mountDataFolder(device->getFileSystem());
+    tolvar::installImageDecoder(device);
     {
         GuiSkinSystem skins(device, "Data/Gui/");
         ASSERT_TRUE(skins.applySkin());
@@ -259,6 +265,268 @@ TEST(ImageHeader, WhatLooksLikeAnImage)
     EXPECT_FALSE(tolvar::looksLikeImage("Data/Mesh/funnel.x", "xof 0303txt 0032", 16));
     EXPECT_FALSE(tolvar::looksLikeImage("Data/Levels/level_01.xml", "<?xml", 5));
     EXPECT_FALSE(tolvar::looksLikeImage("Data/png/readme", "hello", 5));
+}
+
+// The PNG with `chunk` put in just before its IEND chunk, after the rows.
+std::string beforePngEnd(const std::string& png, const std::string& chunk)
+{
+    return png.substr(0, png.size() - 12) + chunk + png.substr(png.size() - 12);
+}
+
+// The chunk with its checksum wrong.
+std::string damaged(std::string chunk)
+{
+    chunk.back() ^= 0x55;
+    return chunk;
+}
+
+// The progressive JPEG with its scans stopped after the first, as a file
+// cut short and closed again.
+std::string firstScanOnly(const std::string& jpeg)
+{
+    const size_t first = jpeg.find("\xFF\xDA");
+    const size_t second = jpeg.find("\xFF\xDA", first + 2);
+    return jpeg.substr(0, second) + std::string("\xFF\xD9", 2);
+}
+
+// The engine's own image reader of a format, as a driver without ours has it.
+video::IImageLoader* engineLoader(video::IVideoDriver* driver, const char* probeName)
+{
+    for (u32 i = driver->getImageLoaderCount(); i-- > 0;)
+        if (driver->getImageLoader(i)->isALoadableFileExtension(probeName))
+            return driver->getImageLoader(i);
+    return nullptr;
+}
+
+// Images whose header is sound but that break inside the decoder, after
+// the pixels were allocated: each is refused with libpng's or libjpeg's
+// reason and frees what it took (the sanitized run checks for leaks), or
+// loads as far as its data goes.
+TEST_F(ImageCheck, ImagesThatBreakInsideTheDecoderAreRefusedAndFreed)
+{
+    const std::string jpeg = hostile::engineJpeg();
+    const std::string png = readTextFile("Data/Texture/bolt.png");
+    // The frame claims more than the data holds, so the whole picture is
+    // allocated and decoded before the damage after the scan is reached.
+    const std::string large = hostile::withFrameSize(jpeg, 2048, 2048);
+    const struct {
+        const char* what;
+        const char* name;
+        std::string bytes;
+        const char* reason;  // null: it loads
+    } broken[] = {
+        {"a JPEG claiming 8192 x 8192 with a table of index 5 after the scan", "lost.jpg", hostile::lostFrameJpeg(),
+         "JPEG damaged: Bogus DQT index 5"},
+        {"the same of a smaller frame, named .png", "lost.png",
+         hostile::beforeEnd(large, hostile::jpegSegment(0xDB, hostile::quantizationTable(5))),
+         "JPEG damaged: Bogus DQT index 5"},
+        {"a JPEG with a Huffman table of index 4 after the scan", "huffman.jpg",
+         hostile::beforeEnd(large, hostile::jpegSegment(0xC4, std::string(1, '\x04') + std::string(16, '\0'))),
+         "JPEG damaged: Bogus DHT index 4"},
+        {"a JPEG with one more scan after its scan", "scans.jpg", hostile::beforeEnd(large, hostile::firstScan(large)),
+         "JPEG damaged: Didn't expect more than one scan"},
+        {"a progressive JPEG of more scans than any picture needs", "empty-scans.jpg",
+         hostile::emptyScansJpeg(64, 64, tolvar::MaxJpegScans + 1), "JPEG damaged: more than 64 scans"},
+        {"a progressive JPEG whose scans stop after the first", "first-scan.jpg",
+         firstScanOnly(hostile::progressiveJpeg(40, 30)), nullptr},
+        {"a progressive JPEG of as many scans as the game takes", "most-scans.jpg",
+         hostile::emptyScansJpeg(64, 64, tolvar::MaxJpegScans), nullptr},
+        {"a PNG cut after its rows", "rows-only.png", png.substr(0, png.size() - 12), "PNG damaged: cut short"},
+        {"a PNG with a damaged chunk it must understand after its rows", "critical.png",
+         beforePngEnd(png, damaged(hostile::pngChunk("QUUX", "after"))), "PNG damaged: QUUX: CRC error"},
+        {"a PNG whose end chunk claims more bytes than follow", "long-end.png",
+         png.substr(0, png.size() - 12) + std::string("\0\x10\0\0IEND", 8), "PNG damaged: cut short"},
+        {"a PNG whose end chunk's checksum is wrong", "end.png", damaged(png),
+         "PNG damaged: IEND: CRC error"},
+    };
+    for (const auto& image : broken)
+        writeTextFile(game.file(std::string("Data/UserLevels/") + image.name), image.bytes);
+    // The data folder listed again, with the new files; the device of the
+    // engine's JPEG writer above took the log, so it is given back.
+    tolvar::mountDataFolder(nullptr);
+    device->getLogger()->setLogLevel(ELL_WARNING);
+    device->setEventReceiver(&log);
+    for (const auto& image : broken) {
+        SCOPED_TRACE(image.what);
+        const std::string path = std::string("Data/UserLevels/") + image.name;
+        LevelManager level;
+        level.loadScene({tolvar::LevelBackground{path}});
+        ASSERT_NE(nullptr, level.skyDome);
+        video::ITexture* sky = level.skyDome->getMaterial(0).getTexture(0);
+        if (!image.reason) {
+            EXPECT_NE(nullptr, sky);
+            continue;
+        }
+        EXPECT_EQ(nullptr, sky);
+        EXPECT_TRUE(log.has("Image " + path + " not loaded: " + image.reason))
+            << (log.lines.empty() ? std::string("nothing logged") : log.lines.back());
+    }
+}
+
+// Our decoder gives what the engine's readers gave: every image the
+// generators write, PNGs of the colour types and depths the engine
+// expands, and JPEGs, baseline and progressive, decode to the same colour
+// format, size and bytes (so to the same mipmaps).
+TEST_F(ImageCheck, TheDecoderGivesTheEnginesPixelsForEveryImage)
+{
+    struct Case {
+        std::string what;
+        std::string bytes;
+    };
+    std::vector<Case> images;
+    for (const auto& entry : fs::recursive_directory_iterator(previousFolder + "/Data"))
+        if (entry.path().extension() == ".png")
+            images.push_back({entry.path().string(), readTextFile(entry.path().string())});
+    ASSERT_GT(images.size(), 50u);
+    images.push_back({"a 1-bit grey PNG", hostile::greyPng(37, 5)});
+    images.push_back({"a JPEG of the engine's writer", hostile::engineJpeg(45, 29)});
+    images.push_back({"a progressive JPEG", hostile::progressiveJpeg(70, 41)});
+    images.push_back({"a grey JPEG of empty scans", hostile::emptyScansJpeg(24, 16, 3)});
+
+    IrrlichtDevice* plain = createDevice(video::EDT_NULL);
+    ASSERT_NE(nullptr, plain);
+    plain->getLogger()->setLogLevel(ELL_NONE);
+    video::IVideoDriver* engine = plain->getVideoDriver();
+    for (const Case& image : images) {
+        SCOPED_TRACE(image.what);
+        const bool isPng = image.bytes.compare(0, 4, "\x89PNG") == 0;
+        video::IImageLoader* loader = engineLoader(engine, isPng ? "image.png" : "image.jpg");
+        ASSERT_NE(nullptr, loader);
+        io::IReadFile* file = plain->getFileSystem()->createMemoryReadFile(
+            const_cast<char*>(image.bytes.data()), static_cast<s32>(image.bytes.size()), "image", false);
+        video::IImage* theirs = loader->loadImage(file);
+        file->drop();
+        ASSERT_NE(nullptr, theirs);
+        std::string why;
+        video::IImage* ours = tolvar::decodeImage(videoDriver, image.bytes.data(), image.bytes.size(), why);
+        ASSERT_NE(nullptr, ours) << why;
+        EXPECT_EQ(theirs->getColorFormat(), ours->getColorFormat());
+        EXPECT_EQ(theirs->getDimension(), ours->getDimension());
+        ASSERT_EQ(theirs->getImageDataSizeInBytes(), ours->getImageDataSizeInBytes());
+        EXPECT_EQ(0, std::memcmp(theirs->lock(), ours->lock(), ours->getImageDataSizeInBytes()))
+            << "the pixels differ";
+        theirs->drop();
+        ours->drop();
+    }
+    plain->drop();
+}
+
+// A file the decoder refuses is emptied and renamed: then none of the
+// engine's other readers claims it, by name or by contents, and the
+// engine's texture load of it ends with no texture.
+TEST_F(ImageCheck, ARefusedFileReachesNoOtherReaderOfTheEngine)
+{
+    const u32 count = videoDriver->getImageLoaderCount();
+    ASSERT_GT(count, 10u);
+    video::IImageLoader* ours = videoDriver->getImageLoader(count - 1);
+    const std::string pcx = "\x0A\x05\x01\x08" + std::string("\0\0\0\0\xFF\xFF\0\0", 8) + std::string(116, '\0');
+    for (const char* name :
+         {"a.wal", "a.wal2", "a.bmp", "a.tga", "a.pcx", "a.lmp", "a.psd", "a.ppm", "a.rgb", "a.bin"}) {
+        SCOPED_TRACE(name);
+        tolvar::SafeReadFile* file = new tolvar::SafeReadFile(pcx, name);
+        EXPECT_EQ(nullptr, ours->loadImage(file));
+        EXPECT_TRUE(file->withdrawn());
+        EXPECT_EQ(0, file->getSize());
+        for (u32 i = 0; i + 1 < count; ++i) {
+            video::IImageLoader* theirs = videoDriver->getImageLoader(i);
+            EXPECT_FALSE(theirs->isALoadableFileExtension(file->getFileName())) << "reader " << i;
+            file->seek(0);
+            EXPECT_FALSE(theirs->isALoadableFileFormat(file)) << "reader " << i;
+        }
+        EXPECT_EQ(nullptr, videoDriver->getTexture(file));
+        file->drop();
+    }
+}
+
+// A mesh and a font that name their textures with the extensions of the
+// engine's other readers: a PNG or JPEG becomes the texture whatever its
+// name, any other bytes are refused, and none reaches the reader its name
+// or its first bytes would have chosen.
+TEST_F(ImageCheck, TexturesNamedForOtherReadersLoadOnlyAsPngOrJpeg)
+{
+    const std::string png = readTextFile("Data/Texture/funnel-cone.png");
+    ASSERT_GT(png.size(), 100u);
+    // A PCX of 65536 x 17 pixels, run-length coded.
+    std::string pcx = "\x0A\x05\x01\x08" + std::string("\0\0\0\0\xFF\xFF\x10\0", 8) + std::string(116, '\0');
+    pcx += std::string(4096, '\xC1');
+    // A BMP of 65535 x 2 pixels and a TGA of 65535 x 65535, far more than their bytes.
+    const std::string bmp =
+        "BM" + std::string("\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\xFF\xFF\0\0\x02\0\0\0\x01\0\x18\0", 28)
+        + std::string(64, '\x7F');
+    const std::string tga =
+        std::string("\0\0\x02\0\0\0\0\0\0\0\0\0\xFF\xFF\xFF\xFF\x20\x08", 18) + std::string(64, '\x40');
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool shown;
+    } textures[] = {
+        {"cone.wal", png, true},          {"cone.wal2", png, true},     {"cone.bmp", png, true},
+        {"cone.tga", png, true},          {"cone.pcx", png, true},      {"cone.lmp", png, true},
+        {"cone-jpeg.wal", hostile::engineJpeg(), true},                 {"pcx.bin", pcx, false},
+        {"pcx.pcx", pcx, false},          {"real.bmp", bmp, false},     {"real.tga", tga, false},
+        {"wal.wal", std::string(200, '\x20'), false},                   {"wal.wal2", std::string(2000, '\x03'), false},
+    };
+    const std::string mesh = readTextFile(previousFolder + "/tests/hardening/fixtures/textured-triangle.x");
+    ASSERT_NE(std::string::npos, mesh.find("TEXTURE"));
+    int id = 0;
+    for (const auto& texture : textures) {
+        writeTextFile(game.file(std::string("Data/Texture/") + texture.name), texture.bytes);
+        // The mesh names its texture from the working folder, the font
+        // next to itself.
+        std::string text = mesh;
+        text.replace(text.find("TEXTURE"), 7, std::string("Data/Texture/") + texture.name);
+        writeTextFile(game.file("Data/Mesh/named-" + std::to_string(++id) + ".x"), text);
+        writeTextFile(game.file("Data/Texture/font-" + std::to_string(id) + ".xml"),
+                      std::string("<?xml version=\"1.0\"?>\n<font type=\"bitmap\">\n<Texture index=\"0\" filename=\"")
+                          + texture.name + "\" hasAlpha=\"true\"/>\n<c c=\"A\" r=\"0, 0, 4, 4\"/>\n</font>\n");
+    }
+    tolvar::mountDataFolder(nullptr);
+    id = 0;
+    for (const auto& texture : textures) {
+        SCOPED_TRACE(texture.name);
+        const std::string meshPath = "Data/Mesh/named-" + std::to_string(++id) + ".x";
+        std::string why;
+        scene::IAnimatedMesh* loaded = tolvar::loadCheckedMesh(sceneManager, meshPath.c_str(), why);
+        ASSERT_NE(nullptr, loaded) << why;
+        ASSERT_GT(loaded->getMeshBufferCount(), 0u);
+        EXPECT_EQ(texture.shown, loaded->getMeshBuffer(0)->getMaterial().getTexture(0) != nullptr);
+
+        // The font loaded by the engine itself, as the skin's font is.
+        const std::string fontPath = "Data/Texture/font-" + std::to_string(id) + ".xml";
+        gui::IGUIFont* font = guiEnvironment->getFont(fontPath.c_str());
+        if (font) {
+            auto* bitmap = static_cast<gui::IGUIFontBitmap*>(font);
+            EXPECT_EQ(texture.shown, bitmap->getSpriteBank()->getTexture(0) != nullptr);
+        } else {
+            EXPECT_FALSE(texture.shown);
+        }
+    }
+}
+
+// A progressive JPEG whose frame claims 8192 x 8192 pixels and that holds
+// thousands of empty scans (about 50 KB) took libjpeg a walk of the whole
+// frame for every scan, over a minute; now it stops at the scan bound,
+// within the time of a valid PNG of that size, give or take.
+TEST_F(ImageCheck, AJpegOfThousandsOfEmptyScansIsRefusedInAboutTheTimeOfAValidImage)
+{
+    const std::string scans = hostile::emptyScansJpeg(8192, 8192, 5000);
+    EXPECT_LT(scans.size(), 60000u);
+    const std::string valid = hostile::greyPng(8192, 8192);
+    const auto seconds = [&](const std::string& bytes, const char* path) {
+        const auto start = std::chrono::steady_clock::now();
+        std::string why;
+        video::ITexture* texture = tolvar::loadCheckedTextureBytes(videoDriver, device->getFileSystem(), path,
+                                                                   bytes.data(), bytes.size(), why);
+        if (texture)
+            videoDriver->removeTexture(texture);
+        return std::make_pair(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                              why);
+    };
+    const auto png = seconds(valid, "Data/UserLevels/valid.png");
+    ASSERT_EQ("", png.second);
+    const auto jpeg = seconds(scans, "Data/UserLevels/scans.jpg");
+    EXPECT_NE(std::string::npos, jpeg.second.find("more than 64 scans")) << jpeg.second;
+    EXPECT_LT(jpeg.first, 5 * png.first + 2.0) << "the valid PNG took " << png.first << " s";
 }
 
 }  // namespace

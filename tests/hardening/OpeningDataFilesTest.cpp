@@ -27,6 +27,7 @@
 #include "format/MeshFile.h"
 #include "platform/Audio.h"
 #include "platform/DataLookup.h"
+#include "platform/ImageDecoder.h"
 #include "platform/SafeReadFile.h"
 
 using namespace irr;
@@ -128,6 +129,7 @@ ChildRun inChild(const std::string& folder, const std::function<std::string(Irrl
         if (!device)
             ::_exit(4);
         tolvar::mountDataFolder(device->getFileSystem());
+        tolvar::installImageDecoder(device);
         const std::string answer = load(device);
         writeTextFile(answerFile, answer);
         device->drop();

@@ -1,5 +1,6 @@
 #include "LevelScene.h"
 #include "platform/DataLookup.h"
+#include "platform/ImageDecoder.h"
 
 #include "app/Config.h"
 #include "play/GameLogic.h"
@@ -20,6 +21,7 @@ LevelScene::LevelScene()
 {
     // The game looks meshes up without regard to letter case.
     tolvar::mountDataFolder(device->getFileSystem());
+    tolvar::installImageDecoder(device);
     // Graphics detail 1, as the game starts: the land is built.
     config = new Config();
 }

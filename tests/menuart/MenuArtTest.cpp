@@ -4,6 +4,7 @@
 // balloon, transparent surroundings).
 #include <gtest/gtest.h>
 #include <irrlicht.h>
+#include "platform/ImageDecoder.h"
 
 #include <string>
 
@@ -51,6 +52,7 @@ protected:
         device = createDevice(video::EDT_NULL);
         ASSERT_NE(device, nullptr);
         device->getLogger()->setLogLevel(ELL_NONE);
+        tolvar::installImageDecoder(device);
     }
     void TearDown() override
     {

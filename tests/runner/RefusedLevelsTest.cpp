@@ -7,6 +7,7 @@
 // A level beyond the limits of what a level holds is refused at once.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <chrono>
 #include <unistd.h>
@@ -38,6 +39,30 @@ RunnerRun levelrunner(const std::string& args, const std::string& folder = "")
     runCommand("(" + in + std::string(TOLVAR_RUNNER_BINARY) + " " + args + " > /dev/null 2> " + errors + ")", status);
     RunnerRun run;
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.errors = readTextFile(errors);
+    return run;
+}
+
+// The runner in `folder` with its peak resident memory, in KiB.
+RunnerRun measuredLevelrunner(const std::string& args, const std::string& folder, long& peakKb)
+{
+    TempFolder scratch;
+    const std::string errors = scratch.file("stderr.txt");
+    const std::string command = "cd '" + folder + "' && exec " + std::string(TOLVAR_RUNNER_BINARY) + " " + args
+                                + " > /dev/null 2> " + errors;
+    RunnerRun run;
+    peakKb = -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    struct rusage usage = {};
+    if (child > 0 && ::wait4(child, &status, 0, &usage) == child) {
+        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        peakKb = usage.ru_maxrss;
+    }
     run.errors = readTextFile(errors);
     return run;
 }
@@ -122,6 +147,43 @@ TEST(RefusedLevels, AUserLevelWhoseBackgroundIsAHostileImagePlaysWithoutIt)
                                           game.folder.path);
         EXPECT_EQ(0, run.code) << run.errors;
     }
+}
+
+// A user level whose background is under 400 bytes of JPEG that claim 8192 x 8192
+// pixels and hold a damaged table after the scan: each play allocates the
+// whole frame and libjpeg gives up at the end. Played again and again by
+// one runner, as a player retries it, it wins each time and its memory
+// stays where one play put it (the engine's reader lost 790 MB a play).
+TEST(RefusedLevels, AUserLevelWhoseBackgroundFailsAfterItsScanPlaysAgainInFlatMemory)
+{
+    char repository[4096];
+    ASSERT_TRUE(::getcwd(repository, sizeof repository));
+    const std::string example = readTextFile("Data/UserLevels/example.xml");
+    const std::string sky = "Data/Texture/sky-two.png";
+    ASSERT_NE(std::string::npos, example.find(sky));
+    GameFolder game;
+    const std::string background = "Data/UserLevels/lost.jpg";
+    const std::string jpeg = hostile::lostFrameJpeg();
+    EXPECT_LT(jpeg.size(), 400u);
+    writeTextFile(game.file(background), jpeg);
+    std::string level = example;
+    level.replace(level.find(sky), sky.size(), background);
+    writeTextFile(game.file("Data/UserLevels/retried.xml"), level);
+    writeTextFile(game.file("Data/UserLevels/retried.solution"), readTextFile("Data/UserLevels/example.solution"));
+    writeTextFile(game.file("Data/UserLevels/Retried.xml"),
+                  "<?xml version=\"1.0\" ?>\n<levels>\n    <level id=\"1\" filename=\"Data/UserLevels/retried.xml\" "
+                  "title=\"Retried\" />\n</levels>\n");
+    // Each play is the solution at two frame lengths: 2 and 8 loads.
+    const std::string catalogue = "--catalogue Data/UserLevels/Retried.xml";
+    long once = 0, often = 0;
+    const RunnerRun first = measuredLevelrunner(catalogue + " --plays 1", game.folder.path, once);
+    ASSERT_EQ(0, first.code) << first.errors;
+    const RunnerRun later = measuredLevelrunner(catalogue + " --plays 4", game.folder.path, often);
+    ASSERT_EQ(0, later.code) << later.errors;
+    ASSERT_GT(once, 0);
+    // Room for the allocator's own keeping (a sanitizer's quarantine
+    // holds freed blocks up to 256 MB), far below one lost frame a play.
+    EXPECT_LT(often, once + 320 * 1024) << "peak after 1 play " << once << " KiB, after 4 plays " << often << " KiB";
 }
 
 // An install that lost the painter's mesh would play level 9 without its

@@ -12,6 +12,7 @@
 #include "extensions/EngineHandles.h"
 #include "toys/Painter.h"
 #include "platform/DataLookup.h"
+#include "platform/ImageDecoder.h"
 
 using namespace irr;
 
@@ -33,6 +34,7 @@ protected:
         setEngineHandles(window);
         // The game's folder lookups ignore letter case.
         tolvar::mountDataFolder(device->getFileSystem());
+        tolvar::installImageDecoder(device);
         timer->stop();
         timer->setTime(1000);
         sceneManager->addCameraSceneNode(nullptr, core::vector3df(0, 3, -30), core::vector3df(0, 0, 0));

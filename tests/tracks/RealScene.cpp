@@ -1,6 +1,7 @@
 #include "RealScene.h"
 #include "common/BallInPlay.h"
 #include "platform/DataLookup.h"
+#include "platform/ImageDecoder.h"
 
 #include <btBulletDynamicsCommon.h>
 #include "app/Globals.h"
@@ -20,6 +21,7 @@ RealScene::RealScene()
     startSteppedDevice();
     // The game looks meshes up without regard to letter case.
     tolvar::mountDataFolder(device->getFileSystem());
+    tolvar::installImageDecoder(device);
     levelManager = new LevelManager();
     levelManager->init();
     levelManager->state = LevelPlaying;

@@ -18,6 +18,7 @@ struct Options {
 // Headless, in the one game session of the options (null driver, stepped clock).
 void loadTimes(const Options& options);
 void memoryCycles(const Options& options);
+void imageDecoding(const Options& options);
 void catalogueSpeed(const Options& options);
 void ballScaling(const Options& options);
 void toyScaling(const Options& options);

@@ -10,6 +10,7 @@
 #include "level/LevelManager.h"
 #include "play/GameLogic.h"
 #include "platform/DataLookup.h"
+#include "platform/ImageDecoder.h"
 #include "platform/ImageOutput.h"
 #include "Types.h"
 
@@ -57,6 +58,7 @@ LevelStage::LevelStage(int width_, int height_) : width(width_), height(height_)
     if (!device)
         return;
     tolvar::mountDataFolder(device->getFileSystem());
+    tolvar::installImageDecoder(device);
     timer->stop();
     timer->setTime(1000);
     config = new Config();

@@ -4,6 +4,7 @@
 #include "format/ImageFile.h"
 #include "format/MeshFile.h"
 #include "platform/DataLookup.h"
+#include "platform/ImageDecoder.h"
 #include "platform/ImageOutput.h"
 
 #include <irrlicht/irrlicht.h>
@@ -130,6 +131,7 @@ int main(int argc, char** argv)
     }
     // Meshes name textures from the working folder, as in the game.
     tolvar::mountDataFolder(device->getFileSystem());
+    tolvar::installImageDecoder(device);
     video::IVideoDriver* driver = device->getVideoDriver();
 
     video::ITexture* picture = nullptr;
