@@ -157,11 +157,11 @@ public:
             return nullptr;
         const irr::io::path name = fileSystem->getAbsolutePath(real.c_str());
         if (refusal != FileRefusal::None)
-            return createRefusedFile(name);
+            return createRefusedFile(name, refusalWords(refusal, MaxDataFileBytes));
         std::string why;
         if (looksLikeImage(real, contents.data(), contents.size())
             && !checkImageHeader(contents.data(), contents.size(), why))
-            return createRefusedFile(name);
+            return createRefusedFile(name, why);
         return new SafeReadFile(std::move(contents), name);
     }
     irr::io::IReadFile* createAndOpenFile(irr::u32) override { return nullptr; }

@@ -279,19 +279,23 @@ public:
             if (ours->withdrawn())
                 return nullptr;
             image = decodeImage(driver, ours->contents(), static_cast<size_t>(ours->getSize()), why);
-            // The data folder hands out a file of no bytes for what it
-            // will not read, an image whose header it refused among them.
-            if (!image && ours->getSize() == 0)
-                why = "empty, or refused by the data folder (not a regular file, or its header)";
+            // The data folder hands out a file of no bytes, with its
+            // reason, for what it will not read (an image whose header it
+            // refused among them).
+            if (!image && ours->getSize() == 0 && !ours->refusedBecause().empty())
+                why = ours->refusedBecause();
         } else {
             image = decodeForeign(file, why);
         }
         if (image)
             return image;
-        if (logger && file != lastRefused)
-            logger->log(("Image " + std::string(file->getFileName().c_str()) + " not loaded: " + why).c_str(),
-                        irr::ELL_WARNING);
+        // A file that is not ours is asked again in the engine's second
+        // pass: told once.
+        const std::string name = file->getFileName().c_str();
+        if (logger && (file != lastRefused || name != lastRefusedName))
+            logger->log(("Image " + name + " not loaded: " + why).c_str(), irr::ELL_WARNING);
         lastRefused = file;
+        lastRefusedName = name;
         if (ours)
             ours->withdraw();
         return nullptr;
@@ -324,6 +328,7 @@ private:
     irr::video::IVideoDriver* driver;
     irr::ILogger* logger;
     mutable const irr::io::IReadFile* lastRefused = nullptr;
+    mutable std::string lastRefusedName;
 };
 
 }  // namespace

@@ -65,9 +65,11 @@ void SafeReadFile::withdraw()
     isWithdrawn = true;
 }
 
-irr::io::IReadFile* createRefusedFile(const irr::io::path& name)
+irr::io::IReadFile* createRefusedFile(const irr::io::path& name, const std::string& why)
 {
-    return new SafeReadFile(std::string(), name);
+    SafeReadFile* file = new SafeReadFile(std::string(), name);
+    file->refusal = why;
+    return file;
 }
 
 }  // namespace tolvar

@@ -39,6 +39,9 @@ public:
     void withdraw();
     bool withdrawn() const { return isWithdrawn; }
 
+    // Why the data folder handed out no bytes for this file, or empty.
+    const std::string& refusedBecause() const { return refusal; }
+
 private:
     std::string owned;
     const char* data;
@@ -46,11 +49,15 @@ private:
     size_t position = 0;
     irr::io::path name;
     bool isWithdrawn = false;
+    std::string refusal;
+
+    friend irr::io::IReadFile* createRefusedFile(const irr::io::path& name, const std::string& why);
 };
 
 // A file of no bytes under `name`: what the engine gets for a file it must
 // not read (a pipe, a folder, a device, an image whose header is refused),
-// so it never opens the path itself.
-irr::io::IReadFile* createRefusedFile(const irr::io::path& name);
+// so it never opens the path itself. `why` is told when the file is then
+// asked for as an image.
+irr::io::IReadFile* createRefusedFile(const irr::io::path& name, const std::string& why = std::string());
 
 }  // namespace tolvar
