@@ -42,9 +42,6 @@ public:
     // unit that drew with it last lets go of it soon after.
     void release(irr::video::IVideoDriver* driver, irr::scene::ISceneManager* scene);
 
-    // How many textures are noted and not yet given back.
-    size_t held() const { return noted.size(); }
-
 private:
     std::vector<irr::video::ITexture*> noted;
 };
