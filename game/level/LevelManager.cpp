@@ -115,6 +115,9 @@ void LevelManager::destroyLevel()
     // The toy a drag under way carries is gone: end the drag without a drop.
     if (gameLogic)
         gameLogic->toyDragger->cancel();
+    // The level's pictures are drawn no more: each that nothing else uses
+    // goes back, so that levels tried one after another do not add up.
+    textures.release(videoDriver, sceneManager);
 }
 
 void LevelManager::onRightMouseDown()

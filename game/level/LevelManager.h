@@ -7,6 +7,7 @@
 #include <irrlicht.h>
 #include "format/MeshFile.h"
 #include "level/LevelFile.h"
+#include "level/LevelTextures.h"
 
 class Toy;
 struct ToyContext;
@@ -63,4 +64,6 @@ private:
     Toy* makeLevelToy(const tolvar::LevelToy& entry, const ToyContext& context);
     // The level file's word for what `meshRefused` kept from being made.
     std::string meshRefusedBy;
+    // What the level's own images added to the driver, given back as it ends.
+    LevelTextures textures;
 };

@@ -89,8 +89,8 @@ void addLand(const tolvar::LevelLand& land, std::vector<scene::ISceneNode*>& lan
 // name would block a reader for ever, a path outside the data folder is no
 // file of the game's), and its header checked before the engine's decoder
 // reads it. A file missing or refused leaves the level without it, and the
-// log says which and why.
-video::ITexture* levelTexture(const std::string& path)
+// log says which and why. The texture is the level's to give back when it ends.
+video::ITexture* levelTexture(LevelTextures& textures, const std::string& path)
 {
     if (path.empty() || !device)
         return nullptr;
@@ -99,15 +99,15 @@ video::ITexture* levelTexture(const std::string& path)
         logLine("Image " + path + " not loaded: no such regular file in the data folder", ELL_WARNING);
         return nullptr;
     }
-    return tolvar::loadCheckedTexture(device, file.c_str());
+    return textures.load(device, file);
 }
 
-void addWater(const tolvar::LevelWater& item, scene::ISceneNode*& water)
+void addWater(const tolvar::LevelWater& item, scene::ISceneNode*& water, LevelTextures& textures)
 {
     // Water is drawn with a shader that exists only beside the post-processing kit.
     if (!effectHandler || !videoDriver || videoDriver->getDriverType() != video::EDT_OPENGL)
         return;
-    video::ITexture* texture = levelTexture(item.texture);
+    video::ITexture* texture = levelTexture(textures, item.texture);
     // The reader keeps one water per level; a replaced surface must not outlive the level.
     if (water)
         water->remove();
@@ -134,6 +134,8 @@ bool LevelManager::loadLevel(const c8* path)
     refusal.clear();
     meshRefused = tolvar::MeshRefusal();
     meshRefusedBy.clear();
+    // What the last level's textures kept in use then has had frames to let go of.
+    textures.release(videoDriver, sceneManager);
     if (!path) {
         refusal = "no level file named";
         return false;
@@ -191,7 +193,7 @@ void LevelManager::loadScene(const std::vector<tolvar::LevelSceneItem>& scene)
         if (const auto* background = std::get_if<tolvar::LevelBackground>(&item)) {
             if (!sceneManager)
                 continue;
-            video::ITexture* texture = levelTexture(background->texture);
+            video::ITexture* texture = levelTexture(textures, background->texture);
             // A second background replaces the first; left in the scene it
             // would outlive the level.
             if (skyDome)
@@ -199,7 +201,7 @@ void LevelManager::loadScene(const std::vector<tolvar::LevelSceneItem>& scene)
             skyDome = sceneManager->addSkyDomeSceneNode(texture, 16, 8, 0.9f, 2.0f, 1000.f, nullptr, -1);
             skyYaw = static_cast<f32>(tolvar::random() % 32);
         } else if (const auto* waterItem = std::get_if<tolvar::LevelWater>(&item)) {
-            addWater(*waterItem, water);
+            addWater(*waterItem, water, textures);
         } else if (const auto* balloon = std::get_if<tolvar::LevelBalloon>(&item)) {
             addBalloon(*balloon);
         } else if (const auto* area = std::get_if<tolvar::LevelArea>(&item)) {

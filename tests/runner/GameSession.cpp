@@ -346,6 +346,8 @@ Outcome GameSession::play(const std::string& catalogue, int id, const std::strin
         runFor(4000);
         takePicture(outcome, false);
     }
+    if (whilePlaying)
+        whilePlaying();
     playActions(script, outcome);
     for (u32 run = 0; run < static_cast<u32>(script.settleMs) && levelManager->state == LevelPlaying; run += frameMs)
         this->frame();

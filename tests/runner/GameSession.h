@@ -3,6 +3,7 @@
 // timer stepped by the runner, sound off, and the state manager started as
 // the game starts it. Levels are started through StartLevel and played
 // through the engine's mouse events, as a player would.
+#include <functional>
 #include <set>
 #include <string>
 #include <irrlicht.h>
@@ -44,6 +45,9 @@ public:
     // When set, the next play keeps a PNG of the level's home view once the
     // camera's start glide is over, before the script's first action.
     std::string picturePath;
+    // When set, run in every play once the level runs (and its picture is
+    // kept), before the script's first action: a test's look at the level.
+    std::function<void()> whilePlaying;
 
 private:
     void frame();
