@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "common/ReadSoFar.h"
 #include "common/TempFolder.h"
 #include "GameWindow.h"
 #include "app/Globals.h"
@@ -32,18 +33,6 @@ const int WaterLevel = 1;
 // the light below which nothing glows (the bright pass starts at 0.75).
 const int BloomReach = 24;
 const double CalmLuma = 0.72;
-
-// Bytes this process has read through the system so far.
-long long bytesReadSoFar()
-{
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:")
-            return value;
-    return -1;
-}
 
 int channelDifference(const Frame& a, const Frame& b, int x, int y)
 {

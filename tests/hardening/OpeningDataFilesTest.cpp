@@ -22,6 +22,7 @@
 #include <unistd.h>
 #include <irrlicht.h>
 
+#include "common/ReadSoFar.h"
 #include "common/TempFolder.h"
 #include "kit/FileOutput.h"
 #include "format/MeshFile.h"
@@ -157,17 +158,6 @@ std::string repoFile(const std::string& path)
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
-}
-
-long long bytesReadSoFar()
-{
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:")
-            return value;
-    return -1;
 }
 
 // A fixture working folder with the data folders the loads look in.
@@ -307,7 +297,9 @@ TEST_F(OpeningDataFiles, AnImageShorterThanTheEnginesChecksIsNoTexture)
                                std::string answer;
                                for (u32 i = 0; i < driver->getImageLoaderCount(); ++i) {
                                    video::IImageLoader* loader = driver->getImageLoader(i);
-                                   if (!loader->isALoadableFileExtension("ten.tga"))
+                                   // The engine's TGA reader, not our decoder, which claims every name.
+                                   if (!loader->isALoadableFileExtension("ten.tga")
+                                       || loader->isALoadableFileExtension("ten.no-such-kind"))
                                        continue;
                                    tolvar::SafeReadFile file(f.bytes, signatureEnd.size(), "ten.tga");
                                    answer += loader->isALoadableFileFormat(&file) ? "a TGA;" : "no TGA;";

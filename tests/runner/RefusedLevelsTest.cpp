@@ -116,6 +116,18 @@ TEST(RefusedLevels, ALevelThatBeginsWithAByteOrderMarkPlaysAndItsSolutionWins)
     EXPECT_EQ(0, run.code) << run.errors;
 }
 
+// The example user level with its sky replaced by `background`.
+std::string exampleWithBackground(const std::string& background)
+{
+    std::string level = readTextFile("Data/UserLevels/example.xml");
+    const std::string sky = "Data/Texture/sky-two.png";
+    const size_t at = level.find(sky);
+    EXPECT_NE(std::string::npos, at) << "the example level no longer shows " << sky;
+    if (at != std::string::npos)
+        level.replace(at, sky.size(), background);
+    return level;
+}
+
 // A user level shared with its background image, an image whose header
 // claims 60000 x 60000 pixels: picked from the user levels, it plays
 // without its background, and the example's solution still wins it.
@@ -123,9 +135,6 @@ TEST(RefusedLevels, AUserLevelWhoseBackgroundIsAHostileImagePlaysWithoutIt)
 {
     char repository[4096];
     ASSERT_TRUE(::getcwd(repository, sizeof repository));
-    const std::string example = readTextFile("Data/UserLevels/example.xml");
-    const std::string sky = "Data/Texture/sky-two.png";
-    ASSERT_NE(std::string::npos, example.find(sky));
     GameFolder game;
     const struct {
         const char* what;
@@ -139,9 +148,7 @@ TEST(RefusedLevels, AUserLevelWhoseBackgroundIsAHostileImagePlaysWithoutIt)
         SCOPED_TRACE(image.what);
         const std::string background = std::string("Data/UserLevels/") + image.name;
         writeTextFile(game.file(background), image.bytes);
-        std::string level = example;
-        level.replace(level.find(sky), sky.size(), background);
-        writeTextFile(game.file("Data/UserLevels/shared.xml"), level);
+        writeTextFile(game.file("Data/UserLevels/shared.xml"), exampleWithBackground(background));
         const RunnerRun run = levelrunner("--level Data/UserLevels/shared.xml --script " + std::string(repository)
                                               + "/Data/UserLevels/example.solution --expect win",
                                           game.folder.path);
@@ -156,19 +163,12 @@ TEST(RefusedLevels, AUserLevelWhoseBackgroundIsAHostileImagePlaysWithoutIt)
 // stays where one play put it (the engine's reader lost 790 MB a play).
 TEST(RefusedLevels, AUserLevelWhoseBackgroundFailsAfterItsScanPlaysAgainInFlatMemory)
 {
-    char repository[4096];
-    ASSERT_TRUE(::getcwd(repository, sizeof repository));
-    const std::string example = readTextFile("Data/UserLevels/example.xml");
-    const std::string sky = "Data/Texture/sky-two.png";
-    ASSERT_NE(std::string::npos, example.find(sky));
     GameFolder game;
     const std::string background = "Data/UserLevels/lost.jpg";
     const std::string jpeg = hostile::lostFrameJpeg();
     EXPECT_LT(jpeg.size(), 400u);
     writeTextFile(game.file(background), jpeg);
-    std::string level = example;
-    level.replace(level.find(sky), sky.size(), background);
-    writeTextFile(game.file("Data/UserLevels/retried.xml"), level);
+    writeTextFile(game.file("Data/UserLevels/retried.xml"), exampleWithBackground(background));
     writeTextFile(game.file("Data/UserLevels/retried.solution"), readTextFile("Data/UserLevels/example.solution"));
     writeTextFile(game.file("Data/UserLevels/Retried.xml"),
                   "<?xml version=\"1.0\" ?>\n<levels>\n    <level id=\"1\" filename=\"Data/UserLevels/retried.xml\" "
