@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstring>
+#include <vector>
 #include "format/NumberText.h"
 #include "format/XmlLoad.h"
 #include "platform/AtomicFile.h"
@@ -299,11 +300,32 @@ std::string printed(const TiXmlDocument& doc)
     return printer.Str();
 }
 
-bool reloads(const std::string& text)
+// The points and the completed levels, in order, that a <user> element holds.
+std::vector<int> progressOf(const TiXmlElement& user)
+{
+    int points = 0;
+    if (const char* text = user.Attribute("points"))
+        tolvar::readInteger(text, points);
+    std::vector<int> progress{points};
+    for (const TiXmlElement* e = user.FirstChildElement(); e; e = e->NextSiblingElement()) {
+        int id = 0;
+        if (recordId(*e, id))
+            progress.push_back(id);
+    }
+    return progress;
+}
+
+// Whether the text reads back with the same progress: text that parses can
+// still lose records (a stray byte kept from a damaged file can swallow the
+// elements after it once printed).
+bool reloads(const std::string& text, const TiXmlElement& user)
 {
     TiXmlDocument doc;
     std::string why;
-    return tolvar::parseXmlText(text, doc, why) && doc.FirstChildElement("user");
+    if (!tolvar::parseXmlText(text, doc, why))
+        return false;
+    const TiXmlElement* again = doc.FirstChildElement("user");
+    return again && progressOf(*again) == progressOf(user);
 }
 
 }  // namespace
@@ -312,11 +334,12 @@ std::string UserProgress::savegameText() const
 {
     std::string text = printed(savegame);
     // Too large to read back whatever it holds: the save refuses it.
-    if (text.size() > tolvar::MaxXmlFileBytes || reloads(text))
+    if (text.size() > tolvar::MaxXmlFileBytes || reloads(text, *user()))
         return text;
     // Odd bytes kept from a loaded file can print into text that no longer
-    // parses (a stray UTF-8 lead byte swallows a quote). Keep the progress
-    // and drop the rest rather than write a file that loses everything.
+    // parses, or parses without some of its records (a stray UTF-8 lead
+    // byte swallows a quote). Keep the progress and drop the rest rather
+    // than write a file that loses it.
     log((savegamePath.empty() ? std::string("savegame") : savegamePath) + ": savegame kept only points and completed levels, the rest would not load again");
     TiXmlDocument clean;
     TiXmlElement* root = startSavegame(clean, points());

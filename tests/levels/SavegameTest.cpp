@@ -252,17 +252,32 @@ TEST(Savegame, OddRecordsAndPoints)
 TEST(Savegame, OddContentThatWouldNotLoadAgainIsDroppedNotTheProgress)
 {
     // An unquoted value with a Latin-1 byte prints as text whose UTF-8 lead
-    // byte swallows the closing quote.
-    TempFolder dir;
-    dir.write("savegame.xml", "<?xml version=\"1.0\" ?>\n<user points=\"5\">\n<level id=\"3\" />\n<level id= <do\xee" "e /></user>\n");
-    UserProgress p(tolvar::quietLog());
-    ASSERT_TRUE(p.loadSavegame(dir.file("savegame.xml")));
-    p.changePoints(25);
-    ASSERT_TRUE(p.save());
-    UserProgress again(tolvar::quietLog());
-    ASSERT_TRUE(again.loadSavegame(dir.file("savegame.xml"))) << dir.read("savegame.xml");
-    EXPECT_EQ(30, again.points());
-    EXPECT_TRUE(again.isCompleted(3));
+    // byte swallows the closing quote: the printed file no longer parses, or
+    // parses without the records that follow.
+    const struct {
+        const char* what;
+        const char* savegame;
+    } cases[] = {
+        {"an attribute", "<?xml version=\"1.0\" ?>\n<user points=\"5\">\n<level id=\"3\" />\n<level id= <do\xee" "e /></user>\n"},
+        {"a declaration inside the user",
+         "<?xml version=\"1.0\" ?>\n<user points=\"5\">\n<level id=\"3\" />\n"
+         "<?xml version=\"1.0\" encoding=points=\xa6\xdb\xa6!o\xeeu /></user>\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        dir.write("savegame.xml", c.savegame);
+        UserProgress p(tolvar::quietLog());
+        ASSERT_TRUE(p.loadSavegame(dir.file("savegame.xml")));
+        p.changePoints(25);
+        p.markCompleted(1);
+        ASSERT_TRUE(p.save());
+        UserProgress again(tolvar::quietLog());
+        ASSERT_TRUE(again.loadSavegame(dir.file("savegame.xml"))) << dir.read("savegame.xml");
+        EXPECT_EQ(30, again.points());
+        EXPECT_TRUE(again.isCompleted(3));
+        EXPECT_TRUE(again.isCompleted(1)) << dir.read("savegame.xml");
+    }
 }
 
 TEST(Savegame, SaveWithoutAPathFails)
