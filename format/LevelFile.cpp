@@ -188,6 +188,30 @@ void replaceEarlier(Reader& reader, const TiXmlElement& e)
     }
 }
 
+// What a level may hold of each kind of scene item.
+struct SceneItemLimit {
+    LevelSceneItem kind;
+    const char* items;
+    int limit;
+};
+
+const SceneItemLimit SceneItemLimits[] = {
+    {LevelLand{}, "lands", MaxLandsPerLevel},
+    {LevelBalloon{}, "balloons", MaxBalloonsPerLevel},
+    {LevelCloud{}, "clouds", MaxCloudsPerLevel},
+    {LevelBackground{}, "backgrounds", MaxBackgroundsPerLevel},
+    {LevelWater{}, "waters", MaxWatersPerLevel},
+    {LevelArea{}, "areas", MaxAreasPerLevel},
+};
+
+int limitOf(const LevelSceneItem& item)
+{
+    for (const SceneItemLimit& kind : SceneItemLimits)
+        if (kind.kind.index() == item.index())
+            return kind.limit;
+    return 0;
+}
+
 void readSceneItem(Reader& reader, const TiXmlElement& e)
 {
     const std::string name = e.Value();
@@ -228,13 +252,17 @@ void readSceneItem(Reader& reader, const TiXmlElement& e)
         reader.skip(e, a.why());
         return;
     }
+    // Past its kind's limit the level is refused once it is read, so the
+    // item is only counted: kept, every later sky, water or area would
+    // look through all of them for the one it replaces.
+    if (++reader.sceneItems[item.index()] > limitOf(item))
+        return;
     if (std::holds_alternative<LevelBackground>(item))
         replaceEarlier<LevelBackground>(reader, e);
     else if (std::holds_alternative<LevelWater>(item))
         replaceEarlier<LevelWater>(reader, e);
     else if (std::holds_alternative<LevelArea>(item))
         replaceEarlier<LevelArea>(reader, e);
-    ++reader.sceneItems[item.index()];
     reader.level.scene.push_back(item);
 }
 
@@ -397,22 +425,6 @@ bool refuse(LevelDescription& level, LevelRefusal refusal, const std::string& wh
         log(source + ": " + why);
     return false;
 }
-
-// What a level may hold of each kind of scene item.
-struct SceneItemLimit {
-    LevelSceneItem kind;
-    const char* items;
-    int limit;
-};
-
-const SceneItemLimit SceneItemLimits[] = {
-    {LevelLand{}, "lands", MaxLandsPerLevel},
-    {LevelBalloon{}, "balloons", MaxBalloonsPerLevel},
-    {LevelCloud{}, "clouds", MaxCloudsPerLevel},
-    {LevelBackground{}, "backgrounds", MaxBackgroundsPerLevel},
-    {LevelWater{}, "waters", MaxWatersPerLevel},
-    {LevelArea{}, "areas", MaxAreasPerLevel},
-};
 
 // The toys, balls and scene items of the level, beyond which it is refused
 // as a whole: the first kind over its limit, with its count and the limit.

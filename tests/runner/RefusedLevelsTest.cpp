@@ -249,6 +249,11 @@ TEST(RefusedLevels, ALevelBeyondALimitFailsTheRunnerAtOnceNamingTheItemAndTheLim
          over(tolvar::MaxLandsPerLevel, "lands")},
         {"34000 lands", withScene(times(34000 - 2, "<land x=\"0\" y=\"-40\"/>")),
          "34000 lands, more than a level may hold (" + std::to_string(tolvar::MaxLandsPerLevel) + " lands)"},
+        // Every later sky once looked through all the lands before it for
+        // the sky it replaces.
+        {"200000 lands, then as many skies",
+         withScene(times(200000 - 2, "<land x=\"0\" y=\"-40\"/>") + times(200000, "<background/>")),
+         "200000 lands, more than a level may hold (" + std::to_string(tolvar::MaxLandsPerLevel) + " lands)"},
         {"balloons", withScene(times(tolvar::MaxBalloonsPerLevel / 2 + 1, "<balloon type=\"tips\" text=\"a tip\"/>")
                                + times(tolvar::MaxBalloonsPerLevel / 2, "<balloon type=\"tutorial\"/>")),
          over(tolvar::MaxBalloonsPerLevel, "balloons")},
