@@ -141,7 +141,7 @@ bool writeFileAtomically(const std::string& requestedPath, const std::string& co
     std::string temp = folderOf(path) + TemporaryPrefix + "XXXXXX";
     int fd = ::mkstemp(&temp[0]);
     if (fd < 0)
-        return fail(std::string("cannot be written (") + std::strerror(errno) + ")");
+        return fail(cannotWrite(errno));
     // The new file keeps the permissions of the one it replaces.
     ::fchmod(fd, ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644);
     bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
@@ -164,7 +164,7 @@ bool writeFileAtomically(const std::string& requestedPath, const std::string& co
     if (!ok) {
         ::unlink(temp.c_str());
         errno = error;  // for callers that tell the system's reason themselves
-        return fail(std::string("cannot be written (") + std::strerror(error) + ")");
+        return fail(cannotWrite(error));
     }
     // Make the rename itself durable.
     int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);

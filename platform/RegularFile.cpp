@@ -41,12 +41,12 @@ FileRefusal readOpened(int fd, size_t maxBytes, std::string& contents)
     }
 }
 
+}  // namespace
+
 std::string cannotWrite(int error)
 {
     return std::string("cannot be written (") + std::strerror(error) + ")";
 }
-
-}  // namespace
 
 bool isRegularFile(const std::string& path)
 {

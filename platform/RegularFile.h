@@ -39,6 +39,10 @@ FileRefusal readWholeFile(const std::string& path, size_t maxBytes, std::string&
 std::string refusalLine(const std::string& path, FileRefusal refusal);
 bool readRegularFile(const std::string& path, size_t maxBytes, std::string& contents, std::string& why);
 
+// How a writer of ours tells a failure the system gave as `error` (an
+// errno value): "cannot be written (<the system's reason>)".
+std::string cannotWrite(int error);
+
 // Where a writer of ours may write: missing, or a regular file (links
 // followed). False with `why` ("is a folder", "is not a regular file")
 // otherwise; what stands there is left as it is.
