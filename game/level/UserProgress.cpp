@@ -46,6 +46,15 @@ bool recordId(const TiXmlElement& record, int& id)
     return text && tolvar::readInteger(text, id) == tolvar::NumberRead::Ok;
 }
 
+// The points a <user> element holds, 0 when it holds none that read.
+int pointsOf(const TiXmlElement& user)
+{
+    int value = 0;
+    if (const char* text = user.Attribute("points"))
+        tolvar::readInteger(text, value);
+    return value;
+}
+
 }  // namespace
 
 irr::s32 countChildElements(const TiXmlNode* node)
@@ -303,10 +312,7 @@ std::string printed(const TiXmlDocument& doc)
 // The points and the completed levels, in order, that a <user> element holds.
 std::vector<int> progressOf(const TiXmlElement& user)
 {
-    int points = 0;
-    if (const char* text = user.Attribute("points"))
-        tolvar::readInteger(text, points);
-    std::vector<int> progress{points};
+    std::vector<int> progress{pointsOf(user)};
     for (const TiXmlElement* e = user.FirstChildElement(); e; e = e->NextSiblingElement()) {
         int id = 0;
         if (recordId(*e, id))
@@ -397,10 +403,7 @@ void UserProgress::markCompleted(irr::s32 id)
 
 irr::s32 UserProgress::points() const
 {
-    int value = 0;
-    if (const char* text = user()->Attribute("points"))
-        tolvar::readInteger(text, value);
-    return value;
+    return pointsOf(*user());
 }
 
 void UserProgress::changePoints(irr::s32 n)
