@@ -6,12 +6,12 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <dirent.h>
 #include <string>
 #include <vector>
 
 #include "common/TempFolder.h"
 #include "platform/Audio.h"
+#include "platform/FileList.h"
 #include "platform/SoundHeader.h"
 
 namespace {
@@ -61,23 +61,12 @@ void reseal(std::string& ogg, size_t at)
 // The identification header's bytes sit after the first page's one lacing value.
 const size_t IdHeader = 28;
 
-std::string fileBytes(const std::string& path)
-{
-    return readTextFile(path);
-}
-
 std::vector<std::string> oggFiles(const std::string& folder)
 {
-    std::vector<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (dirent* entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".ogg") == 0)
-                names.push_back(folder + "/" + name);
-        }
-        ::closedir(dir);
-    }
-    return names;
+    std::vector<std::string> paths;
+    for (const std::string& name : tolvar::listFiles(folder, "*.ogg"))
+        paths.push_back(tolvar::joinPath(folder, name));
+    return paths;
 }
 
 std::string wave(uint16_t channels, uint32_t rate, uint16_t tag, uint32_t dataBytes)
@@ -101,8 +90,8 @@ class SoundHeaderCheck : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        click = fileBytes("Data/Sound/button_click.ogg");
-        track = fileBytes("Data/Music/tolvar_theme.ogg");
+        click = readTextFile("Data/Sound/button_click.ogg");
+        track = readTextFile("Data/Music/tolvar_theme.ogg");
         ASSERT_GT(click.size(), 1000u) << "sounds are not generated; run the build";
         ASSERT_GT(track.size(), 100000u) << "music is not generated; run the build";
         ASSERT_EQ(std::string("\x01vorbis", 7), click.substr(IdHeader, 7));
@@ -137,7 +126,7 @@ TEST_F(SoundHeaderCheck, EveryGeneratedSoundAndTrackPassesTheCheck)
         const std::vector<std::string> files = oggFiles(f.folder);
         EXPECT_GE(files.size(), 4u) << f.folder;
         for (const std::string& path : files) {
-            const std::string bytes = fileBytes(path);
+            const std::string bytes = readTextFile(path);
             audio::SoundHeader header;
             EXPECT_EQ("", audio::checkSound(bytes.data(), bytes.size(), f.maxSeconds, f.decodedWhole, &header))
                 << path;

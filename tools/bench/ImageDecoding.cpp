@@ -3,14 +3,13 @@
 // loads.
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 #include "Bench.h"
 #include "BenchSupport.h"
 #include "app/FrameCosts.h"
+#include "common/TempFolder.h"
 #include "extensions/EngineHandles.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ImageHeader.h"
@@ -18,14 +17,6 @@
 namespace bench {
 
 namespace {
-
-std::string fileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // The engine's own reader of a format. Ours, put in front of them when the
 // session's device was made, is the last loader and claims every name, so
@@ -107,7 +98,7 @@ std::string writtenPicture(const Options& options, irr::video::IImage* image, co
     const std::string path = options.scratch + "/" + name;
     if (!videoDriver->writeImageToFile(image, path.c_str(), 90))
         return std::string();
-    return fileBytes(path);
+    return readTextFile(path);
 }
 
 }  // namespace
@@ -138,7 +129,7 @@ void imageDecoding(const Options& options)
     std::vector<std::string> textures;
     for (irr::u32 i = 0; i < videoDriver->getTextureCount(); ++i) {
         const std::string name = videoDriver->getTextureByIndex(i)->getName().getPath().c_str();
-        const std::string bytes = fileBytes(name);
+        const std::string bytes = readTextFile(name);
         if (!bytes.empty())
             textures.push_back(bytes);
     }
