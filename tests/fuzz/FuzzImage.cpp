@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <irrlicht.h>
 #include "FuzzEngine.h"
@@ -72,17 +73,12 @@ void makeDataFolder()
     std::atexit(removeDataFolder);
     check(::chdir(folder) == 0);
     check(::mkdir("Data", 0755) == 0 && ::mkdir("Data/Mesh", 0755) == 0 && ::mkdir("Data/Texture", 0755) == 0);
-    writeFile(MeshPath, std::string("xof 0303txt 0032\n"
-                                    "Frame Part {\n FrameTransformMatrix {\n"
-                                    "  1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0;;\n }\n"
-                                    " Mesh {\n  3;\n  0.0;0.0;0.0;,\n  1.0;0.0;0.0;,\n  0.0;1.0;0.0;;\n"
-                                    "  1;\n  3;0,1,2;;\n"
-                                    "  MeshNormals {\n   1;\n   0.0;0.0;1.0;;\n   1;\n   3;0,0,0;;\n  }\n"
-                                    "  MeshTextureCoords {\n   3;\n   0.0;0.0;,\n   1.0;0.0;,\n   0.0;1.0;;\n  }\n"
-                                    "  MeshMaterialList {\n   1;\n   1;\n   0;\n"
-                                    "   Material {\n    1.0;1.0;1.0;1.0;;\n    0.0;\n    0.0;0.0;0.0;;\n"
-                                    "    0.0;0.0;0.0;;\n    TextureFilename {\n     \"")
-                                + MeshTexture + "\";\n    }\n   }\n  }\n }\n}\n");
+    // The triangle the image tests name their textures in.
+    std::ifstream in(TOLVAR_SOURCE_DIR "/tests/hardening/fixtures/textured-triangle.x", std::ios::binary);
+    std::string mesh((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t texture = mesh.find("TEXTURE");
+    check(texture != std::string::npos);
+    writeFile(MeshPath, mesh.replace(texture, 7, MeshTexture));
     writeFile(FontPath, std::string("<?xml version=\"1.0\"?>\n<font type=\"bitmap\">\n"
                                     "<Texture index=\"0\" filename=\"fuzz.bin\" hasAlpha=\"true\"/>\n"
                                     "<c c=\"A\" r=\"0, 0, 4, 4\"/>\n</font>\n"));
