@@ -7,6 +7,7 @@
 // without it, as it does when the file is not there.
 #include <cstddef>
 #include <string>
+#include "platform/ImageHeader.h"
 
 namespace irr {
 class IrrlichtDevice;
@@ -20,9 +21,6 @@ class IVideoDriver;
 }  // namespace irr
 
 namespace tolvar {
-
-// The largest image the editor imports: a bigger file is no texture of ours.
-const size_t MaxImageFileBytes = 64u << 20;
 
 // The texture at `path` as the engine's getTexture(path) names it: the one
 // the driver holds already under that name; else the file (a data file in

@@ -311,7 +311,7 @@ private:
     irr::video::IImage* decodeForeign(irr::io::IReadFile* file, std::string& why) const
     {
         const long size = file->getSize();
-        if (size <= 0 || static_cast<unsigned long>(size) > MaxImageBytes) {
+        if (size <= 0 || static_cast<unsigned long>(size) > MaxImageFileBytes) {
             why = size <= 0 ? "empty" : "too large";
             return nullptr;
         }
@@ -322,8 +322,6 @@ private:
         }
         return decodeImage(driver, bytes.data(), bytes.size(), why);
     }
-
-    static const unsigned long MaxImageBytes = 64ul << 20;
 
     irr::video::IVideoDriver* driver;
     irr::ILogger* logger;

@@ -13,6 +13,10 @@ namespace tolvar {
 // sizes wrap.
 const unsigned MaxImageSide = 8192;
 const unsigned long long MaxImagePixels = 8192ull * 8192ull;
+// The largest image file any of our readers takes (the editor's import, a
+// level's texture, a file the engine opens as an image): far beyond any
+// texture the game draws, so a bigger file is no image of ours.
+const size_t MaxImageFileBytes = 64u << 20;
 
 // Whether the bytes hold a PNG or JPEG whose header is complete and
 // readable, with a width and height of at least 1 and at most MaxImageSide

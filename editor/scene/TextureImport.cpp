@@ -6,6 +6,7 @@
 #include "format/LevelLimits.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileChoice.h"
+#include "platform/ImageHeader.h"
 #include "platform/RegularFile.h"
 
 namespace fs = std::filesystem;
@@ -15,9 +16,6 @@ namespace editor {
 const char* const TextureFolder = "Data/Texture/";
 
 namespace {
-
-// Far beyond any texture the game draws; a bigger file is no image for it.
-const size_t MaxImageBytes = 64u << 20;
 
 std::wstring shown(const std::string& path)
 {
@@ -29,7 +27,7 @@ std::wstring shown(const std::string& path)
 bool readWhole(const std::string& path, std::string& bytes)
 {
     std::string why;
-    return tolvar::readRegularFile(path, MaxImageBytes, bytes, why);
+    return tolvar::readRegularFile(path, tolvar::MaxImageFileBytes, bytes, why);
 }
 
 void copyThenAdopt(const std::string& image, const std::string& stored,
