@@ -30,8 +30,14 @@ struct SoundHeader {
 // MinSampleRate..MaxSampleRate Hz, 1..MaxChannels channels and at most
 // `maxSeconds`; otherwise why not. With `decodedWhole` (an effect) an Ogg
 // stream's length is also bounded by what its packets can decode to,
-// whatever its pages claim. Reads only the bytes given; linear in their size.
+// whatever its pages claim. Reads only the bytes given; linear in their
+// size, however many page headers they hold: each byte is summed into page
+// checksums a few times at most.
 std::string checkSound(const char* bytes, size_t size, double maxSeconds, bool decodedWhole,
                            SoundHeader* header = nullptr);
+
+// The bytes summed into page checksums by every check so far: what the
+// check's cost is counted in.
+uint64_t checksumBytesSummed();
 
 }  // namespace audio
