@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/HostileSounds.h"
 #include "common/TempFolder.h"
 #include "platform/Audio.h"
 #include "platform/FileList.h"
@@ -128,8 +129,10 @@ TEST_F(SoundHeaderCheck, EveryGeneratedSoundAndTrackPassesTheCheck)
         for (const std::string& path : files) {
             const std::string bytes = readTextFile(path);
             audio::SoundHeader header;
+            const uint64_t summedBefore = audio::checksumBytesSummed();
             EXPECT_EQ("", audio::checkSound(bytes.data(), bytes.size(), f.maxSeconds, f.decodedWhole, &header))
                 << path;
+            EXPECT_LE(audio::checksumBytesSummed() - summedBefore, 2 * bytes.size()) << path;
             EXPECT_EQ(44100u, header.rate) << path;
             EXPECT_GT(header.samples, 0u) << path;
         }
@@ -150,6 +153,7 @@ TEST_F(SoundHeaderCheck, AStreamOutOfProportionToItsBytesIsRefusedWithItsReason)
         std::string bytes;
         bool streamed;
         std::string why;   // a part of the reason
+        bool decoderRefuses = false;   // the check lets it through, the mixer does not take it
     } cases[] = {
         {"a rate of 2 Hz", clickWith(12, 2, 4), false, "rate of 2 Hz"},
         {"a rate of 2 Hz, as music", clickWith(12, 2, 4), true, "rate of 2 Hz"},
@@ -175,6 +179,10 @@ TEST_F(SoundHeaderCheck, AStreamOutOfProportionToItsBytesIsRefusedWithItsReason)
         {"a WAV of a minute and more", wave(1, 8000, 1, 8000u * 2 * 61), false, "plays 61 s"},
         {"neither", std::string("ID3\x03") + std::string(4000, '\xff'), false, "neither"},
         {"nothing", std::string(), false, "neither"},
+        // Page headers every few hundred bytes, each claiming 64 KiB under a
+        // wrong checksum: as costly to check as to read, no more.
+        {"an effect of forged page headers", hostile::slowToCheckOgg(click, 1u << 20), false, "does not decode", true},
+        {"music of forged page headers", hostile::slowToCheckOgg(click, 4u << 20), true, "does not decode", true},
     };
 
     TempFolder folder;
@@ -183,10 +191,16 @@ TEST_F(SoundHeaderCheck, AStreamOutOfProportionToItsBytesIsRefusedWithItsReason)
     ASSERT_NE(nullptr, device) << "the dummy audio driver does not open";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        const uint64_t summedBefore = audio::checksumBytesSummed();
         const std::string why = audio::checkSound(c.bytes.data(), c.bytes.size(),
                                                   c.streamed ? audio::MaxMusicSeconds : audio::MaxEffectSeconds,
                                                   !c.streamed);
-        EXPECT_NE(std::string::npos, why.find(c.why)) << "refused for: \"" << why << "\"";
+        // Whatever its pages claim, a file is summed a few times at most.
+        EXPECT_LE(audio::checksumBytesSummed() - summedBefore, 3 * c.bytes.size());
+        if (c.decoderRefuses)
+            EXPECT_EQ("", why);
+        else
+            EXPECT_NE(std::string::npos, why.find(c.why)) << "refused for: \"" << why << "\"";
         if (c.bytes.empty())
             continue;
         // Through the device as the game opens it: refused before the
@@ -199,7 +213,10 @@ TEST_F(SoundHeaderCheck, AStreamOutOfProportionToItsBytesIsRefusedWithItsReason)
         EXPECT_EQ(nullptr, stream);
         if (stream)
             stream->drop();
-        EXPECT_EQ(why, told);
+        if (c.decoderRefuses)
+            EXPECT_EQ(0u, told.find(c.why)) << "refused for: \"" << told << "\"";
+        else
+            EXPECT_EQ(why, told);
         EXPECT_LT(seconds, 2.) << "refusing took long: the decoder saw it";
     }
     // What is not there is left out without a word, as before.
