@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 #include "platform/DataLookup.h"
+#include "platform/RegularFile.h"
 #include "platform/SoundHeader.h"
 
 namespace audio {
@@ -225,7 +226,14 @@ OutputStream* SdlDevice::openSound(const char* path, bool streamed, std::string&
     // they stay where the decoder was shown them.
     auto bytes = std::make_unique<std::string>();
     std::string unread;
-    if (!tolvar::readDataFile(path, streamed ? MaxMusicFileBytes : MaxSoundFileBytes, *bytes, unread) || bytes->empty())
+    if (!tolvar::readDataFile(path, streamed ? MaxMusicFileBytes : MaxSoundFileBytes, *bytes, unread)) {
+        // A missing sound is left out quietly; a folder, a pipe or a file
+        // too large in its place says so.
+        if (unread != tolvar::refusalWords(tolvar::FileRefusal::NotFound, 0))
+            why = unread;
+        return nullptr;
+    }
+    if (bytes->empty())
         return nullptr;
     // The decoder trusts the stream's rate and length: both are checked
     // before it sees a byte. An effect is decoded whole, so its packets

@@ -43,8 +43,9 @@ class AudioDevice : public irr::IReferenceCounted {
 public:
     // Opens a sound file, decoding it into memory unless `streamed`
     // (music). Returns null when the file does not open or decode; `why`
-    // then says why a file that was there was refused (and stays empty for
-    // a missing or unreadable one).
+    // then says why a file that was there was refused, be it for what it
+    // is (a folder, a pipe, too large, unreadable) or for what it holds
+    // (and stays empty for a missing or empty one).
     virtual OutputStream* openSound(const char* path, bool streamed, std::string& why) = 0;
     OutputStream* openSound(const char* path, bool streamed)
     {

@@ -2,10 +2,14 @@
 // is heard.
 #include <gtest/gtest.h>
 #include <SDL_mixer.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
 #include "SoundTestSupport.h"
+#include "common/HostileSounds.h"
+#include "common/SteppedDevice.h"
 
 using namespace soundtest;
 
@@ -166,6 +170,87 @@ TEST_F(SoundManagerDummy, ShutdownWithATrackEndStillPendingIsQuiet)
     soundManager->music->stop();
     soundManager->update();
     EXPECT_FALSE(soundManager->music->isPlaying());
+}
+
+// A headless engine whose log is caught: the sound manager writes its
+// lines there.
+struct CaughtLog : irr::IEventReceiver {
+    CaughtLog()
+    {
+        if (!startSteppedDevice())
+            return;
+        device->getLogger()->setLogLevel(irr::ELL_WARNING);
+        device->setEventReceiver(this);
+    }
+    ~CaughtLog() override
+    {
+        stopSound();
+        if (device)
+            device->drop();
+        setEngineHandles(nullptr);
+    }
+    bool OnEvent(const irr::SEvent& event) override
+    {
+        if (event.EventType != irr::EET_LOG_TEXT_EVENT)
+            return false;
+        text += std::string(event.LogEvent.Text) + "\n";
+        return true;
+    }
+    std::string text;
+};
+
+TEST_F(SoundManagerDummy, ASoundLeftOutForItsFileIsNamedInTheLogWithTheReason)
+{
+    TempFolder folder;
+    ASSERT_EQ(0, ::mkdir(folder.file("folder.ogg").c_str(), 0755));
+    ASSERT_EQ(0, ::mkfifo(folder.file("pipe.ogg").c_str(), 0644));
+    // Only their sizes count: the reader knows them before it reads a byte.
+    folder.write("large.ogg", "");
+    ASSERT_EQ(0, ::truncate(folder.file("large.ogg").c_str(), (16 << 20) + 1));
+    folder.write("long.ogg", "");
+    ASSERT_EQ(0, ::truncate(folder.file("long.ogg").c_str(), (64 << 20) + 1));
+    // As large as a sound and a track may be, of page headers that are
+    // costly to check: the mixer refuses them, and they are named too.
+    const std::string click = readTextFile(Click);
+    folder.write("forged.ogg", hostile::slowToCheckOgg(click, 16 << 20));
+    folder.write("forged_track.ogg", hostile::slowToCheckOgg(click, 64 << 20));
+
+    const struct {
+        const char* name;
+        bool music;
+        const char* why;   // empty: nothing is said
+    } cases[] = {
+        {"folder.ogg", false, "is a folder"},
+        {"folder.ogg", true, "is a folder"},
+        {"pipe.ogg", false, "is not a regular file"},
+        {"pipe.ogg", true, "is not a regular file"},
+        {"large.ogg", false, "larger than 16 MiB"},
+        {"long.ogg", true, "larger than 64 MiB"},
+        {"forged.ogg", false, "does not decode"},
+        {"forged_track.ogg", true, "does not decode"},
+        {"missing.ogg", false, ""},
+        {"missing.ogg", true, ""},
+    };
+    CaughtLog log;
+    ASSERT_NE(nullptr, device);
+    ASSERT_TRUE(startSound(1.f, 0.35f));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.music ? " as music" : " as a sound"));
+        const std::string path = folder.file(c.name);
+        log.text.clear();
+        if (c.music) {
+            ASSERT_TRUE(soundManager->playMusic(path.c_str()));
+            EXPECT_EQ(nullptr, soundManager->music);
+        } else {
+            irr::s32 id = 77;
+            EXPECT_FALSE(soundManager->loadSound(path.c_str(), id));
+            EXPECT_EQ(-1, id);
+        }
+        if (*c.why)
+            EXPECT_EQ(0u, log.text.find("Sound left out: " + path + " " + c.why)) << log.text;
+        else
+            EXPECT_EQ("", log.text);
+    }
 }
 
 }  // namespace
