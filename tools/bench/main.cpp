@@ -1,9 +1,9 @@
 // bench: measures the game and prints the figures as Markdown tables.
 //
 //   bench [--quick]             the headless parts: start-up and loading,
-//                               image decoding, memory over load cycles,
-//                               the catalogue's solutions, balls and toys
-//                               against time
+//                               image decoding, the sound check, memory
+//                               over load cycles, the catalogue's
+//                               solutions, balls and toys against time
 //   bench --display [--quick]   frames per second in an OpenGL window, and
 //                               the game's processor use in the background
 //                               (needs an X display, see tests/with-xvfb.sh)
@@ -54,6 +54,7 @@ int main(int argc, char** argv)
     // Loading first, while the engine's mesh cache is still cold.
     bench::loadTimes(options);
     bench::imageDecoding(options);
+    bench::soundCheck(options);
     bench::memoryCycles(options);
     bench::catalogueSpeed(options);
     bench::ballScaling(options);
