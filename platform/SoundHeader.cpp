@@ -137,12 +137,14 @@ size_t nextCapture(const unsigned char* bytes, size_t size, size_t from)
 
 // Hands `take` every whole page with a right checksum that starts in
 // [from, to), in their order, until it returns false: the pages the
-// decoder would take. A forger's page headers may claim 64 KiB each and lie
+// decoder would take. A forger's page headers may each claim 64 KiB and lie
 // a few bytes apart, so no page is summed on its own: the checksum runs once
-// over the bytes, and a page's is told from the running one at its ends
-// (that of the page's bytes is the running one at its end less that at its
-// start, fed as many zero bytes as the page is long). Each byte from `from`
-// to one page past `to` is summed once, and each page's header once more.
+// over the bytes, and a page's own is told from it. The checksum is linear:
+// a page's is its header's (checksum field read as zero) fed the rest of
+// the page, and the rest's is the running checksum at the page's end less
+// (xor) the running one where the rest starts fed as many zero bytes as the
+// rest holds. So each byte from the first page header on to one page past
+// `to` is summed once, and each page header's 26 bytes once more.
 template <typename Take>
 void forEachPage(const unsigned char* bytes, size_t size, size_t from, size_t to, Take take)
 {
@@ -156,15 +158,18 @@ void forEachPage(const unsigned char* bytes, size_t size, size_t from, size_t to
         kept *= 2;
     const size_t mask = kept - 1;
     std::unique_ptr<uint32_t[]> running(new uint32_t[kept]);
-    uint64_t summed = 0;
-    size_t start = size, end = size;    // running[] holds the checksum of [start, end)
+    bool begun = false;
+    size_t end = 0;     // running[p & mask]: the checksum from the first page header to p, for p up to end
     uint32_t sum = 0;
+    uint64_t summed = 0;
+    const size_t field = 22, afterField = 26;
     for (size_t at = nextCapture(bytes, size, from); at < to; at = nextCapture(bytes, size, at + 1)) {
         Page page;
         if (!readPageHeader(bytes, size, at, page))
             continue;
-        if (start == size) {
-            start = end = at;
+        if (!begun) {
+            begun = true;
+            end = at;
             running[end & mask] = 0;
         }
         for (const size_t pageEnd = at + page.length; end < pageEnd;) {
@@ -173,17 +178,14 @@ void forEachPage(const unsigned char* bytes, size_t size, size_t from, size_t to
             running[end & mask] = sum;
             ++summed;
         }
-        // The header with its checksum field read as zero, on its own.
-        const size_t field = 22, afterField = 26;
         uint32_t header = 0;
         for (size_t i = 0; i < field; ++i)
             header = tables.feed(header, bytes[at + i]);
         for (size_t i = field; i < afterField; ++i)
             header = tables.feedZero(header);
         summed += afterField;
-        const size_t rest = page.length - afterField;
-        const uint32_t pageSum =
-            running[(at + page.length) & mask] ^ tables.feedZeros(header ^ running[(at + afterField) & mask], rest);
+        const uint32_t pageSum = running[(at + page.length) & mask] ^
+                                 tables.feedZeros(header ^ running[(at + afterField) & mask], page.length - afterField);
         if (pageSum == little32(bytes + at + field) && !take(page))
             break;
     }

@@ -166,6 +166,8 @@ TEST_F(SoundHeaderCheck, AStreamOutOfProportionToItsBytesIsRefusedWithItsReason)
         {"a setup packet in the identification's place", clickWith(0, 5, 1), false, "not an Ogg Vorbis"},
         {"a block of 2^14 samples", clickWith(28, 0xe8, 1), false, "damaged"},
         {"a short block longer than the long one", clickWith(28, 0x9b, 1), false, "damaged"},
+        {"a block of 32 samples", clickWith(28, 0xb5, 1), false, "damaged"},
+        {"no framing bit", clickWith(29, 0, 1), false, "damaged"},
         // A header changed without its checksum: the decoder would skip the page.
         {"a changed first page", unsealed, false, "not an Ogg sound"},
         {"an effect of an hour", withLength(click, hour), false, "plays 3600 s"},
