@@ -208,13 +208,6 @@ std::string findDataFile(const std::string& path)
     return isRegularFile(path) ? path : std::string();
 }
 
-std::string sizeText(size_t bytes)
-{
-    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0)
-        return std::to_string(bytes >> 20) + " MiB";
-    return std::to_string(bytes) + " bytes";
-}
-
 bool readDataFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why)
 {
     const std::string real = mounted ? onDisk(dataIndex(), path) : path;

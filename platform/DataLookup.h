@@ -72,7 +72,4 @@ std::string findDataFile(const std::string& path);
 // 16 MiB", "cannot be read"), otherwise.
 bool readDataFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why);
 
-// "16 MiB" for 16 << 20, "500 bytes" below a MiB: how a limit is told.
-std::string sizeText(size_t bytes);
-
 }  // namespace tolvar

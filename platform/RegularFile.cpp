@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "platform/DataLookup.h"
+#include "platform/SizeText.h"
 
 namespace tolvar {
 
