@@ -6,6 +6,7 @@
 #include <irrlicht.h>
 #include "platform/DataLookup.h"
 #include "platform/ImageHeader.h"
+#include "platform/SizeText.h"
 
 namespace tolvar {
 

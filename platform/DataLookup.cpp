@@ -59,6 +59,7 @@ void DataIndex::build(const std::string& root)
 {
     byLowerName.clear();
     cut = false;
+    ++walkCount;
     workingFolder = currentFolder();
     struct stat info;
     // The data folder itself may be a link: where it lives is the installer's choice.
@@ -121,6 +122,8 @@ DataIndex& dataIndex()
 
 bool mounted = false;
 
+const char* const DataFolder = "Data";
+
 // Where the file named `path` stands on disk: the index's file for it, in
 // any letter case and found from wherever the process stands now; else the
 // path as named, so what the index leaves out (a file outside the data
@@ -142,8 +145,8 @@ std::string onDisk(const DataIndex& index, const std::string& path)
 // bytes. Only a missing name is left to the engine, whose open then fails.
 class DataArchive : public irr::io::IFileArchive {
 public:
-    DataArchive(irr::io::IFileSystem* fileSystem, const DataIndex& index, const std::string& root)
-        : fileSystem(fileSystem), index(index), list(fileSystem->createEmptyFileList(root.c_str(), true, false))
+    DataArchive(irr::io::IFileSystem* fileSystem, const DataIndex& index)
+        : fileSystem(fileSystem), index(index), list(fileSystem->createEmptyFileList("", true, false))
     {
     }
     ~DataArchive() override { list->drop(); }
@@ -165,17 +168,39 @@ public:
         return new SafeReadFile(std::move(contents), name);
     }
     irr::io::IReadFile* createAndOpenFile(irr::u32) override { return nullptr; }
-    const irr::io::IFileList* getFileList() const override { return list; }
+    // The engine asks the list whether a file exists before some loads (a
+    // mesh's textures): it holds every indexed name, relative and absolute,
+    // as of the index's last walk.
+    const irr::io::IFileList* getFileList() const override
+    {
+        if (listedWalk != index.walks())
+            listIndex();
+        return list;
+    }
     irr::io::E_FILE_ARCHIVE_TYPE getType() const override { return irr::io::EFAT_FOLDER; }
-
-    irr::io::IFileList* fileList() { return list; }
 
 private:
     static const size_t MaxDataFileBytes = 256u << 20;
 
+    void listIndex() const
+    {
+        irr::io::IFileList* fresh = fileSystem->createEmptyFileList("", true, false);
+        irr::u32 id = 0;
+        for (const auto& file : index.files()) {
+            const irr::io::path absolute = fileSystem->getAbsolutePath(index.fromAnywhere(file.second).c_str());
+            fresh->addItem(file.first.c_str(), 0, 0, false, ++id);
+            fresh->addItem(lowered(std::string(absolute.c_str())).c_str(), 0, 0, false, ++id);
+        }
+        fresh->sort();
+        list->drop();
+        list = fresh;
+        listedWalk = index.walks();
+    }
+
     irr::io::IFileSystem* fileSystem;
     const DataIndex& index;
-    irr::io::IFileList* list;
+    mutable irr::io::IFileList* list;
+    mutable size_t listedWalk = 0;
 };
 
 }  // namespace
@@ -183,22 +208,18 @@ private:
 void mountDataFolder(irr::io::IFileSystem* fileSystem)
 {
     DataIndex& index = dataIndex();
-    index.build("Data");
+    index.build(DataFolder);
     mounted = true;
     if (!fileSystem)
         return;
-    DataArchive* archive = new DataArchive(fileSystem, index, "");
-    // The engine asks the list whether a file exists before some loads
-    // (a mesh's textures): give it every indexed name, relative and absolute.
-    irr::u32 id = 0;
-    for (const auto& file : index.files()) {
-        archive->fileList()->addItem(file.first.c_str(), 0, 0, false, ++id);
-        archive->fileList()->addItem(lowered(std::string(fileSystem->getAbsolutePath(file.second.c_str()).c_str())).c_str(), 0, 0, false, ++id);
-    }
-    archive->fileList()->sort();
     // The file system takes our reference (it doesn't grab, and drops its
     // archives when it goes).
-    fileSystem->addFileArchive(archive);
+    fileSystem->addFileArchive(new DataArchive(fileSystem, index));
+}
+
+void refreshDataFolder()
+{
+    dataIndex().build(DataFolder);
 }
 
 std::string findDataFile(const std::string& path)
@@ -206,13 +227,6 @@ std::string findDataFile(const std::string& path)
     if (mounted)
         return dataIndex().find(path);
     return isRegularFile(path) ? path : std::string();
-}
-
-std::string sizeText(size_t bytes)
-{
-    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0)
-        return std::to_string(bytes >> 20) + " MiB";
-    return std::to_string(bytes) + " bytes";
 }
 
 bool readDataFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why)

@@ -1,8 +1,8 @@
 #pragma once
 // Data files are named without regard to letter case: the levels and meshes
 // were made on a system where "Data/Mesh/Funnel.X" and "data/mesh/funnel.x"
-// are the same file. An index of the data folder, walked once at start,
-// answers those names.
+// are the same file. An index of the data folder, walked at start and
+// again when files may have been added, answers those names.
 //
 // The walk is bounded: it never enters a linked folder (a link may loop,
 // or lead into a tree far larger than our data), stops at a fixed depth and
@@ -40,6 +40,9 @@ public:
     const std::unordered_map<std::string, std::string>& files() const { return byLowerName; }
     // Whether the walk stopped at one of its bounds.
     bool truncated() const { return cut; }
+    // How many walks made the index: what was listed from it before the
+    // last one may lack files.
+    size_t walks() const { return walkCount; }
 
 private:
     void walk(const std::string& folder, int depth);
@@ -47,6 +50,7 @@ private:
     std::unordered_map<std::string, std::string> byLowerName;
     std::string workingFolder;
     bool cut = false;
+    size_t walkCount = 0;
 };
 
 // Builds the index of "Data" and hands the engine an archive over it, so
@@ -58,6 +62,12 @@ private:
 // a file too large or an image whose header is refused is a file of no
 // bytes. A missing name is left to the engine, whose own open then fails.
 void mountDataFolder(irr::io::IFileSystem* fileSystem);
+
+// Walks the data folder again, within the same bounds, so that files put
+// there since the mount (a user level and its pictures, copied in while
+// the game runs) are found in any letter case, and the engine's archives
+// list them at their next look.
+void refreshDataFolder();
 
 // The on-disk path of a regular data file named in any letter case, or an
 // empty string. Without a mounted index the path itself when it names a
@@ -71,8 +81,5 @@ std::string findDataFile(const std::string& path);
 // ("not found", "is a folder", "is not a regular file", "larger than
 // 16 MiB", "cannot be read"), otherwise.
 bool readDataFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why);
-
-// "16 MiB" for 16 << 20, "500 bytes" below a MiB: how a limit is told.
-std::string sizeText(size_t bytes);
 
 }  // namespace tolvar

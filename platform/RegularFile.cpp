@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "platform/DataLookup.h"
+#include "platform/SizeText.h"
 
 namespace tolvar {
 
@@ -75,15 +75,20 @@ FileRefusal readWholeFile(const std::string& path, size_t maxBytes, std::string&
         return FileRefusal::NotFound;
     // Refused on its type before it is opened: opening a device may do
     // something by itself.
-    FileRefusal refusal = refusalFor(info, maxBytes);
-    if (refusal != FileRefusal::None)
-        return refusal;
+    const FileRefusal refusal = refusalFor(info, maxBytes);
+    return refusal != FileRefusal::None ? refusal : readWholeFileAfterLook(path, maxBytes, contents);
+}
+
+FileRefusal readWholeFileAfterLook(const std::string& path, size_t maxBytes, std::string& contents)
+{
+    contents.clear();
     // Opening a pipe without O_NONBLOCK waits for a writer; with it the open
     // returns at once, should a pipe have taken the file's place since.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return errno == ENOENT ? FileRefusal::NotFound : FileRefusal::Unreadable;
-    refusal = ::fstat(fd, &info) != 0 ? FileRefusal::Unreadable : refusalFor(info, maxBytes);
+    struct stat info;
+    FileRefusal refusal = ::fstat(fd, &info) != 0 ? FileRefusal::Unreadable : refusalFor(info, maxBytes);
     if (refusal == FileRefusal::None)
         refusal = readOpened(fd, maxBytes, contents);
     ::close(fd);
@@ -123,8 +128,11 @@ bool isWritablePlace(const std::string& path, std::string& why)
 
 int openFileForWriting(const std::string& path, bool append, std::string& why)
 {
-    if (!isWritablePlace(path, why))
-        return -1;
+    return isWritablePlace(path, why) ? openFileForWritingAfterLook(path, append, why) : -1;
+}
+
+int openFileForWritingAfterLook(const std::string& path, bool append, std::string& why)
+{
     // Without O_NONBLOCK, opening a pipe for writing waits for a reader; with
     // it the open fails at once (no reader) or returns and is refused below.
     // Nothing is emptied before the file is known to be a regular one.

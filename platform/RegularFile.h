@@ -32,6 +32,10 @@ std::string refusalWords(FileRefusal refusal, size_t maxBytes);
 // the look and the read is refused as well. Never waits on a pipe.
 // `contents` is empty unless the result is None.
 FileRefusal readWholeFile(const std::string& path, size_t maxBytes, std::string& contents);
+// What readWholeFile does after its look, for whatever stands at `path` by
+// the time it is opened: the open never waits, and what it opened is read
+// only when it is a regular file of at most `maxBytes`.
+FileRefusal readWholeFileAfterLook(const std::string& path, size_t maxBytes, std::string& contents);
 
 // readWholeFile with the refusal told as a line naming the file: "cannot
 // open <path>", "<path> is not a regular file" (a folder too), "<path> is
@@ -55,5 +59,9 @@ bool isWritablePlace(const std::string& path, std::string& why);
 // told after the file's name: "is a folder", "is not a regular file",
 // "cannot be written (<the system's reason>)".
 int openFileForWriting(const std::string& path, bool append, std::string& why);
+// What openFileForWriting does after its look, for whatever stands at
+// `path` by the time it is opened (a pipe may have taken the file's place
+// since): the open never waits, and only a regular file is kept and emptied.
+int openFileForWritingAfterLook(const std::string& path, bool append, std::string& why);
 
 }  // namespace tolvar

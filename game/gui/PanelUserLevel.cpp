@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "game/Types.h"
 #include "level/UserProgress.h"
+#include "platform/DataLookup.h"
 
 using namespace irr;
 
@@ -26,6 +27,9 @@ void PanelUserLevel::show()
 {
     // Level with the level choice's back button, inside an 800 x 600 screen.
     backButton = addCaptionButton(guiManager->layoutRect(640, 550, 150, 42, 0), UserLevelBackId, "back");
+    // A player copies a level and its pictures into the data folder while
+    // the game runs: each level listed here plays with them.
+    tolvar::refreshDataFolder();
     if (userProgress)
         userProgress->createUserLevelButtons(chestButtons);
     showHintLabel(label, guiManager->layoutRect(30, 230, 300, 60, 0));

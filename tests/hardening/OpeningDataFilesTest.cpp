@@ -30,6 +30,7 @@
 #include "platform/DataLookup.h"
 #include "platform/ImageDecoder.h"
 #include "platform/SafeReadFile.h"
+#include "platform/SizeText.h"
 
 using namespace irr;
 

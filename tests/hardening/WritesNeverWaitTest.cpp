@@ -3,11 +3,9 @@
 // at once, says what stands there, and leaves it as the user made it.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
-#include <future>
 #include <irrlicht.h>
 #include <string>
 #include <sys/stat.h>
@@ -15,6 +13,7 @@
 #include "app/Config.h"
 #include "app/ConfigFile.h"
 #include "app/StateManager.h"
+#include "common/ReturnsPromptly.h"
 #include "common/TempFolder.h"
 #include "editor/level/LevelFile.h"
 #include "level/UserProgress.h"
@@ -117,28 +116,6 @@ const struct WriterCase {
      "is not a regular file", "is a folder"},
 };
 
-// Runs the writer on a thread of its own; one that waits on the pipe is
-// released (a reader and a writer of ours open it) so the test can end.
-bool returnsPromptly(const Writer& write, const std::string& path, std::string& said)
-{
-    std::packaged_task<std::string()> task([&] { return write(path); });
-    std::future<std::string> result = task.get_future();
-    std::thread writer(std::move(task));
-    const bool prompt = result.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-    if (!prompt) {
-        const int release = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
-        char drain[4096];
-        while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
-            while (release >= 0 && ::read(release, drain, sizeof drain) > 0) {
-            }
-        if (release >= 0)
-            ::close(release);
-    }
-    writer.join();
-    said = result.get();
-    return prompt;
-}
-
 TEST(WritesNeverWait, EveryWriterFacingAPipeOrAFolderReturnsSaysSoAndLeavesIt)
 {
     // A released writer writing into the pipe after its reader went must not end the test.
@@ -157,6 +134,37 @@ TEST(WritesNeverWait, EveryWriterFacingAPipeOrAFolderReturnsSaysSoAndLeavesIt)
             ASSERT_EQ(0, ::lstat(path.c_str(), &info)) << "what the user made is gone";
             EXPECT_TRUE(pipe ? S_ISFIFO(info.st_mode) : S_ISDIR(info.st_mode)) << "what the user made was replaced";
             EXPECT_EQ(1u, scratch.entries().size()) << "a file was left beside it";
+        }
+    }
+}
+
+// The open every writer makes after its look, facing a pipe put in the
+// file's place since: with no reader there the open itself must not wait;
+// with one, the open succeeds and what it opened must be refused, neither
+// emptied nor kept to append to.
+TEST(WritesNeverWait, TheOpenAfterTheLookRefusesAPipeThatCameSince)
+{
+    for (const bool reader : {false, true}) {
+        for (const bool append : {false, true}) {
+            SCOPED_TRACE(std::string(reader ? "a reader at the pipe" : "no reader") + (append ? ", appending" : ""));
+            TempFolder scratch;
+            const std::string path = scratch.file("Tolvarium.log");
+            ASSERT_EQ(0, ::mkfifo(path.c_str(), 0644));
+            const int reading = reader ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+            ASSERT_EQ(reader, reading >= 0);
+            const auto open = [append](const std::string& at) {
+                std::string why;
+                const int fd = tolvar::openFileForWritingAfterLook(at, append, why);
+                if (fd < 0)
+                    return why;
+                ::close(fd);
+                return std::string("opened");
+            };
+            std::string said;
+            EXPECT_TRUE(returnsPromptly(open, path, said)) << "the open waited for a reader";
+            EXPECT_EQ("is not a regular file", said);
+            if (reading >= 0)
+                ::close(reading);
         }
     }
 }

@@ -16,7 +16,9 @@
 #include "common/StepFrame.h"
 #include "common/TempFolder.h"
 #include "gui/GuiManager.h"
+#include "gui/PanelUserLevel.h"
 #include "level/LevelManager.h"
+#include "level/UserProgress.h"
 #include "Types.h"
 
 using namespace irr;
@@ -177,6 +179,32 @@ TEST_F(LevelTextures, APictureSomethingElseStillUsesStays)
         EXPECT_EQ(c.heldAfterNextLevel, texturesNamed(c.picture));
         EXPECT_EQ("", textures::textureGivenBackButDrawn());
     }
+}
+
+// A level and its picture copied into the data folder while the game runs,
+// after the mount: the user level list, opened as the player opens it,
+// shows the level, and the level plays with its sky (named in another
+// letter case, as levels made elsewhere name their files). The engine's
+// archive lists the picture too: the engine asks it whether a file exists
+// before it loads a mesh's textures.
+TEST_F(LevelTextures, ALevelCopiedInWhileTheGameRunsPlaysWithItsPictureOnceTheListShowsIt)
+{
+    writeTextFile("Data/Texture/Copied-Sky.png", readTextFile("Data/Texture/bolt.png"));
+    addLevel("copied", "data/texture/copied-sky.png");
+    guiManager->setPanel(PanelUserLevelsId);
+    for (int frame = 0; frame < 120; ++frame)
+        stepFrame(16);
+    const size_t listed = guiManager->panelUserLevel->chestButtons.size();
+    bool shown = false;
+    for (size_t n = 0; n < listed; ++n)
+        shown = shown || userProgress->getUserLevelName(static_cast<s32>(n)) == std::wstring(L"copied");
+    EXPECT_TRUE(shown) << "the list has no chest for the copied level";
+    EXPECT_TRUE(device->getFileSystem()->existFile("DATA/TEXTURE/COPIED-SKY.PNG"));
+
+    std::string played;
+    session->whilePlaying = [&] { played = skyName(); };
+    play("copied");
+    EXPECT_TRUE(endsWith(played, "/Copied-Sky.png")) << "the level played under " << played;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include "app/LogSink.h"
+#include "common/ReturnsPromptly.h"
 #include "common/TempFolder.h"
 #include "format/LevelFile.h"
 #include "platform/DataLookup.h"
@@ -55,5 +56,31 @@ TEST(RegularFile, EachReaderTellsTheSameRefusalInItsOwnWords)
             EXPECT_EQ(c.level, level.refusal);
             EXPECT_EQ(c.line, level.why);
         }
+    }
+}
+
+// The open after the reader's look, facing what took a regular file's place
+// since: a pipe is opened without waiting for a writer and, like a folder,
+// refused before a byte is read.
+TEST(RegularFile, TheOpenAfterTheLookRefusesWhatCameInTheFilesPlace)
+{
+    TempFolder dir;
+    dir.write("level.xml", "<level/>");
+    ASSERT_EQ(0, ::mkfifo(dir.file("pipe.xml").c_str(), 0644));
+    ASSERT_EQ(0, ::mkdir(dir.file("folder.xml").c_str(), 0755));
+    const struct {
+        const char* name;
+        const char* words;
+    } cases[] = {{"level.xml", ""}, {"pipe.xml", "is not a regular file"}, {"folder.xml", "is a folder"}};
+    const auto read = [](const std::string& path) {
+        std::string bytes;
+        const std::string words = tolvar::refusalWords(tolvar::readWholeFileAfterLook(path, 1000, bytes), 1000);
+        return words.empty() ? bytes : words + (bytes.empty() ? "" : ", yet bytes were kept");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string said;
+        EXPECT_TRUE(returnsPromptly(read, dir.file(c.name), said)) << "the open waited for a writer";
+        EXPECT_EQ(*c.words ? c.words : "<level/>", said);
     }
 }
