@@ -138,6 +138,20 @@ protected:
         sleepMs(300);
     }
 
+    // Starts the editor in the game folder and opens `name`, a level there,
+    // through the dialog.
+    void openInEditor(const std::string& name)
+    {
+        ASSERT_TRUE(editorProcess.start(folder, {}));
+        window = waitForWindow({"Tolvar Editor"}, WaitSeconds);
+        ASSERT_NE(window, 0ul) << editorProcess.errorOutput();
+        focusWindow(window);
+        sleepMs(500);
+        menu(FileMenu, OpenItem);
+        typeIntoDialog(name);
+        ASSERT_TRUE(captionBecomes("Tolvar Editor - " + name)) << editorProcess.errorOutput();
+    }
+
     // Saves under `name` through the dialog and closes the window (nothing
     // is unsaved then, so it ends at once); what the file holds.
     std::string saveAndClose(const std::string& name)
@@ -244,14 +258,7 @@ TEST_F(EditorWindow, AnAuthorOpensALevelDragsAToySavesItAndTheGamePlaysIt)
 TEST_F(EditorWindow, ALevelWithEveryKindShowsEveryToy)
 {
     std::ofstream(folder.file("every.xml")) << oneOfEveryKindLevel();
-    ASSERT_TRUE(editorProcess.start(folder, {}));
-    window = waitForWindow({"Tolvar Editor"}, WaitSeconds);
-    ASSERT_NE(window, 0ul) << editorProcess.errorOutput();
-    focusWindow(window);
-    sleepMs(500);
-    menu(FileMenu, OpenItem);
-    typeIntoDialog("every.xml");
-    ASSERT_TRUE(captionBecomes("Tolvar Editor - every.xml")) << editorProcess.errorOutput();
+    ASSERT_NO_FATAL_FAILURE(openInEditor("every.xml"));
     sleepMs(500);
     keep("editor_5_every_kind.png");
 
@@ -274,14 +281,7 @@ TEST_F(EditorWindow, ALevelWithEveryKindShowsEveryToy)
 TEST_F(EditorWindow, TheBackgroundsFileNameCanBeReadInItsDisabledBox)
 {
     fs::copy_file("Data/Levels/level_01.xml", folder.file("start.xml"));
-    ASSERT_TRUE(editorProcess.start(folder, {}));
-    window = waitForWindow({"Tolvar Editor"}, WaitSeconds);
-    ASSERT_NE(window, 0ul) << editorProcess.errorOutput();
-    focusWindow(window);
-    sleepMs(500);
-    menu(FileMenu, OpenItem);
-    typeIntoDialog("start.xml");
-    ASSERT_TRUE(captionBecomes("Tolvar Editor - start.xml")) << editorProcess.errorOutput();
+    ASSERT_NO_FATAL_FAILURE(openInEditor("start.xml"));
     menu(ToysMenu, ListSceneItemsItem);
     click(FirstSceneItem);   // the level's background, sky-two.png
     keep("editor_7_background_file_name.png");
