@@ -81,8 +81,8 @@ void adoptTexture(const std::string& picked, std::function<void(const std::strin
         reportError(L"The image " + shown(picked) + L" cannot be used in a level:\n" + tolvar::displayText(why) + L".");
         return;
     }
-    // Checked even where it is already in the texture folder: nothing is
-    // taken that the game would not show.
+    // A picture picked in the texture folder itself is taken where it is,
+    // once checked like any other: being there makes no file a picture.
     std::error_code error;
     if (tolvar::isRegularFile(stored) && fs::equivalent(picked, stored, error)) {
         adopted(stored);
