@@ -2,7 +2,8 @@
 // level through the file dialog by typing its name, look at the toy list
 // and a toy's properties, drag a toy, be asked before New throws the
 // change away, save under new names (one beyond ASCII), close the window;
-// then the level runner plays the saved level to a win. Screens are kept in
+// then the level runner plays the saved level to a win; read the name of
+// the background's image in its panel. Screens are kept in
 // tests/screenshots/ for review, each checked not blank.
 #include <gtest/gtest.h>
 
