@@ -138,7 +138,8 @@ std::string startingFolder(const std::string& wanted)
 }
 
 TypedNameOutcome judgeTypedName(DialogMode mode, const std::string& folder, const std::string& typed,
-                                const std::string& defaultExtension)
+                                const std::string& defaultExtension,
+                                const std::function<std::wstring(const std::string& path)>& refusal)
 {
     TypedNameOutcome outcome;
     if (typed.empty())
@@ -175,9 +176,19 @@ TypedNameOutcome judgeTypedName(DialogMode mode, const std::string& folder, cons
     outcome.path = path;
     if (isFolder(path)) {
         outcome.kind = TypedNameOutcome::EnterFolder;
-    } else if (!isFolder(parentFolder(path))) {
+        return outcome;
+    }
+    if (!isFolder(parentFolder(path))) {
         outcome.kind = TypedNameOutcome::Refuse;
         outcome.message = L"Folder not found: " + quotedFolder(parentFolder(path));
+        return outcome;
+    }
+    // Asking to replace a file that the save would then refuse is a
+    // question for nothing: the refusal comes first.
+    const std::wstring refused = refusal ? refusal(path) : std::wstring();
+    if (!refused.empty()) {
+        outcome.kind = TypedNameOutcome::Refuse;
+        outcome.message = refused;
     } else if (fs::is_regular_file(path, error)) {
         outcome.kind = TypedNameOutcome::AskReplace;
         outcome.message = quotedName(path) + L" already exists.\nDo you want to replace it?";

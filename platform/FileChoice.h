@@ -2,6 +2,7 @@
 // The rules of the file dialogs, apart from their windows: what a folder
 // shows, and what a typed name means when the author confirms it. Paths are
 // bytes throughout; wide text is only for showing them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,12 @@ struct TypedNameOutcome {
 
 // What confirming `typed` (bytes, relative to `folder` or absolute) means.
 // A relative path whose folder part names no folder under `folder` but one
-// under the working folder is taken from the working folder.
+// under the working folder is taken from the working folder. A name to save
+// under that `refusal` gives a reason for is refused with that reason,
+// before anything asks about replacing a file of that name.
 TypedNameOutcome judgeTypedName(DialogMode mode, const std::string& folder, const std::string& typed,
-                                const std::string& defaultExtension);
+                                const std::string& defaultExtension,
+                                const std::function<std::wstring(const std::string& path)>& refusal = nullptr);
 
 // Bytes shown as text: UTF-8 decoded, any byte that is not part of a valid
 // sequence shown as U+FFFD.

@@ -21,6 +21,8 @@ struct FileFilter {
     std::string pattern;
 };
 
+using NameRefusal = std::function<std::wstring(const std::string& path)>;
+
 struct FileDialogRequest {
     std::wstring caption;               // the dialog window's title
     std::vector<FileFilter> filters;    // the first is chosen at the start
@@ -29,6 +31,11 @@ struct FileDialogRequest {
     // Where the dialog starts; empty: where the last one was left, at first
     // the working folder.
     std::string startFolder;
+    // Why a name to save under may not be taken at all, whatever is there;
+    // empty text when it may. Asked before the question about replacing a
+    // file, so such a name is refused at once and the dialog stays open.
+    // None: every name may be.
+    NameRefusal refusal;
 };
 
 // Called once with the chosen path when the author confirms; a cancelled

@@ -211,7 +211,7 @@ private:
     {
         if (messageOpen)
             return;
-        TypedNameOutcome outcome = judgeTypedName(mode, folder, typedName(), request.defaultExtension);
+        TypedNameOutcome outcome = judgeTypedName(mode, folder, typedName(), request.defaultExtension, request.refusal);
         switch (outcome.kind) {
         case TypedNameOutcome::Nothing: {
             s32 index = list->getSelected();

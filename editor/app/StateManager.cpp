@@ -37,6 +37,15 @@ tolvar::FileDialogRequest levelFileRequest(const wchar_t* caption)
     return request;
 }
 
+// A name the save would refuse is refused by the dialog itself, before it
+// asks about replacing the file.
+tolvar::FileDialogRequest saveLevelRequest()
+{
+    tolvar::FileDialogRequest request = levelFileRequest(L"Save level");
+    request.refusal = refusedLevelName;
+    return request;
+}
+
 std::string fileStem(const std::string& path)
 {
     const size_t slash = path.find_last_of('/');
@@ -222,7 +231,7 @@ bool StateManager::saveLevel(const std::string& path)
     const std::string text = levelText();
     std::string why;
     if (!writeLevelFile(path, text, why)) {
-        reportError(L"Cannot save level file\n" + widenText(why.c_str()));
+        reportError(cannotSaveMessage(why));
         return false;
     }
     levelPath = path;
@@ -290,7 +299,7 @@ void StateManager::askThen(Pending command)
 void StateManager::requestSaveLevel()
 {
     if (fileDialog)
-        fileDialog->saveFile(levelFileRequest(L"Save level"), [](const std::string& path) {
+        fileDialog->saveFile(saveLevelRequest(), [](const std::string& path) {
             if (stateManager)
                 stateManager->saveLevel(path);
         });
@@ -311,7 +320,7 @@ void StateManager::saveThen(Pending next)
     if (!fileDialog)
         return;
     // A failed save says so and goes no further: the work is still unsaved.
-    fileDialog->saveFile(levelFileRequest(L"Save level"), [next](const std::string& path) {
+    fileDialog->saveFile(saveLevelRequest(), [next](const std::string& path) {
         if (stateManager && stateManager->saveLevel(path))
             stateManager->carryOut(next);
     });

@@ -7,6 +7,7 @@
 #include "editor/app/EditorGlobals.h"
 #include "editor/level/LoadReport.h"
 #include "editor/level/SceneSection.h"
+#include "editor/level/TextBytes.h"
 #include "editor/toys/ToyManager.h"
 #include "format/GeneratedFiles.h"
 #include "format/LevelNames.h"
@@ -70,20 +71,36 @@ std::string whyNotWritten(const std::string& path, int error)
     return error ? std::strerror(error) : "cannot be written";
 }
 
+// Why no level may be written at `path` at all, or empty.
+std::string whyNameRefused(const std::string& path)
+{
+    if (path.empty())
+        return "no file name";
+    // A level saved over one of the game's own files would break what
+    // uses it, until the next build writes the file back over the level.
+    if (tolvar::isGeneratedFile(path))
+        return "the name belongs to one of the game's own files: pick another";
+    return std::string();
+}
+
 }  // namespace
+
+std::wstring cannotSaveMessage(const std::string& why)
+{
+    return L"Cannot save level file\n" + widenText(why.c_str());
+}
+
+std::wstring refusedLevelName(const std::string& path)
+{
+    const std::string why = whyNameRefused(path);
+    return why.empty() ? std::wstring() : cannotSaveMessage(why);
+}
 
 bool writeLevelFile(const std::string& path, const std::string& text, std::string& why)
 {
-    if (path.empty()) {
-        why = "no file name";
+    why = whyNameRefused(path);
+    if (!why.empty())
         return false;
-    }
-    // A level saved over one of the game's own files would break what
-    // uses it, until the next build writes the file back over the level.
-    if (tolvar::isGeneratedFile(path)) {
-        why = "the name belongs to one of the game's own files: pick another";
-        return false;
-    }
     errno = 0;
     if (tolvar::writeFileAtomically(path, text))
         return true;

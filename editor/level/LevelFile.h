@@ -22,4 +22,13 @@ void buildLevel(const tolvar::LevelDescription& level, LoadReport& report);
 // False with the reason in a few words ("read-only", "disk full", ...).
 bool writeLevelFile(const std::string& path, const std::string& text, std::string& why);
 
+// What the author is told when a level cannot be saved, for the reason
+// writeLevelFile gave.
+std::wstring cannotSaveMessage(const std::string& why);
+
+// That message when no level may be saved at `path` whatever is there now
+// (one of the game's own files), or empty text. The save dialog asks it
+// before it asks about replacing the file.
+std::wstring refusedLevelName(const std::string& path);
+
 }  // namespace editor

@@ -64,7 +64,11 @@ void ImageSceneItem::createImagePanel(gui::IGUIElement* window)
         return;
     loadButton = guiEnvironment->addButton(core::recti(10, 190, 100, 210), window, loadButtonId, L"Load image");
     fileBox = guiEnvironment->addEditBox(L"", core::recti(110, 190, 200, 210), true, window, -1);
+    // Shown, not typed into: the name comes from "Load image". A disabled
+    // box draws its text in the skin's grey on its grey face, where it can
+    // hardly be read, so it keeps the text colour of a box that is typed into.
     fileBox->setEnabled(false);
+    fileBox->setOverrideColor(guiEnvironment->getSkin()->getColor(gui::EGDC_BUTTON_TEXT));
     panelShown = true;
 }
 

@@ -6,6 +6,7 @@
 #include "format/LevelLimits.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileChoice.h"
+#include "platform/ImageDecoder.h"
 #include "platform/ImageHeader.h"
 #include "platform/RegularFile.h"
 
@@ -28,6 +29,19 @@ bool readWhole(const std::string& path, std::string& bytes)
 {
     std::string why;
     return tolvar::readRegularFile(path, tolvar::MaxImageFileBytes, bytes, why);
+}
+
+// Whether the game can show the picture: its header checked and its pixels
+// decoded as the game's texture loader does, so a file the game would
+// refuse (leaving a white sky) is refused here. False with the reason, in
+// the words of the game's log.
+bool isPictureTheGameShows(const std::string& image, std::string& why)
+{
+    irr::video::IImage* decoded = tolvar::decodeImage(videoDriver, image.data(), image.size(), why);
+    if (!decoded)
+        return false;
+    decoded->drop();
+    return true;
 }
 
 void copyThenAdopt(const std::string& image, const std::string& stored,
@@ -57,14 +71,21 @@ void adoptTexture(const std::string& picked, std::function<void(const std::strin
                     + std::to_wstring(tolvar::MaxTexturePathBytes) + L" bytes without control characters.");
         return;
     }
-    std::error_code error;
-    if (tolvar::isRegularFile(stored) && fs::equivalent(picked, stored, error)) {
-        adopted(stored);
-        return;
-    }
     std::string image;
     if (!readWhole(picked, image)) {
         reportError(L"Cannot read the image " + shown(picked) + L".");
+        return;
+    }
+    std::string why;
+    if (!isPictureTheGameShows(image, why)) {
+        reportError(L"The image " + shown(picked) + L" cannot be used in a level:\n" + tolvar::displayText(why) + L".");
+        return;
+    }
+    // A picture picked in the texture folder itself is taken where it is,
+    // once checked like any other: being there makes no file a picture.
+    std::error_code error;
+    if (tolvar::isRegularFile(stored) && fs::equivalent(picked, stored, error)) {
+        adopted(stored);
         return;
     }
     std::string existing;

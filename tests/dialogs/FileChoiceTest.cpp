@@ -109,6 +109,19 @@ TEST(FileChoice, AConfirmedNameMeansWhatTheAuthorExpects)
               std::wstring::npos);
     EXPECT_NE(judgeTypedName(DialogMode::Save, f, "nowhere/new", "xml").message.find(L"Folder not found"),
               std::wstring::npos);
+
+    // A name the caller refuses is refused with its reason before any
+    // question about replacing the file, there or not; others go on as before.
+    const auto refused = [&](const std::string& path) {
+        return path == f + "/old.xml" || path == f + "/kept.xml" ? std::wstring(L"not that one") : std::wstring();
+    };
+    for (const char* typed : {"old", "kept"}) {
+        const TypedNameOutcome outcome = judgeTypedName(DialogMode::Save, f, typed, "xml", refused);
+        EXPECT_EQ(outcome.kind, K::Refuse) << typed;
+        EXPECT_EQ(outcome.message, L"not that one") << typed;
+    }
+    EXPECT_EQ(judgeTypedName(DialogMode::Save, f, "fresh", "xml", refused).kind, K::Choose);
+    EXPECT_EQ(judgeTypedName(DialogMode::Save, f, "sub", "xml", refused).kind, K::EnterFolder);
 }
 
 // The tests run in the repository folder, which has Data/UserLevels and

@@ -2,11 +2,14 @@
 // level through the file dialog by typing its name, look at the toy list
 // and a toy's properties, drag a toy, be asked before New throws the
 // change away, save under new names (one beyond ASCII), close the window;
-// then the level runner plays the saved level to a win. Screens are kept in
+// then the level runner plays the saved level to a win; read the name of
+// the background's image in its panel. Screens are kept in
 // tests/screenshots/ for review, each checked not blank.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -38,7 +41,11 @@ const std::string Shots = "tests/screenshots/";
 // Menu titles and items of the editor's menu bar, in window pixels.
 const WindowPoint FileMenu = {16, 7}, ToysMenu = {52, 7};
 const WindowPoint NewItem = {40, 22}, OpenItem = {40, 32}, SaveItem = {40, 42};
-const WindowPoint ListToysItem = {70, 22};
+const WindowPoint ListToysItem = {70, 22}, ListSceneItemsItem = {70, 32};
+// The first line of the "Scene property" window's list, and the inside of
+// the file name box that an image item's panel shows below it.
+const WindowPoint FirstSceneItem = {20 + 155, 25 + 37};
+const Box FileNameBox = {20 + 110 + 3, 25 + 190 + 3, 90 - 6, 20 - 6};
 // The "Properties" button of the "List toys" window.
 const WindowPoint PropertiesButton = {20 + 60, 25 + 165};
 
@@ -130,6 +137,20 @@ protected:
         sleepMs(200);
         xdotool("mouseup 1");
         sleepMs(300);
+    }
+
+    // Starts the editor in the game folder and opens `name`, a level there,
+    // through the dialog.
+    void openInEditor(const std::string& name)
+    {
+        ASSERT_TRUE(editorProcess.start(folder, {}));
+        window = waitForWindow({"Tolvar Editor"}, WaitSeconds);
+        ASSERT_NE(window, 0ul) << editorProcess.errorOutput();
+        focusWindow(window);
+        sleepMs(500);
+        menu(FileMenu, OpenItem);
+        typeIntoDialog(name);
+        ASSERT_TRUE(captionBecomes("Tolvar Editor - " + name)) << editorProcess.errorOutput();
     }
 
     // Saves under `name` through the dialog and closes the window (nothing
@@ -238,14 +259,7 @@ TEST_F(EditorWindow, AnAuthorOpensALevelDragsAToySavesItAndTheGamePlaysIt)
 TEST_F(EditorWindow, ALevelWithEveryKindShowsEveryToy)
 {
     std::ofstream(folder.file("every.xml")) << oneOfEveryKindLevel();
-    ASSERT_TRUE(editorProcess.start(folder, {}));
-    window = waitForWindow({"Tolvar Editor"}, WaitSeconds);
-    ASSERT_NE(window, 0ul) << editorProcess.errorOutput();
-    focusWindow(window);
-    sleepMs(500);
-    menu(FileMenu, OpenItem);
-    typeIntoDialog("every.xml");
-    ASSERT_TRUE(captionBecomes("Tolvar Editor - every.xml")) << editorProcess.errorOutput();
+    ASSERT_NO_FATAL_FAILURE(openInEditor("every.xml"));
     sleepMs(500);
     keep("editor_5_every_kind.png");
 
@@ -260,6 +274,35 @@ TEST_F(EditorWindow, ALevelWithEveryKindShowsEveryToy)
     EXPECT_EQ(saved.find("<painter x=\"10.00\""), std::string::npos) << "the painter did not move";
     EXPECT_NE(saved.find("type=\"red\">\n            <clock x=\"14.00\" y=\"37.00\" z=\"0.00\" duration=\"5\" />"),
               std::string::npos) << saved;
+}
+
+// The background's file name box stays disabled (the name comes from "Load
+// image"), yet its text must stand out from the box: the skin draws a
+// disabled box's text in grey on grey.
+TEST_F(EditorWindow, TheBackgroundsFileNameCanBeReadInItsDisabledBox)
+{
+    fs::copy_file("Data/Levels/level_01.xml", folder.file("start.xml"));
+    ASSERT_NO_FATAL_FAILURE(openInEditor("start.xml"));
+    menu(ToysMenu, ListSceneItemsItem);
+    click(FirstSceneItem);   // the level's background, sky-two.png
+    keep("editor_7_background_file_name.png");
+
+    const Picture shot = grabWindow(window);
+    ASSERT_FALSE(shot.empty());
+    // The box's face is its most common grey; the name's strokes are the
+    // pixels far from it.
+    std::vector<int> count(256, 0);
+    for (int y = FileNameBox.y; y < FileNameBox.y + FileNameBox.height; ++y)
+        for (int x = FileNameBox.x; x < FileNameBox.x + FileNameBox.width; ++x)
+            ++count[shot.at(x, y)[1]];
+    const int face = static_cast<int>(std::max_element(count.begin(), count.end()) - count.begin());
+    int strokes = 0;
+    for (int level = 0; level < 256; ++level)
+        if (std::abs(level - face) > 64)
+            strokes += count[level];
+    EXPECT_GT(strokes, 40) << "the name hardly stands out from the box (face " << face << ")";
+    requestWindowClose(window);
+    EXPECT_EQ(editorProcess.waitForExit(WaitSeconds), 0) << editorProcess.errorOutput();
 }
 
 }  // namespace
