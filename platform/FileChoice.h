@@ -54,10 +54,4 @@ struct TypedNameOutcome {
 TypedNameOutcome judgeTypedName(DialogMode mode, const std::string& folder, const std::string& typed,
                                 const std::string& defaultExtension);
 
-// Bytes shown as text: UTF-8 decoded, any byte that is not part of a valid
-// sequence shown as U+FFFD.
-std::wstring displayText(const std::string& bytes);
-// Typed text as the bytes of a name: UTF-8.
-std::string utf8Bytes(const std::wstring& text);
-
 }  // namespace tolvar

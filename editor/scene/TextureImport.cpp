@@ -5,8 +5,8 @@
 #include "format/GeneratedFiles.h"
 #include "format/LevelLimits.h"
 #include "platform/AtomicFile.h"
-#include "platform/FileChoice.h"
 #include "platform/ImageHeader.h"
+#include "platform/NameText.h"
 #include "platform/RegularFile.h"
 
 namespace fs = std::filesystem;
