@@ -25,6 +25,8 @@ const Shown shownNames[] = {
     {"caf\xe9", L"caf\uFFFD"},                         // a Latin-1 name
     {"b\xff", L"b\uFFFD"},                             // a byte UTF-8 never uses
     {"c\xc0\xaf", L"c\uFFFD\uFFFD"},                   // an overlong slash
+    {"\xe0\x80\xaf", L"\uFFFD\uFFFD\uFFFD"},           // the same in three bytes
+    {"\xf0\x80\x80\xaf", L"\uFFFD\uFFFD\uFFFD\uFFFD"}, // and in four
     {"d\xe2\x82", L"d\uFFFD\uFFFD"},                   // cut at the end
     {"e\xe2\x82x", L"e\uFFFD\uFFFDx"},                 // cut by a character
     {"\xed\xa0\x80", L"\uFFFD\uFFFD\uFFFD"},           // a surrogate
@@ -46,6 +48,22 @@ TEST(NameText, EveryValidCharacterIsKeptAndEveryBadByteMarked)
         EXPECT_EQ(displayText(utf8Bytes(c.text)), c.text);
     }
     EXPECT_EQ(utf8Bytes(displayText(shownNames[0].bytes)), shownNames[0].bytes);
+}
+
+// A sequence is read only as far as the bytes given reach, whatever follows.
+TEST(NameText, ASequenceLongerThanTheBytesGivenIsNone)
+{
+    const unsigned char euro[] = {0xe2, 0x82, 0xac, 0x00};
+    const struct { size_t available; int length; char32_t code; } cases[] = {
+        {0, 0, U'?'}, {2, 0, U'?'}, {3, 3, U'\u20ac'}, {4, 3, U'\u20ac'},
+    };
+    for (const auto& c : cases) {
+        char32_t code = U'?';
+        EXPECT_EQ(readUtf8(euro, c.available, code), c.length) << c.available << " bytes";
+        EXPECT_EQ(code, c.code) << c.available << " bytes";
+    }
+    char32_t code = U'?';
+    EXPECT_EQ(readUtf8(reinterpret_cast<const unsigned char*>("a"), 0, code), 0) << "no byte, no character";
 }
 
 TEST(NameText, AFixedBufferHoldsWholeCharactersUpToItsEnd)
