@@ -58,10 +58,4 @@ TypedNameOutcome judgeTypedName(DialogMode mode, const std::string& folder, cons
                                 const std::string& defaultExtension,
                                 const std::function<std::wstring(const std::string& path)>& refusal = nullptr);
 
-// Bytes shown as text: UTF-8 decoded, any byte that is not part of a valid
-// sequence shown as U+FFFD.
-std::wstring displayText(const std::string& bytes);
-// Typed text as the bytes of a name: UTF-8.
-std::string utf8Bytes(const std::wstring& text);
-
 }  // namespace tolvar

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 #include "platform/FileChoice.h"
+#include "platform/NameText.h"
 
 using namespace irr;
 using namespace irr::gui;

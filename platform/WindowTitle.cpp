@@ -1,7 +1,7 @@
 #include "platform/WindowTitle.h"
 
 #include <X11/Xlib.h>
-#include "platform/FileChoice.h"
+#include "platform/NameText.h"
 
 namespace tolvar {
 

@@ -13,9 +13,9 @@
 #include "editor/view/CameraController.h"
 #include "editor/view/Lights.h"
 #include "editor/view/ToyDragger.h"
-#include "platform/FileChoice.h"
 #include "platform/FocusKeys.h"
 #include "platform/GuiFileDialog.h"
+#include "platform/NameText.h"
 #include "platform/WindowTitle.h"
 
 using namespace irr;

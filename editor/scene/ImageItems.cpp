@@ -5,7 +5,7 @@
 #include "editor/scene/SceneItemManager.h"
 #include "editor/scene/TextureImport.h"
 #include "format/LevelNames.h"
-#include "platform/FileChoice.h"
+#include "platform/NameText.h"
 
 using namespace irr;
 namespace names = tolvar::level_names;

@@ -8,6 +8,7 @@
 #include "platform/FileChoice.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ImageHeader.h"
+#include "platform/NameText.h"
 #include "platform/RegularFile.h"
 
 namespace fs = std::filesystem;

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "text/Language.h"
 #include "format/ImageFile.h"
+#include "platform/NameText.h"
 
 using namespace irr;
 
@@ -47,11 +48,8 @@ std::wstring languageTextNaming(const char* key, const char* file, s32 capacity)
     std::wstring message(text.data());
     const std::wstring token = L"{file}";
     const size_t at = message.find(token);
-    if (at != std::wstring::npos) {
-        std::vector<wchar_t> name(static_cast<size_t>(capacity));
-        decodeUtf8(file ? file : "", name.data(), capacity);
-        message.replace(at, token.size(), name.data());
-    }
+    if (at != std::wstring::npos)
+        message.replace(at, token.size(), tolvar::displayText(file ? file : ""));
     if (message.size() > static_cast<size_t>(capacity - 1))
         message.resize(static_cast<size_t>(capacity - 1));
     return message;

@@ -20,8 +20,9 @@ irr::gui::IGUIImage* addPicture(const char* texture, const irr::core::position2d
 const irr::s32 MessageTextSize = 164;
 irr::gui::IGUIWindow* showLanguageMessage(const char* key, irr::s32 capacity = MessageTextSize);
 // The same for a text that names a file: the first "{file}" in the
-// language text becomes `file` (UTF-8). The name is put in as it stands,
-// never read as a format, so any name is safe to show.
+// language text becomes `file`, its bytes shown as every name is shown
+// (platform/NameText.h). The name is put in as it stands, never read as a
+// format, so any name is safe to show.
 const irr::s32 NamingMessageSize = 384;
 irr::gui::IGUIWindow* showLanguageMessageNaming(const char* key, const char* file,
                                                 irr::s32 capacity = NamingMessageSize);

@@ -4,9 +4,9 @@
 #include "GuiManager.h"
 #include "PanelKit.h"
 #include "app/Globals.h"
-#include "text/Language.h"
 #include "game/Types.h"
 #include "level/UserProgress.h"
+#include "platform/NameText.h"
 
 using namespace irr;
 
@@ -17,9 +17,9 @@ bool levelTitle(s32 id, std::wstring& name)
     char title[LevelTitleSize] = {};
     if (userProgress)
         userProgress->getLevelTitle(id, title, sizeof title);
-    // Titles are UTF-8 like the language files.
+    // Titles are UTF-8, shown as names are.
     wchar_t wide[LevelTitleSize];
-    decodeUtf8(title, wide, LevelTitleSize);
+    tolvar::displayText(title, wide, LevelTitleSize);
     name = wide;
     return true;
 }

@@ -6,8 +6,8 @@
 #include "format/NumberText.h"
 #include "format/XmlLoad.h"
 #include "platform/AtomicFile.h"
-#include "platform/FileChoice.h"
 #include "platform/FileList.h"
+#include "platform/NameText.h"
 #include "platform/RegularFile.h"
 #include "platform/SetAside.h"
 

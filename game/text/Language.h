@@ -43,7 +43,10 @@ private:
 // Path of the language file of an index, null outside 0..3.
 const char* languageFile(irr::s32 index);
 
-// Decodes UTF-8 into wide characters, at most capacity - 1 of them and a
-// terminator. A byte that does not start a well-formed sequence stands for
-// itself (as in ISO 8859-1), so older single-byte texts still read.
-void decodeUtf8(const char* text, wchar_t* buffer, irr::s32 capacity);
+// A language text as wide characters, at most capacity - 1 of them and a
+// terminator: UTF-8 decoded as file names are, but a byte that is no part
+// of a valid sequence stands for itself (as in ISO 8859-1), since the
+// language files are also written single-byte, one byte to one character.
+// File names never come through here: they show as the programs show every
+// name (platform/NameText.h).
+void decodeLanguageText(const char* text, wchar_t* buffer, irr::s32 capacity);

@@ -284,6 +284,25 @@ void requestWindowClose(unsigned long window)
     XCloseDisplay(display);
 }
 
+std::string windowText(unsigned long window, const char* property)
+{
+    Display* display = openDisplay();
+    if (!display)
+        return "(no display)";
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* value = nullptr;
+    std::string text;
+    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 1024, False, AnyPropertyType,
+                           &type, &format, &count, &after, &value) == Success && value && format == 8)
+        text.assign(reinterpret_cast<const char*>(value), count);
+    if (value)
+        XFree(value);
+    XCloseDisplay(display);
+    return text;
+}
+
 bool windowExists(unsigned long window)
 {
     Display* display = openDisplay();

@@ -79,6 +79,9 @@ void focusWindow(unsigned long window);
 // What the window manager sends when the player clicks the close box.
 void requestWindowClose(unsigned long window);
 bool windowExists(unsigned long window);
+// The bytes of one of the window's text properties, as a window manager
+// reads them.
+std::string windowText(unsigned long window, const char* property);
 
 // Runs a shell command to its end: what it printed (output and errors),
 // and its exit status in `code`.

@@ -40,15 +40,6 @@ TEST(FileChoice, PatternsMatchTheExtensionInAnyLetterCase)
     EXPECT_FALSE(matchesPattern("level.xml", ""));
 }
 
-TEST(FileChoice, TextOfNamesKeepsEveryValidCharacterAndMarksBadBytes)
-{
-    const std::string utf8 = "n\xc3\xadvel \xe2\x82\xac \xf0\x9f\x8e\xb2.xml";  // nível € 🎲
-    EXPECT_EQ(displayText(utf8), L"n\u00edvel \u20ac \U0001F3B2.xml");
-    EXPECT_EQ(utf8Bytes(displayText(utf8)), utf8);
-    // A lone continuation byte, a Latin-1 byte, an overlong slash, a cut sequence.
-    EXPECT_EQ(displayText("a\x80" "b\xff" "c\xc0\xaf" "d\xe2\x82"), L"a\uFFFDb\uFFFDc\uFFFD\uFFFDd\uFFFD\uFFFD");
-}
-
 TEST(FileChoice, AFolderShowsUpFoldersThenMatchingFilesSortedWithoutCase)
 {
     DialogFolder folder;

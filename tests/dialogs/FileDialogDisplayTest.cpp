@@ -220,27 +220,6 @@ TEST_F(FileDialogDisplay, TheImageDialogShowsOnlyPicturesAndOpensThePickedOne)
     EXPECT_EQ(chosen, std::vector<std::string>{folder.file("sky.png")});
 }
 
-// The bytes of one of the window's text properties, as a window manager reads them.
-std::string windowText(unsigned long window, const char* property)
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return "(no display)";
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* value = nullptr;
-    std::string text;
-    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 1024, False, AnyPropertyType,
-                           &type, &format, &count, &after, &value) == Success && value && format == 8)
-        text.assign(reinterpret_cast<const char*>(value), count);
-    if (value)
-        XFree(value);
-    XCloseDisplay(display);
-    return text;
-}
-
-
 // The engine's own caption stays at the old title for a name beyond ASCII
 // in the "C" locale; the title a file name gives is UTF-8, and a byte of no
 // valid sequence shows as U+FFFD.

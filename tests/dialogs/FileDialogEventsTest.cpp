@@ -12,6 +12,7 @@
 #include "DialogFolder.h"
 #include "platform/GuiFileDialog.h"
 #include "platform/GuiPointer.h"
+#include "platform/NameText.h"
 
 using namespace irr;
 using namespace tolvar;

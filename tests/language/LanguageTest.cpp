@@ -207,7 +207,7 @@ TEST(Utf8Decoding, MalformedBytesStandForThemselves)
     };
     for (const auto& c : cases) {
         wchar_t buffer[16];
-        decodeUtf8(c.bytes, buffer, 16);
+        decodeLanguageText(c.bytes, buffer, 16);
         EXPECT_EQ(std::wstring(buffer), c.expected) << "bytes " << c.bytes;
     }
 }
