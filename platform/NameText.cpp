@@ -1,7 +1,6 @@
 #include "platform/NameText.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace tolvar {
 
@@ -31,45 +30,18 @@ int readUtf8(const unsigned char* text, size_t available, char32_t& code)
     return length;
 }
 
-namespace {
-
-// Calls `put` with each character that `bytes` shows, until it says stop.
-template <typename Put>
-void eachCharacter(const char* bytes, size_t size, Put put)
-{
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes);
-    const unsigned char* end = p + size;
-    while (p < end) {
-        char32_t code = 0xFFFD;
-        const int length = std::max(readUtf8(p, static_cast<size_t>(end - p), code), 1);
-        if (!put(static_cast<wchar_t>(code)))
-            return;
-        p += length;
-    }
-}
-
-}  // namespace
-
 std::wstring displayText(const std::string& bytes)
 {
     std::wstring text;
-    eachCharacter(bytes.data(), bytes.size(), [&](wchar_t c) { text += c; return true; });
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const unsigned char* end = p + bytes.size();
+    while (p < end) {
+        char32_t code = 0xFFFD;
+        const int length = std::max(readUtf8(p, static_cast<size_t>(end - p), code), 1);
+        text += static_cast<wchar_t>(code);
+        p += length;
+    }
     return text;
-}
-
-void displayText(const char* bytes, wchar_t* buffer, int capacity)
-{
-    if (!buffer || capacity <= 0)
-        return;
-    int written = 0;
-    if (bytes)
-        eachCharacter(bytes, std::strlen(bytes), [&](wchar_t c) {
-            if (written == capacity - 1)
-                return false;
-            buffer[written++] = c;
-            return true;
-        });
-    buffer[written] = 0;
 }
 
 std::string utf8Bytes(const std::wstring& text)

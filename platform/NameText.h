@@ -18,9 +18,6 @@ int readUtf8(const unsigned char* text, size_t available, char32_t& code);
 // Bytes shown as text: UTF-8 decoded, each byte that is no part of a valid
 // sequence shown as U+FFFD.
 std::wstring displayText(const std::string& bytes);
-// The same into a fixed buffer: at most capacity - 1 characters and a
-// terminator; null bytes show as an empty text.
-void displayText(const char* bytes, wchar_t* buffer, int capacity);
 // Typed text as the bytes of a name: UTF-8.
 std::string utf8Bytes(const std::wstring& text);
 

@@ -4,9 +4,9 @@
 #include "GuiManager.h"
 #include "PanelKit.h"
 #include "app/Globals.h"
+#include "text/Language.h"
 #include "game/Types.h"
 #include "level/UserProgress.h"
-#include "platform/NameText.h"
 
 using namespace irr;
 
@@ -17,9 +17,10 @@ bool levelTitle(s32 id, std::wstring& name)
     char title[LevelTitleSize] = {};
     if (userProgress)
         userProgress->getLevelTitle(id, title, sizeof title);
-    // Titles are UTF-8, shown as names are.
+    // Titles are UTF-8 like the language files: a level's title is text of
+    // the catalogue's author, not a file name.
     wchar_t wide[LevelTitleSize];
-    tolvar::displayText(title, wide, LevelTitleSize);
+    decodeLanguageText(title, wide, LevelTitleSize);
     name = wide;
     return true;
 }

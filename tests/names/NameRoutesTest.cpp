@@ -76,17 +76,6 @@ TEST_F(NameRoutes, ANameShowsTheSameTextInTheListsMessagesDialogAndWindowTitle)
         listed.insert(hintOf(static_cast<s32>(k), guiManager->panelUserLevel->label));
     EXPECT_EQ(listed, expected) << "the list of the player's own levels";
 
-    // The catalogue's titles, in the level choice.
-    std::string catalogue = "<levels>";
-    for (size_t k = 0; k < std::size(shownNames); ++k)
-        catalogue += "<level id=\"" + std::to_string(k) + "\" filename=\"Data/Levels/l" + std::to_string(k) +
-                     ".xml\" title=\"" + shownNames[k].bytes + "\"/>";
-    ASSERT_TRUE(userProgress->readCatalogueText(catalogue + "</levels>"));
-    showPanel(PanelLevelChoiceId);
-    for (size_t k = 0; k < std::size(shownNames); ++k)
-        EXPECT_EQ(hintOf(static_cast<s32>(k), guiManager->panelLevel->label), shownNames[k].text)
-            << "the title of level " << k;
-
     // The author's file dialog, over the same folder.
     tolvar::GuiFileDialog dialog(guiEnvironment);
     dialog.openFile({L"Open level", {{L"Level File(*.xml)", "*.xml"}}, "xml", userLevels.path},

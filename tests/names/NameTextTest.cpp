@@ -41,9 +41,6 @@ TEST(NameText, EveryValidCharacterIsKeptAndEveryBadByteMarked)
     for (const Shown& c : shownNames) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
         EXPECT_EQ(displayText(c.bytes), c.text);
-        wchar_t buffer[32];
-        displayText(c.bytes.c_str(), buffer, 32);
-        EXPECT_EQ(std::wstring(buffer), c.text) << "through a fixed buffer";
         // What is shown writes back as the valid UTF-8 a typed name is.
         EXPECT_EQ(displayText(utf8Bytes(c.text)), c.text);
     }
@@ -64,26 +61,6 @@ TEST(NameText, ASequenceLongerThanTheBytesGivenIsNone)
     }
     char32_t code = U'?';
     EXPECT_EQ(readUtf8(reinterpret_cast<const unsigned char*>("a"), 0, code), 0) << "no byte, no character";
-}
-
-TEST(NameText, AFixedBufferHoldsWholeCharactersUpToItsEnd)
-{
-    const std::string name = "\xc3\xa9t\xc3\xa9\xff";   // été and a bad byte
-    const struct { int capacity; const wchar_t* shown; } cases[] = {
-        {1, L""}, {2, L"\u00e9"}, {4, L"\u00e9t\u00e9"}, {5, L"\u00e9t\u00e9\uFFFD"}, {64, L"\u00e9t\u00e9\uFFFD"},
-    };
-    for (const auto& c : cases) {
-        wchar_t buffer[64];
-        std::fill(std::begin(buffer), std::end(buffer), L'#');
-        displayText(name.c_str(), buffer, c.capacity);
-        EXPECT_EQ(std::wstring(buffer), c.shown) << "capacity " << c.capacity;
-    }
-    wchar_t untouched = L'#';
-    displayText(name.c_str(), &untouched, 0);
-    EXPECT_EQ(untouched, L'#') << "no room, nothing written";
-    wchar_t empty[4] = L"##";
-    displayText(nullptr, empty, 4);
-    EXPECT_EQ(std::wstring(empty), L"");
 }
 
 }  // namespace
