@@ -21,6 +21,7 @@
 #include "editor/scene/TextureImport.h"
 #include "platform/FileChoice.h"
 #include "platform/GuiFileDialog.h"
+#include "platform/NameText.h"
 
 using namespace irr;
 namespace fs = std::filesystem;
