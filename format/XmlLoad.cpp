@@ -14,20 +14,20 @@ namespace {
 
 // The XML library's parser reads an element's attributes by checking each
 // new name against every earlier one, so its time grows with the square of
-// their number, and it recurses once per nesting level. This pass walks the
-// text the way that parser walks it, byte for byte up to where the parser
-// would stop, and counts what it would build. It must read exactly as the
-// parser reads: a '>' inside a quoted value, a quote swallowed by a
-// multi-byte character in a UTF-8 file, or a numeric character reference
-// that runs on to a far semicolon each move where a tag ends, and a pass
-// that ends a tag elsewhere would count another file than the one parsed.
-// Where the parser gives up on the text, so does the pass: what follows is
-// never read.
+// their number, it recurses once per nesting level, and it builds every
+// element it meets. This pass walks the text the way that parser walks it,
+// byte for byte up to where the parser would stop, and counts what it would
+// build. It must read exactly as the parser reads: a '>' inside a quoted
+// value, a quote swallowed by a multi-byte character in a UTF-8 file, or a
+// numeric character reference that runs on to a far semicolon each move
+// where a tag ends, and a pass that ends a tag elsewhere would count another
+// file than the one parsed. Where the parser gives up on the text, so does
+// the pass: what follows is never read.
 class XmlShapePass {
 public:
-    XmlShapePass(const std::string& text, TiXmlEncoding encoding, int maxAttributes, int maxDepth)
+    XmlShapePass(const std::string& text, TiXmlEncoding encoding, int maxAttributes, int maxDepth, int maxElements)
         : text(text), utf8(encoding == TIXML_ENCODING_UTF8), decided(encoding != TIXML_ENCODING_UNKNOWN),
-          maxAttributes(maxAttributes), maxDepth(maxDepth)
+          maxAttributes(maxAttributes), maxDepth(maxDepth), maxElements(maxElements)
     {
     }
 
@@ -116,6 +116,8 @@ private:
     {
         if (static_cast<int>(open.size()) >= maxDepth)
             return refuse("elements nested too deep (more than " + std::to_string(maxDepth) + " levels)", p);
+        if (++elements > maxElements)
+            return refuse("more than " + std::to_string(maxElements) + " elements", p);
         const size_t name = skipWhiteSpace(p + 1);
         p = readName(name);
         if (p == Stop || !byteAt(p))
@@ -369,15 +371,18 @@ private:
     bool decided;
     const int maxAttributes;
     const int maxDepth;
+    const int maxElements;
     std::vector<std::pair<size_t, size_t>> open;  // where the open elements' names stand, and their lengths
+    int elements = 0;
     std::string found;
 };
 
 }  // namespace
 
-std::string xmlShapeProblem(const std::string& text, int maxAttributes, int maxDepth, TiXmlEncoding encoding)
+std::string xmlShapeProblem(const std::string& text, int maxAttributes, int maxDepth, TiXmlEncoding encoding,
+                            int maxElements)
 {
-    return XmlShapePass(text, encoding, maxAttributes, maxDepth).problem();
+    return XmlShapePass(text, encoding, maxAttributes, maxDepth, maxElements).problem();
 }
 
 std::string unreadableByteOrderMark(const std::string& text)
@@ -411,7 +416,7 @@ bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why,
     // past the terminator. A few more zero bytes stop it inside our buffer.
     std::string padded = text.substr(skip);
     padded.append(8, '\0');
-    const std::string shape = xmlShapeProblem(padded, MaxXmlAttributes, MaxXmlDepth, encoding);
+    const std::string shape = xmlShapeProblem(padded, MaxXmlAttributes, MaxXmlDepth, encoding, MaxXmlElements);
     if (!shape.empty()) {
         why = shape;
         return false;

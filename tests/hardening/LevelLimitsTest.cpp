@@ -59,6 +59,53 @@ TEST(LevelLimits, ALevelBeyondTheLimitsIsRefusedWithOneLine)
     }
 }
 
+// A level with every limit reached at once, toys holding subtoys among
+// them, loads with all it holds: no bound of the reader or of the XML
+// loader beneath it stops a level the limits allow.
+TEST(LevelLimits, ALevelAtEveryLimitAtOnceLoads)
+{
+    const struct {
+        const char* element;
+        int limit;
+    } sceneItems[] = {
+        {"<land x=\"0\" y=\"-40\"/>", tolvar::MaxLandsPerLevel},
+        {"<balloon type=\"tips\" text=\"a tip\"/>", tolvar::MaxBalloonsPerLevel},
+        {"<cloud count=\"100\"/>", tolvar::MaxCloudsPerLevel},
+        {"<background/>", tolvar::MaxBackgroundsPerLevel},
+        {"<water/>", tolvar::MaxWatersPerLevel},
+        {"<area/>", tolvar::MaxAreasPerLevel},
+    };
+    std::string text = "<level>\n<scene>\n";
+    for (const auto& item : sceneItems)
+        for (int i = 0; i < item.limit; ++i)
+            text += item.element + std::string("\n");
+    text += "</scene>\n<toys>\n";
+    const int distributors = tolvar::MaxBallsPerLevel / tolvar::MaxBallsPerDistributor;
+    for (int i = 0; i < distributors; ++i)
+        text += distributor(tolvar::MaxBallsPerDistributor) + "\n";
+    // Each teleport holds one gate; a subtoy counts as a toy.
+    const int teleports = (tolvar::MaxToysPerLevel - distributors) / 2;
+    for (int i = 0; i < teleports; ++i)
+        text += "<teleport x=\"" + std::to_string(i % 100) + "\" y=\"0\" z=\"0\"><gate x=\"0\" y=\"10\" z=\"0\"/></teleport>\n";
+    const int funnels = tolvar::MaxToysPerLevel - distributors - 2 * teleports;
+    for (int i = 0; i < funnels; ++i)
+        text += "<funnel/>\n";
+    text += "</toys>\n</level>\n";
+    std::vector<std::string> lines;
+    tolvar::LevelDescription level;
+    ASSERT_TRUE(tolvar::readLevelText(text, level, [&](const std::string& line) { lines.push_back(line); }))
+        << (lines.empty() ? "" : lines[0]);
+    EXPECT_EQ(0, level.skipped) << lines[0];
+    EXPECT_EQ(static_cast<size_t>(distributors + teleports + funnels), level.toys.size());
+    size_t subtoys = 0;
+    for (const tolvar::LevelToy& toy : level.toys)
+        subtoys += toy.subtoys.size();
+    EXPECT_EQ(static_cast<size_t>(teleports), subtoys);
+    // A later sky, water or area replaces the earlier: one of each stays.
+    EXPECT_EQ(static_cast<size_t>(tolvar::MaxLandsPerLevel + tolvar::MaxBalloonsPerLevel + tolvar::MaxCloudsPerLevel + 3),
+              level.scene.size());
+}
+
 // Every element of a level refused for its size would have had a line of
 // its own; the file writes the one line that says why.
 TEST(LevelLimits, ARefusedLevelWritesOneLineHoweverManyElementsItHas)
