@@ -1,8 +1,10 @@
 // A level far beyond anything we ship is refused before it is built; one
 // at the limits still loads.
 #include <gtest/gtest.h>
+#include <chrono>
 #include <string>
 #include <vector>
+#include <tinyxml.h>
 
 #include "level/LevelFile.h"
 
@@ -163,6 +165,38 @@ TEST(LevelLimits, EachKindOfSceneItemHasItsLimit)
             }
         }
     }
+}
+
+// Every sky once looked through all the scene items before it for the one
+// it replaces, lands kept past their limit among them: 200,000 lands and as
+// many skies took half a minute and more to refuse. The XML loader refuses
+// a file that large before the reader sees it, so the document is built
+// here.
+TEST(LevelLimits, ALevelFarPastTheLimitOfLandsWithAsManySkiesIsRefusedAtOnce)
+{
+    const int many = 200000;
+    TiXmlDocument doc;
+    TiXmlElement* scene =
+        doc.LinkEndChild(new TiXmlElement("level"))->LinkEndChild(new TiXmlElement("scene"))->ToElement();
+    for (int i = 0; i < many; ++i) {
+        TiXmlElement* land = new TiXmlElement("land");
+        land->SetAttribute("x", 0);
+        land->SetAttribute("y", -40);
+        scene->LinkEndChild(land);
+    }
+    for (int i = 0; i < many; ++i)
+        scene->LinkEndChild(new TiXmlElement("background"));
+    std::vector<std::string> lines;
+    tolvar::LevelDescription level;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(tolvar::readLevelDocument(doc, level, [&](const std::string& line) { lines.push_back(line); },
+                                           "built"));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(std::vector<std::string>{"built: " + std::to_string(many) + " lands, more than a level may hold ("
+                                       + std::to_string(tolvar::MaxLandsPerLevel) + " lands)"},
+              lines);
+    // A fraction of a second; looking back through the lands, over a minute.
+    EXPECT_LT(seconds, 5.0);
 }
 
 }  // namespace

@@ -253,7 +253,8 @@ TEST(RefusedLevels, ALevelBeyondALimitFailsTheRunnerAtOnceNamingTheItemAndTheLim
          "34000 lands, more than a level may hold (" + std::to_string(tolvar::MaxLandsPerLevel) + " lands)"},
         // Every later sky once looked through all the lands before it for
         // the sky it replaces. As many of each as the bound on elements
-        // lets through (beyond it the file is refused before it is read).
+        // lets through (beyond it the file is refused before it is read);
+        // the level reader's own test hands it four times as many.
         {"lands, then as many skies",
          withScene(times(landsAndSkies - 2, "<land x=\"0\" y=\"-40\"/>") + times(landsAndSkies, "<background/>")),
          std::to_string(landsAndSkies) + " lands, more than a level may hold (" + std::to_string(tolvar::MaxLandsPerLevel)
