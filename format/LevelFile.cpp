@@ -449,7 +449,9 @@ std::string overLimits(const LevelDescription& level, const Reader& reader)
     return std::string();
 }
 
-bool readDocument(const TiXmlDocument& doc, LevelDescription& level, const LogSink& log, const std::string& source)
+}  // namespace
+
+bool readLevelDocument(const TiXmlDocument& doc, LevelDescription& level, const LogSink& log, const std::string& source)
 {
     level = LevelDescription();
     Reader reader(level);
@@ -468,8 +470,6 @@ bool readDocument(const TiXmlDocument& doc, LevelDescription& level, const LogSi
     return true;
 }
 
-}  // namespace
-
 bool readLevelText(const std::string& text, LevelDescription& level, const LogSink& log)
 {
     const std::string source = "level text";
@@ -478,7 +478,7 @@ bool readLevelText(const std::string& text, LevelDescription& level, const LogSi
     if (!parseLevelText(text, doc, why))
         return refuse(level, text.size() > MaxXmlFileBytes ? LevelRefusal::TooLarge : LevelRefusal::NotALevel, why,
                       log, source);
-    return readDocument(doc, level, log, source);
+    return readLevelDocument(doc, level, log, source);
 }
 
 bool readLevelFile(const std::string& path, LevelDescription& level, const LogSink& log)
@@ -495,7 +495,7 @@ bool readLevelFile(const std::string& path, LevelDescription& level, const LogSi
     std::string why;
     if (!parseLevelText(text, doc, why))
         return refuse(level, LevelRefusal::NotALevel, why, log, path);
-    return readDocument(doc, level, log, path);
+    return readLevelDocument(doc, level, log, path);
 }
 
 }  // namespace tolvar

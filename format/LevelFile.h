@@ -19,6 +19,8 @@
 #include "format/LogSink.h"
 #include "format/ToyKinds.h"
 
+class TiXmlDocument;
+
 namespace tolvar {
 
 struct LevelBackground {
@@ -129,5 +131,10 @@ bool mayHoldSubtoys(ToyType type);
 // sink writes nothing.
 bool readLevelFile(const std::string& path, LevelDescription& level, const LogSink& log);
 bool readLevelText(const std::string& text, LevelDescription& level, const LogSink& log);
+// The same for a document already parsed, its lines beginning with
+// `source`. The XML loader's bounds on size, elements and depth are not
+// applied here: text from a file goes through the two readers above.
+bool readLevelDocument(const TiXmlDocument& doc, LevelDescription& level, const LogSink& log,
+                       const std::string& source);
 
 }  // namespace tolvar

@@ -14,105 +14,136 @@ namespace {
 
 // The XML library's parser reads an element's attributes by checking each
 // new name against every earlier one, so its time grows with the square of
-// their number, and it recurses once per nesting level. This pass walks the
-// text the way that parser walks it, byte for byte up to where the parser
-// would stop, and counts what it would build. It must read exactly as the
-// parser reads: a '>' inside a quoted value, a quote swallowed by a
-// multi-byte character in a UTF-8 file, or a numeric character reference
-// that runs on to a far semicolon each move where a tag ends, and a pass
-// that ends a tag elsewhere would count another file than the one parsed.
-// Where the parser gives up on the text, so does the pass: what follows is
-// never read.
+// their number, it recurses once per nesting level, and it builds every
+// element it meets. This pass walks the text the way that parser walks it,
+// byte for byte up to where the parser would stop, and counts what it would
+// build. It must read exactly as the parser reads: a '>' inside a quoted
+// value, a quote swallowed by a multi-byte character in a UTF-8 file, or a
+// numeric character reference that runs on to a far semicolon each move
+// where a tag ends, and a pass that ends a tag elsewhere would count another
+// file than the one parsed. Where the parser gives up on the text, so does
+// the pass: what follows is never read.
 class XmlShapePass {
 public:
-    XmlShapePass(const std::string& text, TiXmlEncoding encoding)
-        : text(text), utf8(encoding == TIXML_ENCODING_UTF8), decided(encoding != TIXML_ENCODING_UNKNOWN)
+    XmlShapePass(const std::string& text, TiXmlEncoding encoding, int maxAttributes, int maxDepth, int maxElements)
+        : text(text), utf8(encoding == TIXML_ENCODING_UTF8), decided(encoding != TIXML_ENCODING_UNKNOWN),
+          maxAttributes(maxAttributes), maxDepth(maxDepth), maxElements(maxElements)
     {
     }
 
-    std::string problem(int maxAttributes, int maxDepth)
+    std::string problem()
     {
-        size_t p = 0;
-        if (!decided && byteAt(0) == '\xEF' && byteAt(1) == '\xBB' && byteAt(2) == '\xBF') {
+        // Detecting the encoding, the parser takes a leading UTF-8 mark for UTF-8.
+        if (!decided && startsWith(0, "\xEF\xBB\xBF", false)) {
             utf8 = true;
             decided = true;
         }
-        std::vector<std::pair<size_t, size_t>> open;  // names of the open elements
-        for (p = skipWhiteSpace(p); byteAt(p); p = skipWhiteSpace(p)) {
-            if (!open.empty() && byteAt(p) != '<') {
-                p = readText(p, "<", true, nullptr);
-                if (p == Stop)
-                    return std::string();
-                --p;  // the parser hands the '<' back
-                continue;
-            }
-            if (byteAt(p) != '<')
-                return std::string();  // text beside the top element: the parser stops
-            if (!open.empty() && startsWith(p, "</", false)) {
-                const std::pair<size_t, size_t> name = open.back();
-                if (text.compare(p + 2, name.second, text, name.first, name.second) != 0)
-                    return std::string();
-                p = skipWhiteSpace(p + 2 + name.second);
-                if (byteAt(p) != '>')
-                    return std::string();
-                ++p;
-                open.pop_back();
-                continue;
-            }
-            if (startsWith(p, "<?xml", true)) {
-                std::string encoding;
-                p = declaration(p, encoding);
-                encoding = encoding.c_str();  // the parser reads it up to a zero byte
-                if (p != Stop && open.empty() && !decided) {
-                    decided = true;
-                    utf8 = encoding.empty() || startsWith(encoding, "UTF-8") || startsWith(encoding, "UTF8");
-                }
-            } else if (startsWith(p, "<!--", false)) {
-                p = skipPast(p + 4, "-->");
-            } else if (startsWith(p, "<![CDATA[", false)) {
-                p = readText(skipTo(p + 9, "]]>"), "]]>", false, nullptr);
-            } else if (isNameStart(byteAt(p + 1))) {
-                if (static_cast<int>(open.size()) >= maxDepth)
-                    return "elements nested too deep (more than " + std::to_string(maxDepth) + " levels) at line "
-                           + std::to_string(lineAt(p));
-                const size_t name = skipWhiteSpace(p + 1);
-                p = readName(name);
-                if (p == Stop || !byteAt(p))
-                    return std::string();
-                const size_t nameLength = p - name;
-                int attributes = 0;
-                for (;;) {
-                    p = skipWhiteSpace(p);
-                    if (byteAt(p) == '/') {
-                        p = byteAt(p + 1) == '>' ? p + 2 : Stop;
-                        break;
-                    }
-                    if (byteAt(p) == '>') {
-                        ++p;
-                        open.emplace_back(name, nameLength);
-                        break;
-                    }
-                    p = attribute(p, nullptr);
-                    if (p == Stop || !byteAt(p))
-                        return std::string();
-                    if (++attributes > maxAttributes)
-                        return "an element with more than " + std::to_string(maxAttributes) + " attributes at line "
-                               + std::to_string(lineAt(p));
-                }
-            } else {
-                // Any other markup, a document type included, runs to the first '>'.
-                p = skipTo(p + 1, ">");
-                if (byteAt(p))
-                    ++p;
-            }
-            if (p == Stop)
-                return std::string();
+        // Stop reads as the end of the text.
+        for (size_t p = skipWhiteSpace(0); byteAt(p); p = skipWhiteSpace(node(p))) {
         }
-        return std::string();
+        return found;
     }
 
 private:
     static const size_t Stop = std::string::npos;
+
+    // The node that begins at `p`, stepped over as the parser reads it: the
+    // place after it, or Stop where the parser gives up (or a bound is
+    // passed, and `found` says which).
+    size_t node(size_t p)
+    {
+        if (!open.empty() && byteAt(p) != '<')
+            return textBetweenTags(p);
+        if (byteAt(p) != '<')
+            return Stop;  // text beside the top element: the parser stops
+        if (!open.empty() && startsWith(p, "</", false))
+            return closingTag(p);
+        if (startsWith(p, "<?xml", true))
+            return declaration(p);
+        if (startsWith(p, "<!--", false))
+            return comment(p);
+        if (startsWith(p, "<![CDATA[", false))
+            return cdata(p);
+        if (isNameStart(byteAt(p + 1)))
+            return startTag(p);
+        return instructionOrDocumentType(p);
+    }
+
+    // Text inside an element is read a character at a time, so a reference
+    // or a multi-byte character can step over a '<'; the parser hands the
+    // '<' that ends it back.
+    size_t textBetweenTags(size_t p) const
+    {
+        p = readText(p, "<", true, nullptr);
+        return p == Stop ? Stop : p - 1;
+    }
+
+    // The parser takes a closing tag only for the element open last: its
+    // name byte for byte, then white space and a '>'.
+    size_t closingTag(size_t p)
+    {
+        const std::pair<size_t, size_t> name = open.back();
+        if (text.compare(p + 2, name.second, text, name.first, name.second) != 0)
+            return Stop;
+        p = skipWhiteSpace(p + 2 + name.second);
+        if (byteAt(p) != '>')
+            return Stop;
+        open.pop_back();
+        return p + 1;
+    }
+
+    // A comment runs to the first "-->" whatever it holds, as markup or
+    // quotes; the parser fails on one that never ends, and so the pass stops.
+    size_t comment(size_t p) const { return skipPast(p + 4, "-->"); }
+
+    // CDATA keeps its bytes as they are up to the first "]]>"; the parser
+    // fails when nothing follows it.
+    size_t cdata(size_t p) const { return readText(skipTo(p + 9, "]]>"), "]]>", false, nullptr); }
+
+    // A processing instruction or a document type, internal subset and
+    // all, is markup the parser does not know: it keeps it up to the first
+    // '>', whatever quotes or brackets stand before.
+    size_t instructionOrDocumentType(size_t p) const
+    {
+        p = skipTo(p + 1, ">");
+        return byteAt(p) ? p + 1 : p;
+    }
+
+    // A start tag makes an element, whatever follows it: the parser builds
+    // it before it reads the name and the attributes, and recurses into it
+    // when the tag stays open.
+    size_t startTag(size_t p)
+    {
+        if (static_cast<int>(open.size()) >= maxDepth)
+            return refuse("elements nested too deep (more than " + std::to_string(maxDepth) + " levels)", p);
+        if (++elements > maxElements)
+            return refuse("more than " + std::to_string(maxElements) + " elements", p);
+        const size_t name = skipWhiteSpace(p + 1);
+        p = readName(name);
+        if (p == Stop || !byteAt(p))
+            return Stop;
+        const size_t nameLength = p - name;
+        for (int attributes = 0;;) {
+            p = skipWhiteSpace(p);
+            if (byteAt(p) == '/')
+                return byteAt(p + 1) == '>' ? p + 2 : Stop;
+            if (byteAt(p) == '>') {
+                open.emplace_back(name, nameLength);
+                return p + 1;
+            }
+            p = attribute(p, nullptr);
+            if (p == Stop || !byteAt(p))
+                return Stop;
+            if (++attributes > maxAttributes)
+                return refuse("an element with more than " + std::to_string(maxAttributes) + " attributes", p);
+        }
+    }
+
+    size_t refuse(const std::string& what, size_t p)
+    {
+        found = what + " at line " + std::to_string(lineAt(p));
+        return Stop;
+    }
 
     // The parser reads a zero-terminated copy: a zero byte ends it, and so
     // does the end of the text.
@@ -197,9 +228,8 @@ private:
     }
 
     // One character as the parser takes it: in a UTF-8 file as many bytes
-    // as the first one announces, whatever they are; a reference to a
-    // character by number as far as the next semicolon when the digits
-    // back from it read as one.
+    // as the first one announces, whatever they are, since the parser
+    // trusts the lead byte; a reference as a reference reads.
     size_t nextCharacter(size_t p, std::string* value) const
     {
         const unsigned char first = static_cast<unsigned char>(byteAt(p));
@@ -207,28 +237,10 @@ private:
             return p + (first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4);
         if (first != '&')
             return append(value, byteAt(p), p + 1);
-        if (byteAt(p + 1) == '#' && byteAt(p + 2)) {
-            const bool hex = byteAt(p + 2) == 'x';
-            if (hex && !byteAt(p + 3))
-                return Stop;
-            const size_t end = skipTo(p + (hex ? 3 : 2), ";");
-            if (!byteAt(end))
-                return Stop;
-            unsigned long code = 0;
-            unsigned long scale = 1;
-            for (size_t q = end - 1; byteAt(q) != (hex ? 'x' : '#'); --q) {
-                const char c = byteAt(q);
-                const int digit = c >= '0' && c <= '9'             ? c - '0'
-                                  : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                  : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                                : -1;
-                if (digit < 0)
-                    return Stop;
-                code += scale * static_cast<unsigned long>(digit);
-                scale *= hex ? 16 : 10;
-            }
-            return append(value, static_cast<char>(code), end + 1);
-        }
+        if (byteAt(p + 1) == '#' && byteAt(p + 2))
+            return numericReference(p, value);
+        // The five named references stand for their character; the parser
+        // keeps any other '&' as it is.
         static const struct {
             const char* text;
             char c;
@@ -237,6 +249,33 @@ private:
             if (startsWith(p, named.text, false))
                 return append(value, named.c, p + std::strlen(named.text));
         return append(value, '&', p + 1);
+    }
+
+    // A reference to a character by number runs to the next semicolon,
+    // however far: the parser looks for the semicolon first and only then
+    // reads the digits back from it, failing when one is not a digit.
+    size_t numericReference(size_t p, std::string* value) const
+    {
+        const bool hex = byteAt(p + 2) == 'x';
+        if (hex && !byteAt(p + 3))
+            return Stop;
+        const size_t end = skipTo(p + (hex ? 3 : 2), ";");
+        if (!byteAt(end))
+            return Stop;
+        unsigned long code = 0;
+        unsigned long scale = 1;
+        for (size_t q = end - 1; byteAt(q) != (hex ? 'x' : '#'); --q) {
+            const char c = byteAt(q);
+            const int digit = c >= '0' && c <= '9'             ? c - '0'
+                              : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                            : -1;
+            if (digit < 0)
+                return Stop;
+            code += scale * static_cast<unsigned long>(digit);
+            scale *= hex ? 16 : 10;
+        }
+        return append(value, static_cast<char>(code), end + 1);
     }
 
     static size_t append(std::string* value, char c, size_t next)
@@ -262,6 +301,11 @@ private:
         return byteAt(p) ? p : Stop;
     }
 
+    // An attribute: a name, '=' and a value. A value in quotes runs to the
+    // same quote as the parser reads characters, so a '>' inside ends no
+    // tag and a reference or a multi-byte character can step over the
+    // quote; a value without quotes ends at white space, '/' or '>', and a
+    // quote inside it fails the parser.
     size_t attribute(size_t p, std::string* value) const
     {
         p = skipWhiteSpace(p);
@@ -286,13 +330,21 @@ private:
     }
 
     // The declaration reads three attributes by name and steps over
-    // anything else up to a '>'. `encoding` gets the value it declares.
-    size_t declaration(size_t p, std::string& encoding) const
+    // anything else up to a '>'. The first one before the top element
+    // decides the encoding when no byte-order mark or caller has; the parser
+    // reads the declared name up to a zero byte.
+    size_t declaration(size_t p)
     {
-        p += 5;
-        while (byteAt(p)) {
-            if (byteAt(p) == '>')
+        std::string encoding;
+        for (p += 5; byteAt(p);) {
+            if (byteAt(p) == '>') {
+                if (open.empty() && !decided) {
+                    decided = true;
+                    encoding = encoding.c_str();
+                    utf8 = encoding.empty() || startsWith(encoding, "UTF-8") || startsWith(encoding, "UTF8");
+                }
                 return p + 1;
+            }
             p = skipWhiteSpace(p);
             if (startsWith(p, "version", true) || startsWith(p, "standalone", true)) {
                 p = attribute(p, nullptr);
@@ -317,13 +369,20 @@ private:
     const std::string& text;
     bool utf8;
     bool decided;
+    const int maxAttributes;
+    const int maxDepth;
+    const int maxElements;
+    std::vector<std::pair<size_t, size_t>> open;  // where the open elements' names stand, and their lengths
+    int elements = 0;
+    std::string found;
 };
 
 }  // namespace
 
-std::string xmlShapeProblem(const std::string& text, int maxAttributes, int maxDepth, TiXmlEncoding encoding)
+std::string xmlShapeProblem(const std::string& text, int maxAttributes, int maxDepth, TiXmlEncoding encoding,
+                            int maxElements)
 {
-    return XmlShapePass(text, encoding).problem(maxAttributes, maxDepth);
+    return XmlShapePass(text, encoding, maxAttributes, maxDepth, maxElements).problem();
 }
 
 std::string unreadableByteOrderMark(const std::string& text)
@@ -357,7 +416,7 @@ bool parseXmlText(const std::string& text, TiXmlDocument& doc, std::string& why,
     // past the terminator. A few more zero bytes stop it inside our buffer.
     std::string padded = text.substr(skip);
     padded.append(8, '\0');
-    const std::string shape = xmlShapeProblem(padded, MaxXmlAttributes, MaxXmlDepth, encoding);
+    const std::string shape = xmlShapeProblem(padded, MaxXmlAttributes, MaxXmlDepth, encoding, MaxXmlElements);
     if (!shape.empty()) {
         why = shape;
         return false;

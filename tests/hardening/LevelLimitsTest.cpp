@@ -1,8 +1,10 @@
 // A level far beyond anything we ship is refused before it is built; one
 // at the limits still loads.
 #include <gtest/gtest.h>
+#include <chrono>
 #include <string>
 #include <vector>
+#include <tinyxml.h>
 
 #include "level/LevelFile.h"
 
@@ -57,6 +59,53 @@ TEST(LevelLimits, ALevelBeyondTheLimitsIsRefusedWithOneLine)
             EXPECT_NE(std::string::npos, lines[0].find("more than a level may hold")) << lines[0];
         }
     }
+}
+
+// A level with every limit reached at once, toys holding subtoys among
+// them, loads with all it holds: no bound of the reader or of the XML
+// loader beneath it stops a level the limits allow.
+TEST(LevelLimits, ALevelAtEveryLimitAtOnceLoads)
+{
+    const struct {
+        const char* element;
+        int limit;
+    } sceneItems[] = {
+        {"<land x=\"0\" y=\"-40\"/>", tolvar::MaxLandsPerLevel},
+        {"<balloon type=\"tips\" text=\"a tip\"/>", tolvar::MaxBalloonsPerLevel},
+        {"<cloud count=\"100\"/>", tolvar::MaxCloudsPerLevel},
+        {"<background/>", tolvar::MaxBackgroundsPerLevel},
+        {"<water/>", tolvar::MaxWatersPerLevel},
+        {"<area/>", tolvar::MaxAreasPerLevel},
+    };
+    std::string text = "<level>\n<scene>\n";
+    for (const auto& item : sceneItems)
+        for (int i = 0; i < item.limit; ++i)
+            text += item.element + std::string("\n");
+    text += "</scene>\n<toys>\n";
+    const int distributors = tolvar::MaxBallsPerLevel / tolvar::MaxBallsPerDistributor;
+    for (int i = 0; i < distributors; ++i)
+        text += distributor(tolvar::MaxBallsPerDistributor) + "\n";
+    // Each teleport holds one gate; a subtoy counts as a toy.
+    const int teleports = (tolvar::MaxToysPerLevel - distributors) / 2;
+    for (int i = 0; i < teleports; ++i)
+        text += "<teleport x=\"" + std::to_string(i % 100) + "\" y=\"0\" z=\"0\"><gate x=\"0\" y=\"10\" z=\"0\"/></teleport>\n";
+    const int funnels = tolvar::MaxToysPerLevel - distributors - 2 * teleports;
+    for (int i = 0; i < funnels; ++i)
+        text += "<funnel/>\n";
+    text += "</toys>\n</level>\n";
+    std::vector<std::string> lines;
+    tolvar::LevelDescription level;
+    ASSERT_TRUE(tolvar::readLevelText(text, level, [&](const std::string& line) { lines.push_back(line); }))
+        << (lines.empty() ? "" : lines[0]);
+    EXPECT_EQ(0, level.skipped) << lines[0];
+    EXPECT_EQ(static_cast<size_t>(distributors + teleports + funnels), level.toys.size());
+    size_t subtoys = 0;
+    for (const tolvar::LevelToy& toy : level.toys)
+        subtoys += toy.subtoys.size();
+    EXPECT_EQ(static_cast<size_t>(teleports), subtoys);
+    // A later sky, water or area replaces the earlier: one of each stays.
+    EXPECT_EQ(static_cast<size_t>(tolvar::MaxLandsPerLevel + tolvar::MaxBalloonsPerLevel + tolvar::MaxCloudsPerLevel + 3),
+              level.scene.size());
 }
 
 // Every element of a level refused for its size would have had a line of
@@ -116,6 +165,38 @@ TEST(LevelLimits, EachKindOfSceneItemHasItsLimit)
             }
         }
     }
+}
+
+// Every sky once looked through all the scene items before it for the one
+// it replaces, lands kept past their limit among them: 200,000 lands and as
+// many skies took half a minute and more to refuse. The XML loader refuses
+// a file that large before the reader sees it, so the document is built
+// here.
+TEST(LevelLimits, ALevelFarPastTheLimitOfLandsWithAsManySkiesIsRefusedAtOnce)
+{
+    const int many = 200000;
+    TiXmlDocument doc;
+    TiXmlElement* scene =
+        doc.LinkEndChild(new TiXmlElement("level"))->LinkEndChild(new TiXmlElement("scene"))->ToElement();
+    for (int i = 0; i < many; ++i) {
+        TiXmlElement* land = new TiXmlElement("land");
+        land->SetAttribute("x", 0);
+        land->SetAttribute("y", -40);
+        scene->LinkEndChild(land);
+    }
+    for (int i = 0; i < many; ++i)
+        scene->LinkEndChild(new TiXmlElement("background"));
+    std::vector<std::string> lines;
+    tolvar::LevelDescription level;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(tolvar::readLevelDocument(doc, level, [&](const std::string& line) { lines.push_back(line); },
+                                           "built"));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(std::vector<std::string>{"built: " + std::to_string(many) + " lands, more than a level may hold ("
+                                       + std::to_string(tolvar::MaxLandsPerLevel) + " lands)"},
+              lines);
+    // A fraction of a second; looking back through the lands, over a minute.
+    EXPECT_LT(seconds, 5.0);
 }
 
 }  // namespace

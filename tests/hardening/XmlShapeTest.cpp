@@ -1,7 +1,8 @@
-// The pass that counts attributes and nesting before the XML library parses
-// a file reads the text exactly as the library does: on texts made of the
-// constructs where a reader most easily loses its place, it finds the
-// attributes and the depth the library builds, never fewer.
+// The pass that counts attributes, nesting and elements before the XML
+// library parses a file reads the text exactly as the library does: on
+// texts made of the constructs where a reader most easily loses its place,
+// it finds the attributes, the depth and the elements the library builds,
+// never fewer.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <filesystem>
@@ -18,6 +19,7 @@ namespace {
 struct Shape {
     int attributes = 0;
     int depth = 0;
+    int elements = 0;
 };
 
 Shape shapeOf(const TiXmlNode& node, int depth)
@@ -25,6 +27,7 @@ Shape shapeOf(const TiXmlNode& node, int depth)
     Shape shape;
     if (const TiXmlElement* e = node.ToElement()) {
         shape.depth = depth;
+        shape.elements = 1;
         for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next())
             ++shape.attributes;
     }
@@ -32,6 +35,7 @@ Shape shapeOf(const TiXmlNode& node, int depth)
         const Shape inner = shapeOf(*child, depth + 1);
         shape.attributes = std::max(shape.attributes, inner.attributes);
         shape.depth = std::max(shape.depth, inner.depth);
+        shape.elements += inner.elements;
     }
     return shape;
 }
@@ -72,7 +76,7 @@ std::string randomText(std::mt19937& random)
     return text;
 }
 
-TEST(XmlShape, FindsTheAttributesAndTheDepthTheParserBuilds)
+TEST(XmlShape, FindsTheAttributesTheDepthAndTheElementsTheParserBuilds)
 {
     std::mt19937 random(20261217);
     const TiXmlEncoding encodings[] = {TIXML_ENCODING_UNKNOWN, TIXML_ENCODING_LEGACY, TIXML_ENCODING_UTF8};
@@ -93,10 +97,13 @@ TEST(XmlShape, FindsTheAttributesAndTheDepthTheParserBuilds)
         if (built.depth > 0) {
             ASSERT_NE("", tolvar::xmlShapeProblem(padded, 1000, built.depth - 1, encoding));
         }
+        if (built.elements > 0) {
+            ASSERT_NE("", tolvar::xmlShapeProblem(padded, 1000, 1000, encoding, built.elements - 1));
+        }
         // Where the library read the whole text, the pass finds no more.
         if (!doc.Error()) {
             ++parsed;
-            ASSERT_EQ("", tolvar::xmlShapeProblem(padded, built.attributes, built.depth, encoding));
+            ASSERT_EQ("", tolvar::xmlShapeProblem(padded, built.attributes, built.depth, encoding, built.elements));
         }
     }
     // The texts are worth the test only if many of them parse.
@@ -115,7 +122,8 @@ TEST(XmlShape, EveryShippedFileStaysFarWithinTheBounds)
         std::string text;
         std::string why;
         ASSERT_TRUE(tolvar::readRegularFile(entry.path().string(), tolvar::MaxXmlFileBytes, text, why)) << why;
-        EXPECT_EQ("", tolvar::xmlShapeProblem(text, tolvar::MaxXmlAttributes / 4, tolvar::MaxXmlDepth / 4))
+        EXPECT_EQ("", tolvar::xmlShapeProblem(text, tolvar::MaxXmlAttributes / 4, tolvar::MaxXmlDepth / 4,
+                                              TIXML_DEFAULT_ENCODING, tolvar::MaxXmlElements / 4))
             << entry.path();
     }
     EXPECT_GT(files, 30);

@@ -205,9 +205,10 @@ TEST(RefusedLevels, ALevelThatNeedsAMissingMeshOfTheGameFailsTheRunnerNamingIt)
 
 // The example user level with one more item of a kind than a level may
 // hold, or with one element carrying more attributes or nested deeper than
-// the format uses, and the levels of many lands and many attributes that
-// once crashed or froze the game: each fails the runner within seconds,
-// naming what it holds too much of and the limit, whatever the script.
+// the format uses, and the levels of many lands, many attributes and many
+// elements that once crashed, froze or bloated the game: each fails the
+// runner within seconds, naming what it holds too much of and the limit,
+// whatever the script.
 TEST(RefusedLevels, ALevelBeyondALimitFailsTheRunnerAtOnceNamingTheItemAndTheLimit)
 {
     const std::string example = readTextFile("Data/UserLevels/example.xml");
@@ -236,6 +237,7 @@ TEST(RefusedLevels, ALevelBeyondALimitFailsTheRunnerAtOnceNamingTheItemAndTheLim
     };
     const std::string toysAndBalls = " (" + std::to_string(tolvar::MaxToysPerLevel) + " toys, "
                                      + std::to_string(tolvar::MaxBallsPerLevel) + " balls)";
+    const int landsAndSkies = (tolvar::MaxXmlElements - 100) / 2;
     std::string attributes = "<land";
     for (int i = 0; i < 50000; ++i)
         attributes += " a" + std::to_string(i) + "=\"0\"";
@@ -250,10 +252,13 @@ TEST(RefusedLevels, ALevelBeyondALimitFailsTheRunnerAtOnceNamingTheItemAndTheLim
         {"34000 lands", withScene(times(34000 - 2, "<land x=\"0\" y=\"-40\"/>")),
          "34000 lands, more than a level may hold (" + std::to_string(tolvar::MaxLandsPerLevel) + " lands)"},
         // Every later sky once looked through all the lands before it for
-        // the sky it replaces.
-        {"200000 lands, then as many skies",
-         withScene(times(200000 - 2, "<land x=\"0\" y=\"-40\"/>") + times(200000, "<background/>")),
-         "200000 lands, more than a level may hold (" + std::to_string(tolvar::MaxLandsPerLevel) + " lands)"},
+        // the sky it replaces. As many of each as the bound on elements
+        // lets through (beyond it the file is refused before it is read);
+        // the level reader's own test hands it four times as many.
+        {"lands, then as many skies",
+         withScene(times(landsAndSkies - 2, "<land x=\"0\" y=\"-40\"/>") + times(landsAndSkies, "<background/>")),
+         std::to_string(landsAndSkies) + " lands, more than a level may hold (" + std::to_string(tolvar::MaxLandsPerLevel)
+             + " lands)"},
         {"balloons", withScene(times(tolvar::MaxBalloonsPerLevel / 2 + 1, "<balloon type=\"tips\" text=\"a tip\"/>")
                                + times(tolvar::MaxBalloonsPerLevel / 2, "<balloon type=\"tutorial\"/>")),
          over(tolvar::MaxBalloonsPerLevel, "balloons")},
@@ -279,6 +284,9 @@ TEST(RefusedLevels, ALevelBeyondALimitFailsTheRunnerAtOnceNamingTheItemAndTheLim
          "an element with more than " + std::to_string(tolvar::MaxXmlAttributes) + " attributes at line 12"},
         {"nesting", withScene(times(tolvar::MaxXmlDepth, "<a>") + times(tolvar::MaxXmlDepth, "</a>")),
          "elements nested too deep (more than " + std::to_string(tolvar::MaxXmlDepth) + " levels) at line 12"},
+        // 8 MB, within the size limit: the parser once built them all in 470 MB.
+        {"2000000 elements", withScene(times(2000000, "<a/>")),
+         "more than " + std::to_string(tolvar::MaxXmlElements) + " elements at line 12"},
     };
     TempFolder shared;
     for (const auto& c : cases) {
