@@ -512,6 +512,41 @@ TEST_F(ImageCheck, ARefusedFileReachesNoOtherReaderOfTheEngine)
     }
 }
 
+// A file the engine opens without the data folder (its own data at start,
+// a program that mounts none) is held to the same limit, told the same
+// way, and one without the memory for its copy is refused too.
+TEST_F(ImageCheck, AFileNotOfTheDataFolderIsHeldToTheImageLimit)
+{
+    const u32 count = videoDriver->getImageLoaderCount();
+    video::IImageLoader* ours = videoDriver->getImageLoader(count - 1);
+    // A sound picture with nothing after its end up to one byte over the limit.
+    std::string png = readTextFile("Data/Texture/bolt.png");
+    png.resize(tolvar::MaxImageFileBytes + 1);
+    const struct {
+        const char* what;
+        const char* name;
+        size_t size;           // the file's first bytes of `png`
+        size_t noMemoryFrom;   // while it loads, an allocation of this many bytes fails
+        const char* reason;
+    } files[] = {
+        // Refused before its bytes are copied: a copy would find no memory.
+        {"a file larger than the limit", "outside-huge.png", png.size(), 32u << 20, "larger than 64 MiB"},
+        {"a file whose copy finds no memory", "outside-copy.png", 3u << 20, 2u << 20, "no memory to read it"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        io::IReadFile* file = device->getFileSystem()->createMemoryReadFile(
+            const_cast<char*>(png.data()), static_cast<s32>(f.size), f.name, false);
+        newFailsFrom = f.noMemoryFrom;
+        video::IImage* image = ours->loadImage(file);
+        newFailsFrom = 0;
+        file->drop();
+        EXPECT_EQ(nullptr, image);
+        EXPECT_TRUE(log.has(std::string("Image ") + f.name + " not loaded: " + f.reason))
+            << (log.lines.empty() ? std::string("nothing logged") : log.lines.back());
+    }
+}
+
 // A mesh and a font that name their textures with the extensions of the
 // engine's other readers: a PNG or JPEG becomes the texture whatever its
 // name, any other bytes are refused, and none reaches the reader its name
