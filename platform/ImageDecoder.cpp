@@ -45,8 +45,8 @@ const size_t PngMessageLength = 160;
 const double ScreenGamma = 2.2;
 const double UnstatedPngGamma = 0.45455;
 
-// Rows handed to libjpeg at a time: more than the 1, 2 or 4 a scan gives
-// at once with upsampling, so each call drains what libjpeg holds.
+// Rows asked of libjpeg at a time: it gives at most its own buffer's height
+// a call (a row or two, a few more with scaling), so this is never short.
 const JDIMENSION JpegRowsAtOnce = 16;
 
 // The engine's image of that size, or null when there is no memory for its
