@@ -50,17 +50,28 @@ const double UnstatedPngGamma = 0.45455;
 const JDIMENSION JpegRowsAtOnce = 16;
 
 // The engine's image of that size, or null when there is no memory for its
-// pixels: the engine allocates them with new, and its bad_alloc must not
-// leave a decode with libpng's or libjpeg's state unfreed, nor cross their
-// frames.
+// pixels. The pixels are allocated here and handed to the image, which
+// frees them as its own: the engine's createImage allocates them inside a
+// constructor of a library built without exceptions, so its bad_alloc
+// would lose the half-made image; nor may it leave a decode with libpng's
+// or libjpeg's state unfreed, or cross their frames.
 irr::video::IImage* newImage(irr::video::IVideoDriver* driver, irr::video::ECOLOR_FORMAT format,
                              const irr::core::dimension2du& size) noexcept
 {
-    try {
-        return driver->createImage(format, size);
-    } catch (const std::bad_alloc&) {
+    const size_t bytes = static_cast<size_t>(size.Width) * size.Height
+                         * (irr::video::IImage::getBitsPerPixelFromFormat(format) / 8);
+    irr::u8* pixels = new (std::nothrow) irr::u8[bytes];
+    if (!pixels)
         return nullptr;
+    irr::video::IImage* image = nullptr;
+    try {
+        image = driver->createImageFromData(format, size, pixels, true, true);
+    } catch (const std::bad_alloc&) {
+        image = nullptr;
     }
+    if (!image)
+        delete[] pixels;
+    return image;
 }
 
 // ----- PNG -----
