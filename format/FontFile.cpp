@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <map>
 #include <irrlicht.h>
+#include "format/ImageFile.h"
 #include "platform/DataLookup.h"
 #include "platform/ImageHeader.h"
 #include "platform/SizeText.h"
@@ -612,6 +613,34 @@ std::string folderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// Loads each texture the font names, read, checked and decoded once as
+// every texture the game loads by name is (format/ImageFile.h), under the
+// name the engine's font reader then asks for, so that the reader finds it
+// loaded and opens no file. Made as the reader makes a font's textures,
+// without mipmaps. False with `why` naming the first texture refused.
+bool loadTextures(irr::gui::IGUIEnvironment* env, const std::string& folder, const std::vector<std::string>& names,
+                  std::string& why)
+{
+    irr::video::IVideoDriver* driver = env->getVideoDriver();
+    if (!driver) {
+        why = "no driver to load its textures with";
+        return false;
+    }
+    const bool mipmaps = driver->getTextureCreationFlag(irr::video::ETCF_CREATE_MIP_MAPS);
+    driver->setTextureCreationFlag(irr::video::ETCF_CREATE_MIP_MAPS, false);
+    bool loaded = true;
+    for (const std::string& name : names) {
+        std::string textureWhy;
+        if (!loadCheckedTexture(driver, env->getFileSystem(), (folder + name).c_str(), textureWhy)) {
+            why = "texture " + name + ": " + textureWhy;
+            loaded = false;
+            break;
+        }
+    }
+    driver->setTextureCreationFlag(irr::video::ETCF_CREATE_MIP_MAPS, mipmaps);
+    return loaded;
+}
+
 }  // namespace font_text
 
 bool checkFontText(const char* bytes, size_t size, std::string& why, std::vector<std::string>* textureFiles)
@@ -649,19 +678,11 @@ irr::gui::IGUIFont* loadCheckedFont(irr::gui::IGUIEnvironment* env, const char* 
     std::vector<std::string> textures;
     if (!checkFontText(bytes.data(), bytes.size(), why, &textures))
         return nullptr;
-    const std::string folder = font_text::folderOf(path);
-    for (const std::string& name : textures) {
-        std::string image, imageWhy;
-        if (!readDataFile(folder + name, MaxFontTextureBytes, image, imageWhy) ||
-            !checkImageHeader(image.data(), image.size(), imageWhy)) {
-            why = "texture " + name + ": " + imageWhy;
-            return nullptr;
-        }
-    }
+    if (!font_text::loadTextures(env, font_text::folderOf(path), textures, why))
+        return nullptr;
     // The engine has no way to read a font from memory: it opens the file
-    // again by its name (and its textures by theirs). What it reads is what
-    // was checked unless the file is replaced in between, which no part of
-    // the game does while it runs.
+    // again by its name. What it reads is what was checked unless the file
+    // is replaced in between, which no part of the game does while it runs.
     irr::gui::IGUIFont* font = env->getFont(path);
     if (!font)
         why = "refused by the engine's font reader";

@@ -23,7 +23,6 @@ namespace tolvar {
 // Many times the largest font the generator writes (about 16 KiB).
 const size_t MaxFontFileBytes = 1u << 20;
 const size_t MaxFontTextures = 16;
-const size_t MaxFontTextureBytes = 16u << 20;
 
 // Whether the bytes hold a sound bitmap font: UTF-16 with its byte-order
 // mark as the generator writes it (or plain ASCII), an optional XML
@@ -41,9 +40,10 @@ bool checkFontText(const char* bytes, size_t size, std::string& why,
 
 // The font at `path` as the GUI environment names it: the loaded one when
 // the environment holds it already; else the file (in any letter case)
-// read, checked, every texture it names found next to it and its header
-// checked, then loaded by the engine. Null with `why` when the file or one
-// of its textures is missing, unreadable or refused.
+// read and checked, every texture it names found next to it and loaded as
+// every texture loaded by name is (format/ImageFile.h), then the font
+// loaded by the engine. Null with `why` when the file or one of its
+// textures is missing, unreadable or refused.
 irr::gui::IGUIFont* loadCheckedFont(irr::gui::IGUIEnvironment* env, const char* path, std::string& why);
 
 }  // namespace tolvar

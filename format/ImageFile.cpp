@@ -1,5 +1,6 @@
 #include "format/ImageFile.h"
 
+#include <new>
 #include <irrlicht.h>
 #include "platform/DataLookup.h"
 #include "platform/ImageDecoder.h"
@@ -47,8 +48,13 @@ irr::video::ITexture* loadCheckedTexture(irr::video::IVideoDriver* driver, irr::
     if (irr::video::ITexture* held = heldTexture(driver, fileSystem, path))
         return held;
     std::string bytes;
-    if (!readDataFile(path, MaxImageFileBytes, bytes, why))
+    try {
+        if (!readDataFile(path, MaxImageFileBytes, bytes, why))
+            return nullptr;
+    } catch (const std::bad_alloc&) {
+        why = "no memory to read it";
         return nullptr;
+    }
     return loadCheckedTextureBytes(driver, fileSystem, path, bytes.data(), bytes.size(), why);
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <dirent.h>
+#include <new>
 #include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -154,18 +155,33 @@ public:
     irr::io::IReadFile* createAndOpenFile(const irr::io::path& filename) override
     {
         const std::string real = onDisk(index, filename.c_str());
+        const irr::io::path name = fileSystem->getAbsolutePath(real.c_str());
+        // A file named as an image is held to the image limit before a byte
+        // of it is read; one that shows itself an image by its bytes only
+        // once read, by the header check.
+        const bool imageByName = looksLikeImage(real, nullptr, 0);
+        const size_t limit = imageByName ? MaxImageFileBytes : MaxDataFileBytes;
         std::string contents;
-        const FileRefusal refusal = readWholeFile(real, MaxDataFileBytes, contents);
+        FileRefusal refusal = FileRefusal::None;
+        try {
+            refusal = readWholeFile(real, limit, contents);
+        } catch (const std::bad_alloc&) {
+            return createRefusedFile(name, "no memory to read it");
+        }
         if (refusal == FileRefusal::NotFound)
             return nullptr;
-        const irr::io::path name = fileSystem->getAbsolutePath(real.c_str());
         if (refusal != FileRefusal::None)
-            return createRefusedFile(name, refusalWords(refusal, MaxDataFileBytes));
+            return createRefusedFile(name, refusalWords(refusal, limit));
+        if (!imageByName && !looksLikeImage(real, contents.data(), contents.size()))
+            return new SafeReadFile(std::move(contents), name);
+        // The one header check of the engine's route: the image loader
+        // trusts the mark (platform/SafeReadFile.h).
         std::string why;
-        if (looksLikeImage(real, contents.data(), contents.size())
-            && !checkImageHeader(contents.data(), contents.size(), why))
+        if (!checkImageHeader(contents.data(), contents.size(), why))
             return createRefusedFile(name, why);
-        return new SafeReadFile(std::move(contents), name);
+        SafeReadFile* file = new SafeReadFile(std::move(contents), name);
+        file->markImageHeaderChecked();
+        return file;
     }
     irr::io::IReadFile* createAndOpenFile(irr::u32) override { return nullptr; }
     // The engine asks the list whether a file exists before some loads (a

@@ -57,10 +57,10 @@ private:
 // every engine load of a data file goes through the index, and the engine
 // never opens a file by itself: every name that exists on disk, inside
 // the data folder or not, is answered by the archive. A regular file is
-// read whole (its size checked first, at most 256 MiB) into a read file
-// whose seeks and reads stay inside its bytes; a pipe, a folder, a device,
-// a file too large or an image whose header is refused is a file of no
-// bytes. A missing name is left to the engine, whose own open then fails.
+// read whole (its size checked first, at most 256 MiB, an image by its name
+// at most MaxImageFileBytes) into a read file whose seeks and reads stay
+// inside its bytes; a pipe, a folder, a device, a file too large or an
+// image whose header is refused is a file of no bytes. A missing name is left to the engine, whose own open then fails.
 void mountDataFolder(irr::io::IFileSystem* fileSystem);
 
 // Walks the data folder again, within the same bounds, so that files put

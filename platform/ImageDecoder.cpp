@@ -9,24 +9,70 @@
 #include <jpeglib.h>
 #include <png.h>
 #include "platform/ImageHeader.h"
-#include "platform/SafeReadFile.h"
 
 // libpng and libjpeg report errors by longjmp. Each decode keeps everything
 // it must free in a struct that lives in the caller of the function that
 // calls setjmp, so the jump never skips a destructor and never leaves a
 // pointer it needs in an indeterminate local; the caller frees it all.
+// Nor does a C++ exception cross their frames or skip that freeing: what
+// may throw (the engine's allocation of the pixels, the list of rows) is
+// caught where it is thrown and becomes the library's error or a plain
+// failure. libpng's and libjpeg's own allocations that fail end in their
+// error exits like any other error.
 
 namespace tolvar {
 
 namespace {
 
+// The first bytes of a PNG, enough to tell it from a JPEG once the header
+// was checked.
 const unsigned char PngStart[4] = {0x89, 'P', 'N', 'G'};
 
-// A larger ancillary chunk (a text or colour profile) is dropped with a
-// warning, as libpng drops chunks it cannot keep; the pixels never pass
-// through these limits.
+// Ancillary chunks (texts, colour profiles) libpng keeps while it reads:
+// our generators write none, a usual picture a handful, so far fewer than
+// this; a file of thousands would hold their memory until the end. Beyond
+// either bound a chunk is dropped with a warning, as libpng drops chunks it
+// cannot keep; the pixels never pass through these limits.
 const png_uint_32 MaxPngChunkCache = 128;
 const png_alloc_size_t MaxPngChunkBytes = 1u << 20;
+
+// libpng's error texts are a line ("IHDR: CRC error", "Read Error"); a
+// longer one is cut.
+const size_t PngMessageLength = 160;
+
+// The engine's PNG reader's gamma: a screen of 2.2, and a picture that
+// states none taken as sRGB's 1 / 2.2.
+const double ScreenGamma = 2.2;
+const double UnstatedPngGamma = 0.45455;
+
+// Rows asked of libjpeg at a time: it gives at most its own buffer's height
+// a call (a row or two, a few more with scaling), so this is never short.
+const JDIMENSION JpegRowsAtOnce = 16;
+
+// The engine's image of that size, or null when there is no memory for its
+// pixels. The pixels are allocated here and handed to the image, which
+// frees them as its own: the engine's createImage allocates them inside a
+// constructor of a library built without exceptions, so its bad_alloc
+// would lose the half-made image; nor may it leave a decode with libpng's
+// or libjpeg's state unfreed, or cross their frames.
+irr::video::IImage* newImage(irr::video::IVideoDriver* driver, irr::video::ECOLOR_FORMAT format,
+                             const irr::core::dimension2du& size) noexcept
+{
+    const size_t bytes = static_cast<size_t>(size.Width) * size.Height
+                         * (irr::video::IImage::getBitsPerPixelFromFormat(format) / 8);
+    irr::u8* pixels = new (std::nothrow) irr::u8[bytes];
+    if (!pixels)
+        return nullptr;
+    irr::video::IImage* image = nullptr;
+    try {
+        image = driver->createImageFromData(format, size, pixels, true, true);
+    } catch (const std::bad_alloc&) {
+        image = nullptr;
+    }
+    if (!image)
+        delete[] pixels;
+    return image;
+}
 
 // ----- PNG -----
 
@@ -38,8 +84,19 @@ struct PngDecode {
     png_infop info = nullptr;
     irr::video::IImage* image = nullptr;
     std::vector<png_bytep> rows;
-    char message[160] = "";
+    char message[PngMessageLength] = "";
 };
+
+// Room for a pointer to each row, false when there is no memory for them.
+bool makeRows(std::vector<png_bytep>& rows, png_uint_32 height) noexcept
+{
+    try {
+        rows.resize(height);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
 
 void pngError(png_structp png, png_const_charp text)
 {
@@ -88,12 +145,11 @@ bool runPng(PngDecode& decode, irr::video::IVideoDriver* driver)
         png_set_strip_16(decode.png);
     if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
         png_set_gray_to_rgb(decode.png);
-    const double screenGamma = 2.2;
     int intent = 0;
-    double imageGamma = 0.45455;
+    double imageGamma = UnstatedPngGamma;
     if (!png_get_sRGB(decode.png, decode.info, &intent))
         png_get_gAMA(decode.png, decode.info, &imageGamma);
-    png_set_gamma(decode.png, screenGamma, imageGamma);
+    png_set_gamma(decode.png, ScreenGamma, imageGamma);
     png_read_update_info(decode.png, decode.info);
     png_get_IHDR(decode.png, decode.info, &width, &height, &depth, &colourType, nullptr, nullptr, nullptr);
 
@@ -101,15 +157,16 @@ bool runPng(PngDecode& decode, irr::video::IVideoDriver* driver)
     const bool alpha = colourType == PNG_COLOR_TYPE_RGB_ALPHA;
     if (alpha)
         png_set_bgr(decode.png);
-    decode.image = driver->createImage(alpha ? irr::video::ECF_A8R8G8B8 : irr::video::ECF_R8G8B8,
-                                       irr::core::dimension2du(width, height));
+    decode.image = newImage(driver, alpha ? irr::video::ECF_A8R8G8B8 : irr::video::ECF_R8G8B8,
+                            irr::core::dimension2du(width, height));
     if (!decode.image)
         png_error(decode.png, "no memory for its pixels");
     const irr::u32 pitch = decode.image->getPitch();
     if (depth != 8 || png_get_rowbytes(decode.png, decode.info) != pitch)
         png_error(decode.png, "rows of an unexpected layout");
     unsigned char* pixels = static_cast<unsigned char*>(decode.image->lock());
-    decode.rows.resize(height);
+    if (!makeRows(decode.rows, height))
+        png_error(decode.png, "no memory for its rows");
     for (png_uint_32 y = 0; y < height; ++y)
         decode.rows[y] = pixels + static_cast<size_t>(y) * pitch;
     png_read_image(decode.png, decode.rows.data());
@@ -127,15 +184,10 @@ irr::video::IImage* decodePng(irr::video::IVideoDriver* driver, const char* byte
     if (decode.png)
         decode.info = png_create_info_struct(decode.png);
     bool decoded = false;
-    if (decode.info) {
-        try {
-            decoded = runPng(decode, driver);
-        } catch (const std::bad_alloc&) {
-            std::snprintf(decode.message, sizeof decode.message, "no memory for its rows");
-        }
-    } else {
+    if (decode.info)
+        decoded = runPng(decode, driver);
+    else
         std::snprintf(decode.message, sizeof decode.message, "no memory to read it");
-    }
     png_destroy_read_struct(decode.png ? &decode.png : nullptr, decode.info ? &decode.info : nullptr, nullptr);
     if (decoded)
         return decode.image;
@@ -193,7 +245,7 @@ bool runJpeg(JpegDecode& decode, irr::video::IVideoDriver* driver, const char* b
     // The engine reader's settings.
     decode.info.out_color_space = JCS_RGB;
     decode.info.out_color_components = 3;
-    decode.info.output_gamma = 2.2;
+    decode.info.output_gamma = ScreenGamma;
     decode.info.do_fancy_upsampling = FALSE;
     jpeg_start_decompress(&decode.info);
     const JDIMENSION width = decode.info.output_width, height = decode.info.output_height;
@@ -202,7 +254,7 @@ bool runJpeg(JpegDecode& decode, irr::video::IVideoDriver* driver, const char* b
                       decode.info.output_components);
         return false;
     }
-    decode.image = driver->createImage(irr::video::ECF_R8G8B8, irr::core::dimension2du(width, height));
+    decode.image = newImage(driver, irr::video::ECF_R8G8B8, irr::core::dimension2du(width, height));
     if (!decode.image) {
         std::snprintf(decode.message, sizeof decode.message, "no memory for its pixels");
         return false;
@@ -216,9 +268,9 @@ bool runJpeg(JpegDecode& decode, irr::video::IVideoDriver* driver, const char* b
     // Straight into the image: the engine's reader decoded into a buffer
     // of its own and copied it.
     while (decode.info.output_scanline < height) {
-        JSAMPROW rows[16];
+        JSAMPROW rows[JpegRowsAtOnce];
         JDIMENSION count = 0;
-        for (; count < 16 && decode.info.output_scanline + count < height; ++count)
+        for (; count < JpegRowsAtOnce && decode.info.output_scanline + count < height; ++count)
             rows[count] = pixels + static_cast<size_t>(decode.info.output_scanline + count) * pitch;
         if (jpeg_read_scanlines(&decode.info, rows, count) == 0) {
             std::snprintf(decode.message, sizeof decode.message, "no rows came out");
@@ -251,112 +303,28 @@ irr::video::IImage* decodeJpeg(irr::video::IVideoDriver* driver, const char* byt
     return nullptr;
 }
 
-// ----- the engine's reader -----
-
-// Asked first for every image file the engine opens (the last loader added
-// is asked first), by name and by contents, so every file comes here.
-class ImageDecoderLoader : public irr::video::IImageLoader {
-public:
-    explicit ImageDecoderLoader(irr::video::IVideoDriver* driver, irr::ILogger* logger)
-        : driver(driver), logger(logger)
-    {
-    }
-
-    bool isALoadableFileExtension(const irr::io::path&) const override { return true; }
-    // Claiming every file ends the engine's second pass (by contents) here:
-    // it returns what this loader returns without asking another.
-    bool isALoadableFileFormat(irr::io::IReadFile*) const override { return true; }
-
-    irr::video::IImage* loadImage(irr::io::IReadFile* file) const override
-    {
-        if (!file)
-            return nullptr;
-        std::string why;
-        irr::video::IImage* image = nullptr;
-        SafeReadFile* ours = dynamic_cast<SafeReadFile*>(file);
-        if (ours) {
-            // Refused by the first pass already: no second word about it.
-            if (ours->withdrawn())
-                return nullptr;
-            image = decodeImage(driver, ours->contents(), static_cast<size_t>(ours->getSize()), why);
-            // The data folder hands out a file of no bytes, with its
-            // reason, for what it will not read (an image whose header it
-            // refused among them).
-            if (!image && ours->getSize() == 0 && !ours->refusedBecause().empty())
-                why = ours->refusedBecause();
-        } else {
-            image = decodeForeign(file, why);
-        }
-        if (image)
-            return image;
-        // A file that is not ours is asked again in the engine's second
-        // pass: told once.
-        const std::string name = file->getFileName().c_str();
-        if (logger && (file != lastRefused || name != lastRefusedName))
-            logger->log(("Image " + name + " not loaded: " + why).c_str(), irr::ELL_WARNING);
-        lastRefused = file;
-        lastRefusedName = name;
-        if (ours)
-            ours->withdraw();
-        return nullptr;
-    }
-
-private:
-    // A file the data archive did not open: only the engine's own data at
-    // start (its built-in font, read before this loader is installed) or a
-    // process that reads its files without the data archive (a generator, a
-    // test). Decoded the same way; a refused one cannot be hidden from the
-    // engine's readers that claim its name, so only our own files may come
-    // this way.
-    irr::video::IImage* decodeForeign(irr::io::IReadFile* file, std::string& why) const
-    {
-        const long size = file->getSize();
-        if (size <= 0 || static_cast<unsigned long>(size) > MaxImageFileBytes) {
-            why = size <= 0 ? "empty" : "too large";
-            return nullptr;
-        }
-        std::string bytes(static_cast<size_t>(size), '\0');
-        if (!file->seek(0) || file->read(&bytes[0], static_cast<irr::u32>(size)) != size) {
-            why = "cannot be read";
-            return nullptr;
-        }
-        return decodeImage(driver, bytes.data(), bytes.size(), why);
-    }
-
-    irr::video::IVideoDriver* driver;
-    irr::ILogger* logger;
-    mutable const irr::io::IReadFile* lastRefused = nullptr;
-    mutable std::string lastRefusedName;
-};
-
 }  // namespace
 
 irr::video::IImage* decodeImage(irr::video::IVideoDriver* driver, const char* bytes, size_t size,
                                 std::string& why)
 {
     why.clear();
+    if (driver && !checkImageHeader(bytes, size, why))
+        return nullptr;
+    return decodeCheckedImage(driver, bytes, size, why);
+}
+
+irr::video::IImage* decodeCheckedImage(irr::video::IVideoDriver* driver, const char* bytes, size_t size,
+                                       std::string& why)
+{
+    why.clear();
     if (!driver) {
         why = "no driver to decode it with";
         return nullptr;
     }
-    if (!checkImageHeader(bytes, size, why))
-        return nullptr;
-    if (std::memcmp(bytes, PngStart, sizeof PngStart) == 0)
+    if (size >= sizeof PngStart && std::memcmp(bytes, PngStart, sizeof PngStart) == 0)
         return decodePng(driver, bytes, size, why);
     return decodeJpeg(driver, bytes, size, why);
-}
-
-void installImageDecoder(irr::IrrlichtDevice* device)
-{
-    irr::video::IVideoDriver* driver = device ? device->getVideoDriver() : nullptr;
-    if (!driver)
-        return;
-    const irr::u32 count = driver->getImageLoaderCount();
-    if (count && dynamic_cast<ImageDecoderLoader*>(driver->getImageLoader(count - 1)))
-        return;
-    ImageDecoderLoader* loader = new ImageDecoderLoader(driver, device->getLogger());
-    driver->addExternalImageLoader(loader);
-    loader->drop();
 }
 
 }  // namespace tolvar

@@ -6,17 +6,19 @@
 // name before its bytes (a PNG named .wal reaches the WAL reader, which
 // crashes). Here libpng and libjpeg decode into the engine's own image with
 // the engine's settings (the same pixels, colour format and so the same
-// mipmaps), every failure frees what it took, and the work is bounded.
+// mipmaps), every failure frees what it took (a picture too large for the
+// memory left included), and the work is bounded.
 //
-// Installed on a driver, the decoder is asked first for every image the
-// engine opens, claims every name and every file, and a file it refuses is
-// emptied and renamed (see SafeReadFile::withdraw) so that none of the
-// engine's other readers sees its bytes.
+// The header is checked once on each route an image takes, where the route
+// begins: decodeImage checks it for a caller holding bytes of its own (a
+// level's background, the editor's import), the data folder's archive for
+// the files the engine opens (the decoder's place in front of the engine's
+// readers is platform/ImageLoader.h).
 #include <cstddef>
 #include <string>
+#include "platform/ImageLoader.h"
 
 namespace irr {
-class IrrlichtDevice;
 namespace video {
 class IImage;
 class IVideoDriver;
@@ -39,9 +41,9 @@ const int MaxJpegScans = 64;
 irr::video::IImage* decodeImage(irr::video::IVideoDriver* driver, const char* bytes, size_t size,
                                 std::string& why);
 
-// Puts the decoder in front of the engine's image readers on the device's
-// driver; a refused file is told in the device's log with the file's name
-// and why. Once per driver: a second call does nothing.
-void installImageDecoder(irr::IrrlichtDevice* device);
+// decodeImage of bytes whose header checkImageHeader has passed already:
+// only for a route that checked them where it began.
+irr::video::IImage* decodeCheckedImage(irr::video::IVideoDriver* driver, const char* bytes, size_t size,
+                                       std::string& why);
 
 }  // namespace tolvar

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include "platform/RegularFile.h"
 
 namespace tolvar {
 
@@ -258,6 +259,10 @@ bool checkImageHeader(const char* bytes, size_t size, std::string& why)
     why.clear();
     if (!bytes || size == 0) {
         why = "empty";
+        return false;
+    }
+    if (size > MaxImageFileBytes) {
+        why = refusalWords(FileRefusal::TooLarge, MaxImageFileBytes);
         return false;
     }
     const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes);

@@ -14,13 +14,16 @@ namespace tolvar {
 const unsigned MaxImageSide = 8192;
 const unsigned long long MaxImagePixels = 8192ull * 8192ull;
 // The largest image file any of our readers takes (the editor's import, a
-// level's texture, a file the engine opens as an image): far beyond any
-// texture the game draws, so a bigger file is no image of ours.
+// level's texture, a mesh's, the skin's or a font's picture, any file the
+// engine opens as an image): far beyond any texture the game draws, so a
+// bigger file is no image of ours. A reader that knows a file for an image
+// by its name refuses it on its size before reading it.
 const size_t MaxImageFileBytes = 64u << 20;
 
-// Whether the bytes hold a PNG or JPEG whose header is complete and
-// readable, with a width and height of at least 1 and at most MaxImageSide
-// each. False with `why` otherwise.
+// Whether the bytes hold a PNG or JPEG of at most MaxImageFileBytes whose
+// header is complete and readable, with a width and height of at least 1
+// and at most MaxImageSide each. False with `why` otherwise ("larger than
+// 64 MiB" for a file over the limit, as the readers say it).
 bool checkImageHeader(const char* bytes, size_t size, std::string& why);
 
 // Whether a file of this name (by its extension) or starting with these

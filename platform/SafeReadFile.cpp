@@ -63,6 +63,7 @@ void SafeReadFile::withdraw()
     if (!isWithdrawn)
         name += ".refused";
     isWithdrawn = true;
+    headerChecked = false;
 }
 
 irr::io::IReadFile* createRefusedFile(const irr::io::path& name, const std::string& why)

@@ -5,6 +5,20 @@
 // buffer) and its next read leaves the buffer. Here a seek outside
 // [0, size] fails and leaves the position where it was, and a read never
 // leaves the bytes.
+//
+// It is also how the data folder's archive (platform/DataLookup.h) and our
+// image loader (platform/ImageLoader.h) hand an image file over:
+// - A file the archive will not read (a pipe, a folder, a file over its
+//   limit, an image whose header it refused) is a file of no bytes that
+//   carries the reason (createRefusedFile, refusedBecause): the loader
+//   tells that reason rather than "empty".
+// - An image whose header the archive checked is marked so
+//   (markImageHeaderChecked): the loader decodes it without checking again.
+//   Any other file is checked by the loader.
+// - A file the loader refuses is withdrawn: emptied and renamed, so that
+//   none of the engine's other readers, asked after ours, claims it by its
+//   name or its bytes, and so that ours, asked again by the engine's second
+//   pass (by contents), knows it told it already.
 #include <cstddef>
 #include <string>
 #include <irrlicht.h>
@@ -31,13 +45,17 @@ public:
     // All of the bytes, from the start, whatever the position.
     const char* contents() const { return data; }
 
-    // What the image decoder does to a file it refuses, so that none of the
-    // engine's other image readers, asked next, sees it: from here on the
-    // file holds no bytes (a read returns 0 and zero-fills, a seek goes to
-    // 0 only) and its name ends in ".refused", an extension none of them
-    // claims. Bytes of its own are freed.
+    // What the image loader does to a file it refuses (see above): from here
+    // on the file holds no bytes (a read returns 0 and zero-fills, a seek
+    // goes to 0 only) and its name ends in ".refused", an extension none of
+    // the engine's readers claims. Bytes of its own are freed.
     void withdraw();
     bool withdrawn() const { return isWithdrawn; }
+
+    // Set by the archive on an image whose header checkImageHeader passed
+    // (see above); cleared by withdraw.
+    void markImageHeaderChecked() { headerChecked = true; }
+    bool imageHeaderChecked() const { return headerChecked; }
 
     // Why the data folder handed out no bytes for this file, or empty.
     const std::string& refusedBecause() const { return refusal; }
@@ -49,6 +67,7 @@ private:
     size_t position = 0;
     irr::io::path name;
     bool isWithdrawn = false;
+    bool headerChecked = false;
     std::string refusal;
 
     friend irr::io::IReadFile* createRefusedFile(const irr::io::path& name, const std::string& why);

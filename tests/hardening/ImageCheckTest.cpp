@@ -7,13 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <sys/types.h>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 #include "common/GameProcess.h"
 #include "common/HostileImages.h"
+#include "common/ReadSoFar.h"
 #include "common/SteppedDevice.h"
 #include "common/TempFolder.h"
 #include "extensions/CImageGUISkin.h"
@@ -27,6 +31,36 @@
 
 using namespace irr;
 namespace fs = std::filesystem;
+
+// A machine without the memory for a large block, as a test makes it: an
+// allocation through new of at least this many bytes fails (the engine
+// allocates an image's pixels with new). 0: none fails.
+static size_t newFailsFrom = 0;
+
+void* operator new(std::size_t size)
+{
+    if (newFailsFrom && size >= newFailsFrom)
+        throw std::bad_alloc();
+    if (void* block = std::malloc(size ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return operator new(size, std::nothrow); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
 
 namespace {
 
@@ -104,6 +138,18 @@ struct LogLines : IEventReceiver {
             if (line.find(text) != std::string::npos)
                 return true;
         return false;
+    }
+    // The lines from the `from`th on holding all of `parts`.
+    int count(std::initializer_list<std::string> parts, size_t from = 0) const
+    {
+        int found = 0;
+        for (size_t i = from; i < lines.size(); ++i) {
+            bool all = true;
+            for (const std::string& part : parts)
+                all = all && lines[i].find(part) != std::string::npos;
+            found += all;
+        }
+        return found;
     }
     std::vector<std::string> lines;
 };
@@ -299,9 +345,11 @@ video::IImageLoader* engineLoader(video::IVideoDriver* driver, const char* probe
 }
 
 // Images whose header is sound but that break inside the decoder, after
-// the pixels were allocated: each is refused with libpng's or libjpeg's
-// reason and frees what it took (the sanitized run checks for leaks), or
-// loads as far as its data goes.
+// the pixels were allocated, or find no memory for their pixels or their
+// bytes: each is refused with libpng's or libjpeg's reason (or ours) and
+// frees what it took (the sanitized run checks for leaks), or loads as far
+// as its data goes. So as a level's background, and so as a texture the
+// engine opens through the data folder, where it is told once.
 TEST_F(ImageCheck, ImagesThatBreakInsideTheDecoderAreRefusedAndFreed)
 {
     const std::string jpeg = hostile::engineJpeg();
@@ -314,6 +362,7 @@ TEST_F(ImageCheck, ImagesThatBreakInsideTheDecoderAreRefusedAndFreed)
         const char* name;
         std::string bytes;
         const char* reason;  // null: it loads
+        size_t noMemoryFrom = 0;  // while it loads, an allocation of this many bytes fails
     } broken[] = {
         {"a JPEG claiming 8192 x 8192 with a table of index 5 after the scan", "lost.jpg", hostile::lostFrameJpeg(),
          "JPEG damaged: Bogus DQT index 5"},
@@ -338,6 +387,18 @@ TEST_F(ImageCheck, ImagesThatBreakInsideTheDecoderAreRefusedAndFreed)
          png.substr(0, png.size() - 12) + std::string("\0\x10\0\0IEND", 8), "PNG damaged: cut short"},
         {"a PNG whose end chunk's checksum is wrong", "end.png", damaged(png),
          "PNG damaged: IEND: CRC error"},
+        // libjpeg holds the whole progressive frame when the engine is asked
+        // for the picture's pixels.
+        {"a progressive JPEG whose pixels find no memory", "no-memory.jpg", hostile::progressiveJpeg(1024, 1024),
+         "JPEG damaged: no memory for its pixels", 2u << 20},
+        {"a PNG whose pixels find no memory", "no-memory.png", hostile::greyPng(1024, 1024),
+         "PNG damaged: no memory for its pixels", 2u << 20},
+        // Its pixels take 24 KiB, the pointers to its rows 64.
+        {"a PNG of 8192 rows whose list of rows finds no memory", "no-rows.png", hostile::greyPng(1, 8192),
+         "PNG damaged: no memory for its rows", 48u << 10},
+        // A sound picture with 3 MiB after its end, which no reader looks at.
+        {"a picture whose bytes find no memory to be read into", "no-copy.png", png + std::string(3u << 20, '\0'),
+         "no memory to read it", 2u << 20},
     };
     for (const auto& image : broken)
         writeTextFile(game.file(std::string("Data/UserLevels/") + image.name), image.bytes);
@@ -350,15 +411,28 @@ TEST_F(ImageCheck, ImagesThatBreakInsideTheDecoderAreRefusedAndFreed)
         SCOPED_TRACE(image.what);
         const std::string path = std::string("Data/UserLevels/") + image.name;
         LevelManager level;
+        newFailsFrom = image.noMemoryFrom;
         level.loadScene({tolvar::LevelBackground{path}});
+        newFailsFrom = 0;
         ASSERT_NE(nullptr, level.skyDome);
         video::ITexture* sky = level.skyDome->getMaterial(0).getTexture(0);
+
+        const size_t told = log.lines.size();
+        newFailsFrom = image.noMemoryFrom;
+        video::ITexture* opened = videoDriver->getTexture(path.c_str());
+        newFailsFrom = 0;
         if (!image.reason) {
             EXPECT_NE(nullptr, sky);
+            EXPECT_NE(nullptr, opened);
             continue;
         }
         EXPECT_EQ(nullptr, sky);
         EXPECT_TRUE(log.has("Image " + path + " not loaded: " + image.reason))
+            << (log.lines.empty() ? std::string("nothing logged") : log.lines.back());
+        EXPECT_EQ(nullptr, opened);
+        // Once, though the engine asks for it by its name and by its bytes.
+        EXPECT_EQ(1, log.count({path + " not loaded: " + image.reason}, told));
+        EXPECT_EQ(1, log.count({image.name, " not loaded"}, told))
             << (log.lines.empty() ? std::string("nothing logged") : log.lines.back());
     }
 }
@@ -438,6 +512,41 @@ TEST_F(ImageCheck, ARefusedFileReachesNoOtherReaderOfTheEngine)
     }
 }
 
+// A file the engine opens without the data folder (its own data at start,
+// a program that mounts none) is held to the same limit, told the same
+// way, and one without the memory for its copy is refused too.
+TEST_F(ImageCheck, AFileNotOfTheDataFolderIsHeldToTheImageLimit)
+{
+    const u32 count = videoDriver->getImageLoaderCount();
+    video::IImageLoader* ours = videoDriver->getImageLoader(count - 1);
+    // A sound picture with nothing after its end up to one byte over the limit.
+    std::string png = readTextFile("Data/Texture/bolt.png");
+    png.resize(tolvar::MaxImageFileBytes + 1);
+    const struct {
+        const char* what;
+        const char* name;
+        size_t size;           // the file's first bytes of `png`
+        size_t noMemoryFrom;   // while it loads, an allocation of this many bytes fails
+        const char* reason;
+    } files[] = {
+        // Refused before its bytes are copied: a copy would find no memory.
+        {"a file larger than the limit", "outside-huge.png", png.size(), 32u << 20, "larger than 64 MiB"},
+        {"a file whose copy finds no memory", "outside-copy.png", 3u << 20, 2u << 20, "no memory to read it"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        io::IReadFile* file = device->getFileSystem()->createMemoryReadFile(
+            const_cast<char*>(png.data()), static_cast<s32>(f.size), f.name, false);
+        newFailsFrom = f.noMemoryFrom;
+        video::IImage* image = ours->loadImage(file);
+        newFailsFrom = 0;
+        file->drop();
+        EXPECT_EQ(nullptr, image);
+        EXPECT_TRUE(log.has(std::string("Image ") + f.name + " not loaded: " + f.reason))
+            << (log.lines.empty() ? std::string("nothing logged") : log.lines.back());
+    }
+}
+
 // A mesh and a font that name their textures with the extensions of the
 // engine's other readers: a PNG or JPEG becomes the texture whatever its
 // name, any other bytes are refused, and none reaches the reader its name
@@ -455,22 +564,35 @@ TEST_F(ImageCheck, TexturesNamedForOtherReadersLoadOnlyAsPngOrJpeg)
         + std::string(64, '\x7F');
     const std::string tga =
         std::string("\0\0\x02\0\0\0\0\0\0\0\0\0\xFF\xFF\xFF\xFF\x20\x08", 18) + std::string(64, '\x40');
+    const std::string larger = "larger than 64 MiB";
     const struct {
         const char* name;
         std::string bytes;
         bool shown;
+        std::string reason;     // what the log tells, when given
+        size_t size = 0;        // the file made this long with zeros after the bytes, when given
+        bool readWhole = true;  // false: refused before it is read
     } textures[] = {
         {"cone.wal", png, true},          {"cone.wal2", png, true},     {"cone.bmp", png, true},
         {"cone.tga", png, true},          {"cone.pcx", png, true},      {"cone.lmp", png, true},
-        {"cone-jpeg.wal", hostile::engineJpeg(), true},                 {"pcx.bin", pcx, false},
-        {"pcx.pcx", pcx, false},          {"real.bmp", bmp, false},     {"real.tga", tga, false},
+        {"cone-jpeg.wal", hostile::engineJpeg(), true},
+        // Neither its name nor its bytes are an image's: the loader checks it.
+        {"pcx.bin", pcx, false, "not a PNG or JPEG image"},
+        {"pcx.pcx", pcx, false},          {"real.bmp", bmp, false, "not a PNG or JPEG image"},
+        {"real.tga", tga, false},
         {"wal.wal", std::string(200, '\x20'), false},                   {"wal.wal2", std::string(2000, '\x03'), false},
+        // A sound picture with 70 MiB of nothing after its end.
+        {"huge-cone.png", png, false, larger, 70u << 20, false},
+        {"huge-cone.bin", png, false, larger, 70u << 20},
     };
     const std::string mesh = readTextFile(previousFolder + "/tests/hardening/fixtures/textured-triangle.x");
     ASSERT_NE(std::string::npos, mesh.find("TEXTURE"));
     int id = 0;
     for (const auto& texture : textures) {
         writeTextFile(game.file(std::string("Data/Texture/") + texture.name), texture.bytes);
+        if (texture.size)
+            ASSERT_EQ(0, ::truncate(game.file(std::string("Data/Texture/") + texture.name).c_str(),
+                                    static_cast<off_t>(texture.size)));
         // The mesh names its texture from the working folder, the font
         // next to itself.
         std::string text = mesh;
@@ -481,15 +603,27 @@ TEST_F(ImageCheck, TexturesNamedForOtherReadersLoadOnlyAsPngOrJpeg)
                           + texture.name + "\" hasAlpha=\"true\"/>\n<c c=\"A\" r=\"0, 0, 4, 4\"/>\n</font>\n");
     }
     tolvar::mountDataFolder(nullptr);
+    // The device of the engine's JPEG writer above took the log.
+    device->getLogger()->setLogLevel(ELL_WARNING);
+    device->setEventReceiver(&log);
     id = 0;
     for (const auto& texture : textures) {
         SCOPED_TRACE(texture.name);
         const std::string meshPath = "Data/Mesh/named-" + std::to_string(++id) + ".x";
         std::string why;
+        const long long before = bytesReadSoFar();
         scene::IAnimatedMesh* loaded = tolvar::loadCheckedMesh(sceneManager, meshPath.c_str(), why);
+        const long long read = bytesReadSoFar() - before;
         ASSERT_NE(nullptr, loaded) << why;
         ASSERT_GT(loaded->getMeshBufferCount(), 0u);
         EXPECT_EQ(texture.shown, loaded->getMeshBuffer(0)->getMaterial().getTexture(0) != nullptr);
+        if (!texture.reason.empty()) {
+            EXPECT_TRUE(log.has(std::string("Data/Texture/") + texture.name + " not loaded: " + texture.reason))
+                << (log.lines.empty() ? std::string("nothing logged") : log.lines.back());
+        }
+        if (!texture.readWhole) {
+            EXPECT_LT(read, 1 << 20) << "read before it was refused";
+        }
 
         // The font loaded by the engine itself, as the skin's font is.
         const std::string fontPath = "Data/Texture/font-" + std::to_string(id) + ".xml";
