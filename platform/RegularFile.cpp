@@ -89,8 +89,16 @@ FileRefusal readWholeFileAfterLook(const std::string& path, size_t maxBytes, std
         return errno == ENOENT ? FileRefusal::NotFound : FileRefusal::Unreadable;
     struct stat info;
     FileRefusal refusal = ::fstat(fd, &info) != 0 ? FileRefusal::Unreadable : refusalFor(info, maxBytes);
-    if (refusal == FileRefusal::None)
-        refusal = readOpened(fd, maxBytes, contents);
+    if (refusal == FileRefusal::None) {
+        // A file too large for the memory left throws from the copy; the
+        // caller refuses it, and the descriptor must not stay open.
+        try {
+            refusal = readOpened(fd, maxBytes, contents);
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
+    }
     ::close(fd);
     if (refusal != FileRefusal::None)
         contents.clear();

@@ -64,6 +64,17 @@ void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(
 
 namespace {
 
+// How many files the process holds open.
+size_t openDescriptors()
+{
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        (void)entry;
+        ++count;
+    }
+    return count;
+}
+
 std::string pngHeader(unsigned width, unsigned height, unsigned depth, unsigned colourType, unsigned interlace = 0)
 {
     std::string data;
@@ -407,6 +418,7 @@ TEST_F(ImageCheck, ImagesThatBreakInsideTheDecoderAreRefusedAndFreed)
     tolvar::mountDataFolder(nullptr);
     device->getLogger()->setLogLevel(ELL_WARNING);
     device->setEventReceiver(&log);
+    const size_t descriptors = openDescriptors();
     for (const auto& image : broken) {
         SCOPED_TRACE(image.what);
         const std::string path = std::string("Data/UserLevels/") + image.name;
@@ -435,6 +447,8 @@ TEST_F(ImageCheck, ImagesThatBreakInsideTheDecoderAreRefusedAndFreed)
         EXPECT_EQ(1, log.count({image.name, " not loaded"}, told))
             << (log.lines.empty() ? std::string("nothing logged") : log.lines.back());
     }
+    // A read that found no memory closed its file all the same.
+    EXPECT_EQ(descriptors, openDescriptors());
 }
 
 // Our decoder gives what the engine's readers gave: every image the
