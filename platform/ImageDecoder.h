@@ -16,7 +16,6 @@
 // readers is platform/ImageLoader.h).
 #include <cstddef>
 #include <string>
-#include "platform/ImageLoader.h"
 
 namespace irr {
 namespace video {

@@ -8,7 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/WindowClose.h"
 #include "platform/DataLookup.h"
-#include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 
 using namespace irr;
 

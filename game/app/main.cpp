@@ -15,7 +15,7 @@
 #include "platform/Desktop.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataLookup.h"
-#include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 #include "platform/MessageBox.h"
 #include "platform/QuitSignals.h"
 

@@ -1,7 +1,7 @@
 #include "MeshInspection.h"
 #include "format/MeshFile.h"
 #include "platform/DataLookup.h"
-#include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 
 #include <cmath>
 #include <cstdio>

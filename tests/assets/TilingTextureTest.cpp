@@ -3,7 +3,7 @@
 // ordinary step between neighbouring texels.
 #include <gtest/gtest.h>
 #include <irrlicht.h>
-#include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 
 #include <cstdlib>
 

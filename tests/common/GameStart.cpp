@@ -4,7 +4,7 @@
 #include "app/StateManager.h"
 #include "level/UserProgress.h"
 #include "platform/DataLookup.h"
-#include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 
 using namespace irr;
 

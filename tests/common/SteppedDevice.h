@@ -3,7 +3,7 @@
 // the null driver, the engine handles set, the timer stopped at 1000 ms.
 #include <irrlicht.h>
 #include "extensions/EngineHandles.h"
-#include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 
 inline irr::IrrlichtDevice* startSteppedDevice(irr::u32 width = 800, irr::u32 height = 600)
 {

@@ -1,6 +1,6 @@
 #include "EditorSession.h"
 #include "platform/DataLookup.h"
-#include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 
 #include <cstdlib>
 #include <filesystem>

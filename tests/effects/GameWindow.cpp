@@ -1,6 +1,6 @@
 #include "GameWindow.h"
 #include "platform/DataLookup.h"
-#include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 
 #include "BackBuffer.h"
 

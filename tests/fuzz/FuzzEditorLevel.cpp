@@ -13,7 +13,7 @@
 #include "editor/toys/ToyManager.h"
 #include "extensions/EngineHandles.h"
 #include "platform/DataLookup.h"
-#include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "FuzzEngine.h"
 #include "format/ImageFile.h"
 #include "platform/DataLookup.h"
-#include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 #include "platform/ImageHeader.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "game/gui/PanelLevel.h"
 #include "game/gui/PanelMenuMain.h"
 #include "platform/DataLookup.h"
-#include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 
 using namespace irr;
 

@@ -26,6 +26,7 @@
 #include "level/LevelManager.h"
 #include "platform/DataLookup.h"
 #include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 #include "platform/ImageHeader.h"
 #include "platform/SafeReadFile.h"
 

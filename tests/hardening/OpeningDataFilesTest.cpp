@@ -28,7 +28,7 @@
 #include "format/MeshFile.h"
 #include "platform/Audio.h"
 #include "platform/DataLookup.h"
-#include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 #include "platform/SafeReadFile.h"
 #include "platform/SizeText.h"
 

@@ -1,6 +1,6 @@
 #include "LevelScene.h"
 #include "platform/DataLookup.h"
-#include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 
 #include "app/Config.h"
 #include "play/GameLogic.h"

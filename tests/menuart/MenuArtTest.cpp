@@ -4,7 +4,7 @@
 // balloon, transparent surroundings).
 #include <gtest/gtest.h>
 #include <irrlicht.h>
-#include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 
 #include <string>
 

@@ -12,7 +12,7 @@
 #include "extensions/EngineHandles.h"
 #include "toys/Painter.h"
 #include "platform/DataLookup.h"
-#include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 
 using namespace irr;
 

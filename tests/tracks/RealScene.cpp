@@ -1,7 +1,7 @@
 #include "RealScene.h"
 #include "common/BallInPlay.h"
 #include "platform/DataLookup.h"
-#include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 
 #include <btBulletDynamicsCommon.h>
 #include "app/Globals.h"

@@ -10,7 +10,7 @@
 #include "level/LevelManager.h"
 #include "play/GameLogic.h"
 #include "platform/DataLookup.h"
-#include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 #include "platform/ImageOutput.h"
 #include "Types.h"
 

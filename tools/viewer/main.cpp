@@ -4,7 +4,7 @@
 #include "format/ImageFile.h"
 #include "format/MeshFile.h"
 #include "platform/DataLookup.h"
-#include "platform/ImageDecoder.h"
+#include "platform/ImageLoader.h"
 #include "platform/ImageOutput.h"
 
 #include <irrlicht/irrlicht.h>
