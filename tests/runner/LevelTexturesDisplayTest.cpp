@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -88,6 +89,17 @@ TEST(LevelTexturesWithOpenGl, ThreeLevelsOfLargeSkiesCostWhatOneDoesAndEachDraws
     ASSERT_TRUE(::getcwd(cwd, sizeof cwd));
     ASSERT_EQ(0, ::chdir(game.folder.path.c_str()));
     TempFolder scratch;
+    // The display tests draw with Mesa's software renderer, which gives a
+    // deleted texture's storage back only when the batch of drawing that
+    // last used it is taken again for a later one. With its drawing
+    // threads, it takes a fresh batch whenever the last one is still being
+    // drawn (on a busy machine, often), and a batch left over that way
+    // keeps its textures until it is needed again: often to the end of the
+    // game. What the game gave back would then still count as held. Drawn
+    // on the calling thread, each batch is done before the next begins, and
+    // a texture's storage goes with the next frame on every machine. Read
+    // when the window opens; other drivers ignore it.
+    ASSERT_EQ(0, ::setenv("LP_NUM_THREADS", "0", 1));
     {
         runner::GameSession session(scratch.path, true);
         ASSERT_TRUE(session.ready()) << "no OpenGL window";
