@@ -1,6 +1,5 @@
 #include "format/ImageFile.h"
 
-#include <new>
 #include <irrlicht.h>
 #include "platform/DataLookup.h"
 #include "platform/ImageDecoder.h"
@@ -48,13 +47,8 @@ irr::video::ITexture* loadCheckedTexture(irr::video::IVideoDriver* driver, irr::
     if (irr::video::ITexture* held = heldTexture(driver, fileSystem, path))
         return held;
     std::string bytes;
-    try {
-        if (!readDataFile(path, MaxImageFileBytes, bytes, why))
-            return nullptr;
-    } catch (const std::bad_alloc&) {
-        why = "no memory to read it";
+    if (!readDataFile(path, MaxImageFileBytes, bytes, why))
         return nullptr;
-    }
     return loadCheckedTextureBytes(driver, fileSystem, path, bytes.data(), bytes.size(), why);
 }
 

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdlib>
 #include <dirent.h>
-#include <new>
 #include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -162,12 +161,7 @@ public:
         const bool imageByName = looksLikeImage(real, nullptr, 0);
         const size_t limit = imageByName ? MaxImageFileBytes : MaxDataFileBytes;
         std::string contents;
-        FileRefusal refusal = FileRefusal::None;
-        try {
-            refusal = readWholeFile(real, limit, contents);
-        } catch (const std::bad_alloc&) {
-            return createRefusedFile(name, "no memory to read it");
-        }
+        const FileRefusal refusal = readWholeFile(real, limit, contents);
         if (refusal == FileRefusal::NotFound)
             return nullptr;
         if (refusal != FileRefusal::None)
@@ -245,10 +239,14 @@ std::string findDataFile(const std::string& path)
     return isRegularFile(path) ? path : std::string();
 }
 
+FileRefusal readDataFile(const std::string& path, size_t maxBytes, std::string& bytes)
+{
+    return readWholeFile(mounted ? onDisk(dataIndex(), path) : path, maxBytes, bytes);
+}
+
 bool readDataFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why)
 {
-    const std::string real = mounted ? onDisk(dataIndex(), path) : path;
-    why = refusalWords(readWholeFile(real, maxBytes, bytes), maxBytes);
+    why = refusalWords(readDataFile(path, maxBytes, bytes), maxBytes);
     return why.empty();
 }
 

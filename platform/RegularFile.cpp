@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "platform/SizeText.h"
@@ -62,6 +63,7 @@ std::string refusalWords(FileRefusal refusal, size_t maxBytes)
     case FileRefusal::Folder: return "is a folder";
     case FileRefusal::NotRegular: return "is not a regular file";
     case FileRefusal::TooLarge: return "larger than " + sizeText(maxBytes);
+    case FileRefusal::NoMemory: return "no memory to read it";
     case FileRefusal::Unreadable: break;
     }
     return "cannot be read";
@@ -90,13 +92,12 @@ FileRefusal readWholeFileAfterLook(const std::string& path, size_t maxBytes, std
     struct stat info;
     FileRefusal refusal = ::fstat(fd, &info) != 0 ? FileRefusal::Unreadable : refusalFor(info, maxBytes);
     if (refusal == FileRefusal::None) {
-        // A file too large for the memory left throws from the copy; the
-        // caller refuses it, and the descriptor must not stay open.
+        // A file larger than the memory left is refused like any other file
+        // that cannot be read, and its descriptor closed.
         try {
             refusal = readOpened(fd, maxBytes, contents);
-        } catch (...) {
-            ::close(fd);
-            throw;
+        } catch (const std::bad_alloc&) {
+            refusal = FileRefusal::NoMemory;
         }
     }
     ::close(fd);
@@ -113,6 +114,7 @@ std::string refusalLine(const std::string& path, FileRefusal refusal)
     case FileRefusal::Folder:
     case FileRefusal::NotRegular: return path + " is not a regular file";
     case FileRefusal::TooLarge: return path + " is too large";
+    case FileRefusal::NoMemory: return "no memory to read " + path;
     case FileRefusal::Unreadable: break;
     }
     return "cannot read " + path;

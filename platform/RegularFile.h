@@ -18,11 +18,13 @@ enum class FileRefusal {
     Folder,
     NotRegular,   // a named pipe, a device, a socket
     TooLarge,
+    NoMemory,     // a copy larger than the memory left
     Unreadable,
 };
 
 // The few words a reader of ours tells about a refusal: "not found", "is a
-// folder", "is not a regular file", "larger than 16 MiB", "cannot be read".
+// folder", "is not a regular file", "larger than 16 MiB", "no memory to read
+// it", "cannot be read".
 std::string refusalWords(FileRefusal refusal, size_t maxBytes);
 
 // The one reader of whole files: reads the regular file at `path` (links
