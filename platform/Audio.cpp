@@ -225,12 +225,13 @@ OutputStream* SdlDevice::openSound(const char* path, bool streamed, std::string&
     // the bytes of a regular file of a sane size only, held on the heap so
     // they stay where the decoder was shown them.
     auto bytes = std::make_unique<std::string>();
-    std::string unread;
-    if (!tolvar::readDataFile(path, streamed ? MaxMusicFileBytes : MaxSoundFileBytes, *bytes, unread)) {
+    const size_t maxBytes = streamed ? MaxMusicFileBytes : MaxSoundFileBytes;
+    const tolvar::FileRefusal unread = tolvar::readDataFile(path, maxBytes, *bytes);
+    if (unread != tolvar::FileRefusal::None) {
         // A missing sound is left out quietly; a folder, a pipe or a file
         // too large in its place says so.
-        if (unread != tolvar::refusalWords(tolvar::FileRefusal::NotFound, 0))
-            why = unread;
+        if (unread != tolvar::FileRefusal::NotFound)
+            why = tolvar::refusalWords(unread, maxBytes);
         return nullptr;
     }
     if (bytes->empty())

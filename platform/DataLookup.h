@@ -10,6 +10,7 @@
 // The data folder itself may be a link; file links are followed.
 #include <string>
 #include <unordered_map>
+#include "platform/RegularFile.h"
 
 namespace irr {
 namespace io {
@@ -60,7 +61,8 @@ private:
 // read whole (its size checked first, at most 256 MiB, an image by its name
 // at most MaxImageFileBytes) into a read file whose seeks and reads stay
 // inside its bytes; a pipe, a folder, a device, a file too large or an
-// image whose header is refused is a file of no bytes. A missing name is left to the engine, whose own open then fails.
+// image whose header is refused is a file of no bytes. A missing name is
+// left to the engine, whose own open then fails.
 void mountDataFolder(irr::io::IFileSystem* fileSystem);
 
 // Walks the data folder again, within the same bounds, so that files put
@@ -77,9 +79,11 @@ std::string findDataFile(const std::string& path);
 // Reads the data file named `path` in any letter case (a path outside the
 // data folder, or any path without a mounted index, as it stands) into
 // `bytes`. Only a regular file is read, and only when it holds at most
-// `maxBytes`: the size is known before a byte is read. False, with `why`
-// ("not found", "is a folder", "is not a regular file", "larger than
-// 16 MiB", "cannot be read"), otherwise.
+// `maxBytes`: the size is known before a byte is read. What kept it from
+// being read, or FileRefusal::None.
+FileRefusal readDataFile(const std::string& path, size_t maxBytes, std::string& bytes);
+// The same, false with `why` in the reader's words (refusalWords: "not
+// found", "is a folder", "larger than 16 MiB", ...) when it was not read.
 bool readDataFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why);
 
 }  // namespace tolvar
