@@ -140,7 +140,7 @@ std::string startingFolder(const std::string& wanted)
 
 TypedNameOutcome judgeTypedName(DialogMode mode, const std::string& folder, const std::string& typed,
                                 const std::string& defaultExtension,
-                                const std::function<std::wstring(const std::string& path)>& refusal)
+                                const NameRefusal& refusal)
 {
     TypedNameOutcome outcome;
     if (typed.empty())

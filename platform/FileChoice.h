@@ -2,9 +2,9 @@
 // The rules of the file dialogs, apart from their windows: what a folder
 // shows, and what a typed name means when the author confirms it. Paths are
 // bytes throughout; wide text is only for showing them.
-#include <functional>
 #include <string>
 #include <vector>
+#include "platform/FileDialog.h"
 
 namespace tolvar {
 
@@ -56,6 +56,6 @@ struct TypedNameOutcome {
 // before anything asks about replacing a file of that name.
 TypedNameOutcome judgeTypedName(DialogMode mode, const std::string& folder, const std::string& typed,
                                 const std::string& defaultExtension,
-                                const std::function<std::wstring(const std::string& path)>& refusal = nullptr);
+                                const NameRefusal& refusal = nullptr);
 
 }  // namespace tolvar
