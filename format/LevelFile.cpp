@@ -20,14 +20,15 @@ const TiXmlEncoding LevelTextEncoding = TIXML_ENCODING_LEGACY;
 
 // A file saved as UTF-16 or UTF-32, or with a second mark, reads as no text
 // at all ("document empty"): say what it begins with instead.
-bool parseLevelText(const std::string& text, TiXmlDocument& doc, std::string& why)
+bool parseLevelText(const std::string& text, TiXmlDocument& doc, std::string& why, XmlRefusal& refusal)
 {
     const std::string mark = text.size() <= MaxXmlFileBytes ? unreadableByteOrderMark(text) : std::string();
     if (!mark.empty()) {
         why = "begins with " + mark + "; a level is single-byte or UTF-8 text";
+        refusal = XmlRefusal::Other;
         return false;
     }
-    return parseXmlText(text, doc, why, LevelTextEncoding);
+    return parseXmlText(text, doc, why, LevelTextEncoding, &refusal);
 }
 
 // Shared by the readers of one file: the lines and the counts. The lines
@@ -403,6 +404,7 @@ const char* refusalWords(LevelRefusal refusal)
     case LevelRefusal::NotFound: return "not found";
     case LevelRefusal::NotALevel: return "not a level";
     case LevelRefusal::TooLarge: return "too large";
+    case LevelRefusal::NoMemory: return "out of memory";
     }
     return "";
 }
@@ -475,9 +477,13 @@ bool readLevelText(const std::string& text, LevelDescription& level, const LogSi
     const std::string source = "level text";
     TiXmlDocument doc;
     std::string why;
-    if (!parseLevelText(text, doc, why))
-        return refuse(level, text.size() > MaxXmlFileBytes ? LevelRefusal::TooLarge : LevelRefusal::NotALevel, why,
-                      log, source);
+    XmlRefusal refusal = XmlRefusal::None;
+    if (!parseLevelText(text, doc, why, refusal))
+        return refuse(level,
+                      refusal == XmlRefusal::NoMemory  ? LevelRefusal::NoMemory
+                      : text.size() > MaxXmlFileBytes ? LevelRefusal::TooLarge
+                                                      : LevelRefusal::NotALevel,
+                      why, log, source);
     return readLevelDocument(doc, level, log, source);
 }
 
@@ -488,13 +494,16 @@ bool readLevelFile(const std::string& path, LevelDescription& level, const LogSi
     if (read != FileRefusal::None) {
         const LevelRefusal refusal = read == FileRefusal::NotFound   ? LevelRefusal::NotFound
                                      : read == FileRefusal::TooLarge ? LevelRefusal::TooLarge
+                                     : read == FileRefusal::NoMemory ? LevelRefusal::NoMemory
                                                                      : LevelRefusal::NotALevel;
         return refuse(level, refusal, refusalLine(path, read), log, path);
     }
     TiXmlDocument doc;
     std::string why;
-    if (!parseLevelText(text, doc, why))
-        return refuse(level, LevelRefusal::NotALevel, why, log, path);
+    XmlRefusal refusal = XmlRefusal::None;
+    if (!parseLevelText(text, doc, why, refusal))
+        return refuse(level, refusal == XmlRefusal::NoMemory ? LevelRefusal::NoMemory : LevelRefusal::NotALevel, why,
+                      log, path);
     return readLevelDocument(doc, level, log, path);
 }
 

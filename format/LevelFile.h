@@ -88,10 +88,12 @@ enum class LevelRefusal {
     None,
     NotFound,       // no file at that path
     NotALevel,      // not a regular file, not well-formed XML, or no `level` element
-    TooLarge        // beyond the file size or the limits of toys, balls and scene items
+    TooLarge,       // beyond the file size or the limits of toys, balls and scene items
+    NoMemory        // no memory to read it: no fault of the file's
 };
 
-// The few words a person is told: "not found", "not a level", "too large".
+// The few words a person is told: "not found", "not a level", "too large",
+// "out of memory".
 const char* refusalWords(LevelRefusal refusal);
 
 // One thing of the file that was left out or read as a default.

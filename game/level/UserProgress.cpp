@@ -150,14 +150,21 @@ bool UserProgress::loadSavegame(const std::string& path)
     savesRefused = false;
     damagedKeptAs.clear();
     std::string why;
-    bool parsed = tolvar::loadXmlFile(path, savegame, why);
+    tolvar::XmlRefusal refusal = tolvar::XmlRefusal::None;
+    bool parsed = tolvar::loadXmlFile(path, savegame, why, TIXML_DEFAULT_ENCODING, &refusal);
     if (parsed && !user()) {
         parsed = false;
         why = "no <user> element";
     }
-    // The first save would replace a file that is there but cannot be read,
-    // and with it the player's only copy: move it aside first.
-    if (!parsed && tolvar::isRegularFile(path)) {
+    if (refusal == tolvar::XmlRefusal::NoMemory) {
+        // The file may well be sound and load in the next run: it stays as
+        // it is, and this run saves nothing over it.
+        why += "; it is kept as it is, and this run's progress is not saved over it";
+        savegamePath.clear();
+        savesRefused = true;
+    } else if (!parsed && tolvar::isRegularFile(path)) {
+        // The first save would replace a file that is there but cannot be
+        // read, and with it the player's only copy: move it aside first.
         const std::string movedTo = tolvar::setAside(path, "damaged");
         if (movedTo.empty()) {
             why += "; it could not be moved aside, so this run's progress is not saved over it";
@@ -193,6 +200,15 @@ bool UserProgress::takeSavegame(bool parsed, const std::string& source, const st
 
 bool UserProgress::readsBack(const std::string& text)
 {
+    // Text that could not be read back for want of memory is none to write.
+    if (text.empty()) {
+        if (!unreadLogged)
+            log(savegamePath + ": no memory to read the savegame back before it is written; not written");
+        unreadLogged = true;
+        noteFailureToTell();
+        return false;
+    }
+    unreadLogged = false;
     if (text.size() <= tolvar::MaxXmlFileBytes) {
         oversizeLogged = false;
         return true;
@@ -324,11 +340,11 @@ std::vector<int> progressOf(const TiXmlElement& user)
 // Whether the text reads back with the same progress: text that parses can
 // still lose records (a stray byte kept from a damaged file can swallow the
 // elements after it once printed).
-bool reloads(const std::string& text, const TiXmlElement& user)
+bool reloads(const std::string& text, const TiXmlElement& user, tolvar::XmlRefusal& refusal)
 {
     TiXmlDocument doc;
     std::string why;
-    if (!tolvar::parseXmlText(text, doc, why))
+    if (!tolvar::parseXmlText(text, doc, why, TIXML_DEFAULT_ENCODING, &refusal))
         return false;
     const TiXmlElement* again = doc.FirstChildElement("user");
     return again && progressOf(*again) == progressOf(user);
@@ -340,8 +356,12 @@ std::string UserProgress::savegameText() const
 {
     std::string text = printed(savegame);
     // Too large to read back whatever it holds: the save refuses it.
-    if (text.size() > tolvar::MaxXmlFileBytes || reloads(text, *user()))
+    tolvar::XmlRefusal refusal = tolvar::XmlRefusal::None;
+    if (text.size() > tolvar::MaxXmlFileBytes || reloads(text, *user(), refusal))
         return text;
+    // Not read back, for want of memory rather than for what it holds.
+    if (refusal == tolvar::XmlRefusal::NoMemory)
+        return std::string();
     // Odd bytes kept from a loaded file can print into text that no longer
     // parses, or parses without some of its records (a stray UTF-8 lead
     // byte swallows a quote). Keep the progress and drop the rest rather

@@ -53,11 +53,14 @@ public:
     void writePendingSave();
     // Returns once every save handed to the background writer is written.
     void waitForSaves();
-    // The text save() writes.
+    // The text save() writes; empty when there was no memory to read it
+    // back, which no save writes.
     std::string savegameText() const;
     // A save of this run failed (could not be written, would not load
-    // again, or is refused because a damaged savegame could not be moved
-    // aside) and the player has not been told yet. A save that succeeds
+    // again or could not be read back for want of memory, or is refused
+    // because a damaged savegame could not be moved aside, or the savegame
+    // could not be read for want of memory) and the player has not been
+    // told yet. A save that succeeds
     // afterwards has stored everything, so it clears the news; once told,
     // the run's later failures ask for nothing more.
     bool saveFailureToTell() const { return failureToTell; }
@@ -121,10 +124,11 @@ private:
     bool saveFailureLogged = false;
     bool failureToTell = false;
     bool failureTold = false;
-    // The damaged savegame could not be moved aside, so no save of this run
-    // may replace it.
+    // The damaged savegame could not be moved aside, or there was no memory
+    // to read the savegame, so no save of this run may replace it.
     bool savesRefused = false;
     bool oversizeLogged = false;
+    bool unreadLogged = false;
     std::string damagedKeptAs;
     bool savePending = false;
     std::string savegamePath;

@@ -16,6 +16,7 @@
 #include "editor/toys/Toy.h"
 #include "editor/toys/ToyManager.h"
 #include "format/XmlLoad.h"
+#include "common/FailingAllocations.h"
 
 using namespace irr;
 
@@ -287,17 +288,27 @@ TEST_F(LevelFormat, AFileThatCannotBeOpenedLeavesTheLevelAsItWas)
             << std::string(editorSession.errors()[0].begin(), editorSession.errors()[0].end());
         EXPECT_EQ(editor::levelText(), before);
     }
-    // The second line says why, beginning with the reason's few words.
+    // The second line says why, beginning with the reason's few words; a
+    // sound level the editor has not the memory to read is not called
+    // damaged.
+    writeFile(scratch.file("sound.xml"), "<level><toys><funnel x=\"4\"/></toys></level>");
     const struct {
         std::string path;
         const wchar_t* reason;
-    } refused[] = {{scratch.file("missing.xml"), L"not found"}, {scratch.path, L"not a level"}};
+        size_t noMemoryFrom;
+    } refused[] = {{scratch.file("missing.xml"), L"not found", 0},
+                   {scratch.path, L"not a level", 0},
+                   {scratch.file("sound.xml"), L"out of memory: no memory to read it", 64 << 10}};
     for (const auto& r : refused) {
         SCOPED_TRACE(r.path);
         editorSession.recorder->shown.clear();
-        EXPECT_FALSE(open(r.path));
+        {
+            FailingAllocations noMemory(r.noMemoryFrom);
+            EXPECT_FALSE(open(r.path));
+        }
         ASSERT_EQ(editorSession.errors().size(), 1u);
-        EXPECT_EQ(editorSession.errors()[0].rfind(L"Cannot open level file\n" + std::wstring(r.reason) + L": ", 0), 0u);
+        EXPECT_EQ(editorSession.errors()[0].rfind(L"Cannot open level file\n" + std::wstring(r.reason), 0), 0u)
+            << std::string(editorSession.errors()[0].begin(), editorSession.errors()[0].end());
     }
     // The reason names the file as the system writes its name (UTF-8).
     editorSession.recorder->shown.clear();

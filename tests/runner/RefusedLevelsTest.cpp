@@ -9,6 +9,7 @@
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <algorithm>
 #include <chrono>
 #include <unistd.h>
 #include <filesystem>
@@ -205,10 +206,10 @@ TEST(RefusedLevels, ALevelThatNeedsAMissingMeshOfTheGameFailsTheRunnerNamingIt)
 
 // The example user level with one more item of a kind than a level may
 // hold, or with one element carrying more attributes or nested deeper than
-// the format uses, and the levels of many lands, many attributes and many
-// elements that once crashed, froze or bloated the game: each fails the
-// runner within seconds, naming what it holds too much of and the limit,
-// whatever the script.
+// the format uses, and the levels of many lands, many attributes, many
+// elements and many other nodes that once crashed, froze or bloated the
+// game: each fails the runner within seconds, naming what it holds too much
+// of and the limit, whatever the script.
 TEST(RefusedLevels, ALevelBeyondALimitFailsTheRunnerAtOnceNamingTheItemAndTheLimit)
 {
     const std::string example = readTextFile("Data/UserLevels/example.xml");
@@ -242,6 +243,16 @@ TEST(RefusedLevels, ALevelBeyondALimitFailsTheRunnerAtOnceNamingTheItemAndTheLim
     for (int i = 0; i < 50000; ++i)
         attributes += " a" + std::to_string(i) + "=\"0\"";
     attributes += "/>";
+    // As many of `unit` as the size limit lets into the example level.
+    const auto filling = [&](const std::string& unit) {
+        return times(static_cast<int>((tolvar::MaxXmlFileBytes - example.size()) / unit.size()), unit);
+    };
+    std::string fullElement = "<a";
+    for (int i = 0; i < tolvar::MaxXmlAttributes; ++i)
+        fullElement += " a" + std::to_string(i) + "=\"\"";
+    fullElement += "/>";
+    const std::string nodes = "more than " + std::to_string(tolvar::MaxXmlNodes) + " nodes at line ";
+    const std::string afterRoot = std::to_string(1 + std::count(example.begin(), example.end(), '\n'));
     const struct {
         const char* what;
         std::string level;
@@ -287,6 +298,15 @@ TEST(RefusedLevels, ALevelBeyondALimitFailsTheRunnerAtOnceNamingTheItemAndTheLim
         // 8 MB, within the size limit: the parser once built them all in 470 MB.
         {"2000000 elements", withScene(times(2000000, "<a/>")),
          "more than " + std::to_string(tolvar::MaxXmlElements) + " elements at line 12"},
+        // Each of these 8 MB levels once played, in up to 700 MB, as
+        // nodes the parser built for every piece of markup and text.
+        {"texts and unknown markup", withScene(filling("x<>")), nodes + "12"},
+        {"unknown markup", withScene(filling("<>")), nodes + "12"},
+        {"texts and comments", withScene(filling("x<!---->")), nodes + "12"},
+        {"comments", withScene(filling("<!---->")), nodes + "12"},
+        {"processing instructions after the level", example + filling("<?x?>"), nodes + afterRoot},
+        {"elements of the most attributes", withScene(filling(fullElement)),
+         "more than " + std::to_string(tolvar::MaxXmlAttributesInAll) + " attributes at line 12"},
     };
     TempFolder shared;
     for (const auto& c : cases) {
