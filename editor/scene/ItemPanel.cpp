@@ -96,9 +96,16 @@ void markRefused(gui::IGUIEditBox* box, bool refused)
 
 bool showsRefusedText(const gui::IGUIElement* control)
 {
-    // Only a refused text sets a colour of its own on a panel's box.
-    return control && control->getType() == gui::EGUIET_EDIT_BOX
-        && static_cast<const gui::IGUIEditBox*>(control)->isOverrideColorEnabled();
+    // A colour of its own is no mark by itself: the background's file name
+    // box keeps the skin's text colour so that it reads while disabled. A
+    // refused text is one the author typed, so only a box that takes typing
+    // shows one, and it shows it in the refused red exactly. The first test
+    // holds even under a skin whose text colour is that red; the second
+    // against any box that is given a colour of its own to read better.
+    if (!control || control->getType() != gui::EGUIET_EDIT_BOX || !control->isEnabled())
+        return false;
+    const auto* box = static_cast<const gui::IGUIEditBox*>(control);
+    return box->isOverrideColorEnabled() && box->getOverrideColor() == RefusedText;
 }
 
 void showKept(gui::IGUIEditBox* box, const std::wstring& text)

@@ -49,7 +49,8 @@ bool takeTypedDecimal(irr::gui::IGUIEditBox* box, float lowest, float highest, f
 bool takeTypedInteger(irr::gui::IGUIEditBox* box, int lowest, int highest, int& value);
 
 // Red while the box shows text its owner could not keep (the owner keeps
-// the value it had); plain again once it shows a value kept.
+// the value it had); plain again once it shows a value kept. A box shows
+// refused text only in that red and while it takes typing.
 void markRefused(irr::gui::IGUIEditBox* box, bool refused);
 bool showsRefusedText(const irr::gui::IGUIElement* control);
 // A value the owner keeps, written into its box: shown plainly.

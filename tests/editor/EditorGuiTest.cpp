@@ -201,46 +201,112 @@ TEST_F(EditorGui, ABoxShowingWhatItsOwnerRefusedShowsTheKeptValueOnceLeftOrSaved
     }
 }
 
+// A save tells of a box only while it shows text the author typed and its
+// owner refused: not of the background's disabled file name, which keeps
+// the skin's text colour to be read, even when that colour is the refused
+// red; nor of a box given a colour of its own.
+TEST_F(EditorGui, ASaveTellsOfABoxOnlyWhileItShowsTypedTextInTheRefusedColour)
+{
+    session.menu(editor::ListSceneItemsId);
+    const s32 land = editor::sceneItemManager->createItem(nullptr, L"land");
+    const s32 sky = editor::sceneItemManager->createItem(nullptr, L"background");
+    auto landX = [&] {
+        editor::sceneItemManager->selectItem(land);
+        return static_cast<gui::IGUIEditBox*>(session.element(3502));
+    };
+    gui::IGUISkin* skin = guiEnvironment->getSkin();
+    const video::SColor skinText = skin->getColor(gui::EGDC_BUTTON_TEXT);
+    gui::IGUIEditBox* x = landX();
+    type(x, L"1e30");
+    const video::SColor refusedRed = x->getOverrideColor();
+    ASSERT_NE(refusedRed, skinText);
+
+    const struct Case {
+        const char* what;
+        std::function<void()> show;
+        bool told;
+    } cases[] = {
+        {"a land's x holding a number the level cannot hold", [&] { type(landX(), L"1e30"); }, true},
+        {"the background's file name, the skin's text in the refused red",
+         [&] {
+             skin->setColor(gui::EGDC_BUTTON_TEXT, refusedRed);
+             editor::sceneItemManager->selectItem(sky);
+         },
+         false},
+        {"a land's x given a colour of its own", [&] { landX()->setOverrideColor(skinText); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session.recorder->shown.clear();
+        c.show();
+        ASSERT_TRUE(editor::stateManager->saveLevel(scratch.file("saved.xml")));
+        skin->setColor(gui::EGDC_BUTTON_TEXT, skinText);
+        const std::vector<std::wstring> told = session.informations();
+        const bool toldOfKept = !told.empty() && told.back().find(L"The values kept") != std::wstring::npos;
+        EXPECT_EQ(toldOfKept, c.told) << (told.empty() ? "" : editor::narrowText(told.back().c_str()));
+        editor::sceneItemManager->selectItem(-1);
+    }
+}
+
 // What the author sees of a level is what is saved, or the author is told:
 // a box showing what its toy refused, a toy the game does not make (with
-// the subtoys inside it), and a level the game does not start.
+// the subtoys inside it), and a level the game does not start. A box that
+// shows what was kept, as the background's file name does, is nothing to
+// tell.
 TEST_F(EditorGui, WhatASaveWritesIsWhatThePanelsShowOrTheAuthorIsTold)
 {
+    const char* const sky = "<background file=\"Data/Texture/sky-two.png\" />";
     const struct Case {
         const char* what;
         const char* toys;   // the level's toys, the first on line 2
         std::vector<const wchar_t*> typedDuration;   // into the clock's box, in turn, the box not left
+        const char* sceneShown;   // the level's one scene item, its panel open at the save; null: none
         const char* opened; // in the message of the open; null: none
         const char* told;   // in the message of the save, "{clock}" naming the clock; null: none
         std::vector<const char*> saved, notSaved;
     } cases[] = {
         {"a clock's box showing what the level cannot hold", "<collector/>\n<blocker><clock/></blocker>\n",
-         {L"500", L"5000"}, nullptr,
+         {L"500", L"5000"}, nullptr, nullptr,
          "Saved.\nThe values kept were saved, not the text their boxes showed:\n"
          "{clock}: duration 500 (its box showed \"5000\")",
          {"<clock x=\"0.00\" y=\"0.00\" z=\"0.00\" duration=\"500\" />"}, {"5000"}},
         {"a vertical trap with its detector", "<collector/>\n<trap orientation=\"vertical\"><detector/></trap>\n", {},
+         nullptr,
          "\n<trap>: the game makes no trap of an orientation other than left or right; it is left out of the level "
          "with its detector and will be missing from the saved file (line 3)\n",
          nullptr, {"<collector"}, {"trap", "detector"}},
         {"a trap holding clocks and a switch",
-         "<collector/>\n<trap orientation=\"up\"><clock/><switch/><clock/></trap>\n", {},
+         "<collector/>\n<trap orientation=\"up\"><clock/><switch/><clock/></trap>\n", {}, nullptr,
          "it is left out of the level with its 2 clocks and its switch and will be missing from the saved file (line 3)",
          nullptr, {"<collector"}, {"trap", "clock", "switch"}},
-        {"a pinpoint with an empty orientation", "<collector/>\n<funnel/>\n<pinpoint orientation=\"\"/>\n", {},
+        {"a pinpoint with an empty orientation", "<collector/>\n<funnel/>\n<pinpoint orientation=\"\"/>\n", {}, nullptr,
          "\n<pinpoint>: the game makes no pinpoint of an orientation other than left or right; it is left out of "
          "the level and will be missing from the saved file (line 4)",
          nullptr, {"<funnel"}, {"pinpoint"}},
-        {"a level without a collector", "<funnel/>\n", {}, nullptr,
+        {"a level without a collector", "<funnel/>\n", {}, nullptr, nullptr,
          "Saved.\nThe game plays this level only once it has a collector.", {"<funnel"}, {"collector"}},
-        {"a level the game plays as saved", "<collector/>\n<funnel/>\n", {}, nullptr, nullptr,
+        {"a level the game plays as saved", "<collector/>\n<funnel/>\n", {}, nullptr, nullptr, nullptr,
          {"<collector", "<funnel"}, {}},
+        {"the background's panel open, nothing changed", "<collector/>\n<funnel/>\n", {}, sky, nullptr, nullptr,
+         {sky, "<funnel"}, {}},
+        {"a clock's box showing what the level cannot hold, the background's panel open",
+         "<collector/>\n<blocker><clock/></blocker>\n", {L"500", L"5000"}, sky, nullptr,
+         "Saved.\nThe values kept were saved, not the text their boxes showed:\n"
+         "{clock}: duration 500 (its box showed \"5000\")",
+         {sky, "duration=\"500\""}, {"5000"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         session.recorder->shown.clear();
-        writeFile(scratch.file("in.xml"), std::string("<level><toys>\n") + c.toys + "</toys></level>\n");
+        const std::string scene = c.sceneShown ? std::string("<scene>") + c.sceneShown + "</scene>" : "";
+        writeFile(scratch.file("in.xml"), "<level>" + scene + "<toys>\n" + c.toys + "</toys></level>\n");
         ASSERT_TRUE(editor::stateManager->loadLevel(scratch.file("in.xml")));
+        if (c.sceneShown) {
+            ASSERT_EQ(editor::sceneItemManager->items.size(), 1u);
+            session.menu(editor::ListSceneItemsId);
+            ASSERT_TRUE(editor::sceneItemManager->selectItem(editor::sceneItemManager->items.front()->id));
+            ASSERT_TRUE(editor::sceneItemManager->selected->panelShown);
+        }
         const std::vector<std::wstring> errors = session.errors();
         if (c.opened) {
             ASSERT_EQ(errors.size(), 1u);
