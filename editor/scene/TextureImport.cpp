@@ -60,7 +60,7 @@ void copyThenAdopt(const std::string& image, const std::string& stored,
 
 tolvar::FileDialogRequest imageRequest()
 {
-    return tolvar::FileDialogRequest{L"Load image", {{L"Image File(*.png)", "*.png"}}, "", ""};
+    return tolvar::FileDialogRequest{L"Load image", {{L"Image File(*.png)", "*.png"}}, "", "", {}};
 }
 
 void adoptTexture(const std::string& picked, std::function<void(const std::string& stored)> adopted)
