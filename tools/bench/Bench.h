@@ -19,8 +19,9 @@ struct Options {
 void loadTimes(const Options& options);
 void memoryCycles(const Options& options);
 void imageDecoding(const Options& options);
-// Needs no engine: the sound check on its own.
+// Need no engine: the sound check and the XML loader on their own.
 void soundCheck(const Options& options);
+void xmlReading(const Options& options);
 void catalogueSpeed(const Options& options);
 void ballScaling(const Options& options);
 void toyScaling(const Options& options);

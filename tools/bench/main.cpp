@@ -1,9 +1,10 @@
 // bench: measures the game and prints the figures as Markdown tables.
 //
 //   bench [--quick]             the headless parts: start-up and loading,
-//                               image decoding, the sound check, memory
-//                               over load cycles, the catalogue's
-//                               solutions, balls and toys against time
+//                               image decoding, the sound check, reading
+//                               XML, memory over load cycles, the
+//                               catalogue's solutions, balls and toys
+//                               against time
 //   bench --display [--quick]   frames per second in an OpenGL window, and
 //                               the game's processor use in the background
 //                               (needs an X display, see tests/with-xvfb.sh)
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     bench::loadTimes(options);
     bench::imageDecoding(options);
     bench::soundCheck(options);
+    bench::xmlReading(options);
     bench::memoryCycles(options);
     bench::catalogueSpeed(options);
     bench::ballScaling(options);
