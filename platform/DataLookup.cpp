@@ -58,6 +58,7 @@ std::string relativeName(std::string path, const std::string& workingFolder)
 void DataIndex::build(const std::string& root)
 {
     byLowerName.clear();
+    othersByLowerName.clear();
     cut = false;
     ++walkCount;
     workingFolder = currentFolder();
@@ -89,20 +90,35 @@ void DataIndex::walk(const std::string& folder, int depth)
         if (::lstat(path.c_str(), &own) != 0)
             continue;
         if (S_ISDIR(own.st_mode)) {
+            noteOther(path);
             walk(path, depth + 1);
             continue;
         }
         struct stat target;
         if (S_ISREG(own.st_mode) || (S_ISLNK(own.st_mode) && ::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode)))
             byLowerName.emplace(lowered(path), path);
+        else if (!S_ISLNK(own.st_mode) || ::stat(path.c_str(), &target) == 0)
+            noteOther(path);
     }
     ::closedir(dir);
+}
+
+void DataIndex::noteOther(const std::string& path)
+{
+    if (othersByLowerName.size() < MaxFiles)
+        othersByLowerName.emplace(lowered(path), path);
 }
 
 std::string DataIndex::find(const std::string& path) const
 {
     auto it = byLowerName.find(lowered(relativeName(path, workingFolder)));
     return it == byLowerName.end() ? std::string() : it->second;
+}
+
+std::string DataIndex::findOther(const std::string& path) const
+{
+    auto it = othersByLowerName.find(lowered(relativeName(path, workingFolder)));
+    return it == othersByLowerName.end() ? std::string() : it->second;
 }
 
 std::string DataIndex::fromAnywhere(const std::string& found) const
@@ -127,10 +143,16 @@ const char* const DataFolder = "Data";
 // Where the file named `path` stands on disk: the index's file for it, in
 // any letter case and found from wherever the process stands now; else the
 // path as named, so what the index leaves out (a file outside the data
-// folder, a pipe, a folder) is looked at as what it is.
+// folder, a pipe, a folder) is looked at as what it is. When nothing stands
+// there, a folder or a pipe of that name in another letter case is looked
+// at instead, so its refusal tells what it is rather than "not found".
 std::string onDisk(const DataIndex& index, const std::string& path)
 {
-    const std::string found = index.fromAnywhere(index.find(path));
+    std::string found = index.find(path);
+    struct stat info;
+    if (found.empty() && ::stat(path.c_str(), &info) != 0)
+        found = index.findOther(path);
+    found = index.fromAnywhere(found);
     return found.empty() ? path : found;
 }
 

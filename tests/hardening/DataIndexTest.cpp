@@ -66,6 +66,42 @@ TEST_F(DataIndexTest, FileLinksCountAndPipesDoNot)
     EXPECT_EQ("", index.find("Data/Mesh/dangling.png"));
 }
 
+// Noted apart, so that a name in another letter case is told for what it
+// is, and never more of them than the index's count of files.
+TEST_F(DataIndexTest, WhatIsNotARegularFileIsNotedApartInAnyLetterCase)
+{
+    ASSERT_EQ(0, ::mkfifo(folder.file("Data/Mesh/Pipe.x").c_str(), 0644));
+    ASSERT_EQ(0, ::symlink("../Mesh", folder.file("Data/UserLevels/Linked").c_str()));
+    ASSERT_EQ(0, ::symlink("missing", folder.file("Data/UserLevels/dangling").c_str()));
+    tolvar::DataIndex index = indexOf(folder);
+    const struct {
+        const char* name;
+        const char* other;   // empty: nothing noted
+    } cases[] = {
+        {"data/mesh/PIPE.X", "Data/Mesh/Pipe.x"},
+        {"DATA/MESH", "Data/Mesh"},
+        {"data/userlevels/linked", "Data/UserLevels/Linked"},
+        {"data/mesh/funnel.x", ""},          // a file, listed as one
+        {"Data/UserLevels/dangling", ""},    // nothing stands there
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.other, index.findOther(c.name)) << c.name;
+    EXPECT_EQ("", index.find("data/mesh/PIPE.X"));
+
+    const size_t many = tolvar::DataIndex::MaxFiles;
+    for (size_t i = 0; i < many; ++i)
+        ASSERT_EQ(0, ::mkfifo(folder.file("Data/UserLevels/p" + std::to_string(i)).c_str(), 0644));
+    index = indexOf(folder);
+    size_t noted = 0;
+    for (size_t i = 0; i < many; ++i)
+        noted += !index.findOther("Data/UserLevels/p" + std::to_string(i)).empty();
+    // Data/UserLevels itself is noted before what is in it.
+    EXPECT_LT(noted, many);
+    EXPECT_GE(noted + 4, many);
+    EXPECT_FALSE(index.truncated());
+    EXPECT_EQ("Data/Mesh/Funnel.X", index.find("data/mesh/funnel.x"));
+}
+
 TEST_F(DataIndexTest, AVeryDeepTreeStopsAtTheDepthBound)
 {
     std::string path = "Data";

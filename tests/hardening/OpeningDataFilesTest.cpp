@@ -201,7 +201,8 @@ TEST_F(OpeningDataFiles, AMeshThatCannotBeReadIsRefusedWithItsReasonAndNothingOf
         std::string why;
     } cases[] = {
         {"Data/Mesh/Pipe.x", "is not a regular file"},
-        {"data/mesh/pipe.X", "not found"},   // the index lists no pipe, in any letter case
+        // The index lists no pipe, yet tells one named in any letter case.
+        {"data/mesh/pipe.X", "is not a regular file"},
         {"Data/Mesh/Folder.x", "is a folder"},
         {"Data/Mesh/Huge.x", limit},
         {"DATA/MESH/HUGE.X", limit},

@@ -10,6 +10,7 @@
 #include "SoundTestSupport.h"
 #include "common/HostileSounds.h"
 #include "common/SteppedDevice.h"
+#include "platform/DataLookup.h"
 
 using namespace soundtest;
 
@@ -214,6 +215,21 @@ TEST_F(SoundManagerDummy, ASoundLeftOutForItsFileIsNamedInTheLogWithTheReason)
     const std::string click = readTextFile(Click);
     folder.write("forged.ogg", hostile::slowToCheckOgg(click, 16 << 20));
     folder.write("forged_track.ogg", hostile::slowToCheckOgg(click, 64 << 20));
+    // The same inside a mounted data folder, whose index lists regular files
+    // only and answers names in any letter case.
+    for (const char* sub : {"Data", "Data/Sound", "Data/Music", "Data/Sound/detect_beep.ogg", "Data/Music/Folder.ogg",
+                            "Data/Sound/Late.ogg"})
+        ASSERT_EQ(0, ::mkdir(folder.file(sub).c_str(), 0755)) << sub;
+    ASSERT_EQ(0, ::mkfifo(folder.file("Data/Sound/pipe.ogg").c_str(), 0644));
+    ASSERT_EQ(0, ::mkfifo(folder.file("Data/Music/Pipe.ogg").c_str(), 0644));
+    char gameFolder[4096];
+    ASSERT_NE(nullptr, ::getcwd(gameFolder, sizeof gameFolder));
+    ASSERT_EQ(0, ::chdir(folder.path.c_str()));
+    tolvar::mountDataFolder(nullptr);
+    ASSERT_EQ(0, ::chdir(gameFolder));
+    // Put there after the walk: what stands at the name as given is told,
+    // not the folder the index noted in another letter case.
+    ASSERT_EQ(0, ::mkfifo(folder.file("Data/Sound/late.ogg").c_str(), 0644));
 
     const struct {
         const char* name;
@@ -230,6 +246,17 @@ TEST_F(SoundManagerDummy, ASoundLeftOutForItsFileIsNamedInTheLogWithTheReason)
         {"forged_track.ogg", true, "does not decode"},
         {"missing.ogg", false, ""},
         {"missing.ogg", true, ""},
+        {"Data/Sound/detect_beep.ogg", false, "is a folder"},
+        {"data/sound/DETECT_BEEP.ogg", false, "is a folder"},
+        {"Data/Music/Folder.ogg", true, "is a folder"},
+        {"Data/Music/folder.ogg", true, "is a folder"},
+        {"Data/Sound/pipe.ogg", false, "is not a regular file"},
+        {"DATA/SOUND/PIPE.OGG", true, "is not a regular file"},
+        {"Data/Music/Pipe.ogg", true, "is not a regular file"},
+        {"data/music/pipe.ogg", false, "is not a regular file"},
+        {"Data/Sound/late.ogg", false, "is not a regular file"},
+        {"Data/Sound/missing.ogg", false, ""},
+        {"data/music/missing.ogg", true, ""},
     };
     CaughtLog log;
     ASSERT_NE(nullptr, device);
@@ -251,6 +278,8 @@ TEST_F(SoundManagerDummy, ASoundLeftOutForItsFileIsNamedInTheLogWithTheReason)
         else
             EXPECT_EQ("", log.text);
     }
+    // The game's own data folder for the tests after.
+    tolvar::mountDataFolder(nullptr);
 }
 
 }  // namespace
