@@ -20,11 +20,11 @@ namespace {
 // their number, it recurses once per nesting level, and it builds every
 // node and attribute it meets. This pass walks the text the way that parser
 // walks it, byte for byte up to where the parser would stop, and counts what
-// it would build. It must read exactly as the parser reads: a '>' inside a quoted
-// value, a quote swallowed by a multi-byte character in a UTF-8 file, or a
-// numeric character reference that runs on to a far semicolon each move
-// where a tag ends, and a pass that ends a tag elsewhere would count another
-// file than the one parsed. Where the parser gives up on the text, so does
+// it would build. It must read exactly as the parser reads: a '>' inside a
+// quoted value, a quote swallowed by a multi-byte character in a UTF-8 file,
+// or a numeric character reference that runs on to a far semicolon each
+// move where a tag ends, and a pass that ends a tag elsewhere would count
+// another file than the one parsed. Where the parser gives up on the text, so does
 // the pass: what follows is never read.
 class XmlShapePass {
 public:

@@ -40,7 +40,7 @@ const int MaxXmlElements = 100000;
 const int MaxXmlNodes = 200000;
 // Attributes of the whole file. The largest level holds some 8,000; the
 // hand-made savegame above two a record, some 157,000. At the bound they
-// cost some 25 MB; the size limit holds 2,000,000 of 32 to an element.
+// cost some 25 MB; the size limit holds over 1,000,000 of 32 to an element.
 const int MaxXmlAttributesInAll = 200000;
 
 // What the shape pass holds a text to.
