@@ -9,12 +9,11 @@
 #include <unistd.h>
 #include <sys/types.h>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "common/FailingNew.h"
 #include "common/GameProcess.h"
 #include "common/HostileImages.h"
 #include "common/ReadSoFar.h"
@@ -32,36 +31,6 @@
 
 using namespace irr;
 namespace fs = std::filesystem;
-
-// A machine without the memory for a large block, as a test makes it: an
-// allocation through new of at least this many bytes fails (the engine
-// allocates an image's pixels with new). 0: none fails.
-static size_t newFailsFrom = 0;
-
-void* operator new(std::size_t size)
-{
-    if (newFailsFrom && size >= newFailsFrom)
-        throw std::bad_alloc();
-    if (void* block = std::malloc(size ? size : 1))
-        return block;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return operator new(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return operator new(size, std::nothrow); }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
 
 namespace {
 
@@ -424,16 +393,19 @@ TEST_F(ImageCheck, ImagesThatBreakInsideTheDecoderAreRefusedAndFreed)
         SCOPED_TRACE(image.what);
         const std::string path = std::string("Data/UserLevels/") + image.name;
         LevelManager level;
-        newFailsFrom = image.noMemoryFrom;
-        level.loadScene({tolvar::LevelBackground{path}});
-        newFailsFrom = 0;
+        {
+            const NewFailsFrom noMemory(image.noMemoryFrom);
+            level.loadScene({tolvar::LevelBackground{path}});
+        }
         ASSERT_NE(nullptr, level.skyDome);
         video::ITexture* sky = level.skyDome->getMaterial(0).getTexture(0);
 
         const size_t told = log.lines.size();
-        newFailsFrom = image.noMemoryFrom;
-        video::ITexture* opened = videoDriver->getTexture(path.c_str());
-        newFailsFrom = 0;
+        video::ITexture* opened = nullptr;
+        {
+            const NewFailsFrom noMemory(image.noMemoryFrom);
+            opened = videoDriver->getTexture(path.c_str());
+        }
         if (!image.reason) {
             EXPECT_NE(nullptr, sky);
             EXPECT_NE(nullptr, opened);
@@ -552,9 +524,11 @@ TEST_F(ImageCheck, AFileNotOfTheDataFolderIsHeldToTheImageLimit)
         SCOPED_TRACE(f.what);
         io::IReadFile* file = device->getFileSystem()->createMemoryReadFile(
             const_cast<char*>(png.data()), static_cast<s32>(f.size), f.name, false);
-        newFailsFrom = f.noMemoryFrom;
-        video::IImage* image = ours->loadImage(file);
-        newFailsFrom = 0;
+        video::IImage* image = nullptr;
+        {
+            const NewFailsFrom noMemory(f.noMemoryFrom);
+            image = ours->loadImage(file);
+        }
         file->drop();
         EXPECT_EQ(nullptr, image);
         EXPECT_TRUE(log.has(std::string("Image ") + f.name + " not loaded: " + f.reason))
