@@ -1,5 +1,6 @@
 #include "format/ImageFile.h"
 
+#include <new>
 #include <irrlicht.h>
 #include "platform/DataLookup.h"
 #include "platform/ImageDecoder.h"
@@ -65,10 +66,22 @@ irr::video::ITexture* loadCheckedTextureBytes(irr::video::IVideoDriver* driver, 
     if (!image)
         return nullptr;
     // As getTexture would make it: the driver's texture of the image, kept
-    // under the file's name.
-    irr::video::ITexture* texture = driver->addTexture(name, image);
+    // under the file's name. The OpenGL driver's texture makes its own
+    // 32-bit copy of the picture (the null driver makes none) inside the
+    // engine, which is built without exceptions: when that copy finds no
+    // memory, the throw skips the engine's cleanups and loses what it had
+    // half made (the texture object, two copies of its name, the copy's
+    // image object: a few hundred bytes, and a GL texture name), but the driver
+    // holds nothing of it, so the picture is refused like one whose pixels
+    // found no memory in the decoder.
+    irr::video::ITexture* texture = nullptr;
+    try {
+        texture = driver->addTexture(name, image);
+    } catch (const std::bad_alloc&) {
+        why = "no memory for its texture";
+    }
     image->drop();
-    if (!texture)
+    if (!texture && why.empty())
         why = "the driver made no texture of it";
     return texture;
 }

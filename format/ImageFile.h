@@ -27,8 +27,8 @@ namespace tolvar {
 // any letter case, a regular file only) read, checked and decoded, and the
 // texture kept by the driver under the name the engine would have given it,
 // so that later loads of the same path find it. Null with `why` when the
-// file is missing or unreadable, its header is refused, or its decode
-// fails.
+// file is missing or unreadable, its header is refused, its decode fails,
+// or the driver finds no memory for its texture.
 irr::video::ITexture* loadCheckedTexture(irr::video::IVideoDriver* driver, irr::io::IFileSystem* fileSystem,
                                          const char* path, std::string& why);
 

@@ -2,9 +2,12 @@
 // A machine without the memory for a large block, as a test makes it. A
 // test program that lists FailingAllocations.cpp among its own sources has
 // the global new replaced, for the engine's and the libraries' allocations
-// too: while a FailingAllocations lives, an allocation through new of at
-// least `from` bytes fails (the throwing new throws std::bad_alloc, the
-// non-throwing one gives null), but for the first `spared` of them.
+// too (libpng, libjpeg and the OpenGL driver allocate with malloc and are
+// left alone); no library of the tests holds it, or every program linking
+// that library would get it. While a FailingAllocations lives, an
+// allocation through new of at least `from` bytes fails (the throwing new
+// throws std::bad_alloc, the non-throwing one gives null), but for the
+// first `spared` of them. 0: none fails.
 #include <cstddef>
 
 class FailingAllocations {

@@ -63,6 +63,15 @@ std::string greyPng(unsigned width, unsigned height)
            + pngChunk("IDAT", deflatedZeros(rowBytes * height)) + pngChunk("IEND", "");
 }
 
+std::string rgb16Png(unsigned width, unsigned height)
+{
+    // Bit depth 16, RGB, deflate, adaptive filters, no interlace.
+    const std::string header = bigEndian32(width) + bigEndian32(height) + std::string("\x10\x02\x00\x00\x00", 5);
+    const unsigned long long rowBytes = 1 + 6ull * width;
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+           + pngChunk("IDAT", deflatedZeros(rowBytes * height)) + pngChunk("IEND", "");
+}
+
 std::string engineJpeg(unsigned width, unsigned height)
 {
     irr::SIrrlichtCreationParameters params;

@@ -10,6 +10,10 @@ namespace hostile {
 // (a 60000 x 60000 one is about 440 KB).
 std::string greyPng(unsigned width, unsigned height);
 
+// A PNG of 16-bit RGB pixels (6 bytes each, 3 once decoded), every row
+// zero, compressed the same way.
+std::string rgb16Png(unsigned width, unsigned height);
+
 // A PNG chunk: its length, type, data and checksum.
 std::string pngChunk(const std::string& type, const std::string& data);
 
