@@ -34,6 +34,12 @@ FailingAllocations::~FailingAllocations() { failFrom.store(0); }
 
 int FailingAllocations::failed() const { return failures.load(); }
 
+// These are new and delete themselves, on malloc and free: the compiler's
+// check that a block goes back to the function of its kind does not apply.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t size)
 {
     if (!fails(size))

@@ -560,7 +560,7 @@ TEST_F(ImageCheck, TexturesNamedForOtherReadersLoadOnlyAsPngOrJpeg)
         const char* name;
         std::string bytes;
         bool shown;
-        std::string reason;     // what the log tells, when given
+        std::string reason = "";  // what the log tells, when given
         size_t size = 0;        // the file made this long with zeros after the bytes, when given
         bool readWhole = true;  // false: refused before it is read
     } textures[] = {
@@ -581,9 +581,10 @@ TEST_F(ImageCheck, TexturesNamedForOtherReadersLoadOnlyAsPngOrJpeg)
     int id = 0;
     for (const auto& texture : textures) {
         writeTextFile(game.file(std::string("Data/Texture/") + texture.name), texture.bytes);
-        if (texture.size)
+        if (texture.size) {
             ASSERT_EQ(0, ::truncate(game.file(std::string("Data/Texture/") + texture.name).c_str(),
                                     static_cast<off_t>(texture.size)));
+        }
         // The mesh names its texture from the working folder, the font
         // next to itself.
         std::string text = mesh;

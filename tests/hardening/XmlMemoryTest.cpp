@@ -72,8 +72,9 @@ TEST(XmlMemory, EveryFileReadWithoutTheMemoryToParseItIsRefusedAndNothingIsWritt
          [](Lines& log, bool scarce) {
              tolvar::LevelDescription level;
              const bool read = tolvar::readLevelFile("Data/Levels/level_01.xml", level, log.sink());
-             if (scarce)
+             if (scarce) {
                  EXPECT_EQ(tolvar::LevelRefusal::NoMemory, level.refusal);
+             }
              return read;
          }},
         {"the catalogue",
@@ -145,8 +146,9 @@ TEST(XmlMemory, EveryFileReadWithoutTheMemoryToParseItIsRefusedAndNothingIsWritt
             EXPECT_GT(noMemory.failed(), 0);
         }
         EXPECT_FALSE(read);
-        if (!scarce.lines.empty())
+        if (!scarce.lines.empty()) {
             EXPECT_TRUE(scarce.has(NoMemory)) << scarce.lines.back();
+        }
     }
     // Nothing was written over the files, nor anything beside them.
     EXPECT_EQ(before, (std::vector<std::string>{folder.read("config.xml"), folder.read("savegame.xml")}));
