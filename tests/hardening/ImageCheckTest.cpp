@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "common/EngineLogLines.h"
 #include "common/FailingAllocations.h"
 #include "common/GameProcess.h"
 #include "common/HostileImages.h"
@@ -108,35 +109,6 @@ const std::vector<Hostile>& hostileImages()
     return images;
 }
 
-struct LogLines : IEventReceiver {
-    bool OnEvent(const SEvent& event) override
-    {
-        if (event.EventType == EET_LOG_TEXT_EVENT)
-            lines.push_back(event.LogEvent.Text);
-        return true;
-    }
-    bool has(const std::string& text) const
-    {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    // The lines from the `from`th on holding all of `parts`.
-    int count(std::initializer_list<std::string> parts, size_t from = 0) const
-    {
-        int found = 0;
-        for (size_t i = from; i < lines.size(); ++i) {
-            bool all = true;
-            for (const std::string& part : parts)
-                all = all && lines[i].find(part) != std::string::npos;
-            found += all;
-        }
-        return found;
-    }
-    std::vector<std::string> lines;
-};
-
 // The game's working folder with the hostile images among the user levels,
 // the data folder mounted as the game mounts it.
 class ImageCheck : public ::testing::Test {
@@ -176,7 +148,7 @@ protected:
 
     GameFolder game;
     std::string previousFolder;
-    LogLines log;
+    EngineLogLines log;
 };
 
 TEST_F(ImageCheck, HostileImagesAreRefusedWithTheirReasonAndALevelPlaysWithoutThem)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 #include <irrlicht.h>
+#include "common/EngineLogLines.h"
 #include "common/FailingAllocations.h"
 #include "common/GameProcess.h"
 #include "common/HostileImages.h"
@@ -30,23 +31,6 @@ const unsigned Side = 2048;
 // Lets the decoded pixels through (3 bytes a pixel, 12 MiB), not the
 // driver's copy (4 bytes a pixel, 16 MiB).
 const size_t NoMemoryFrom = 14u << 20;
-
-struct LogLines : IEventReceiver {
-    bool OnEvent(const SEvent& event) override
-    {
-        if (event.EventType == EET_LOG_TEXT_EVENT)
-            lines.push_back(event.LogEvent.Text);
-        return true;
-    }
-    bool has(const std::string& text) const
-    {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-};
 
 TEST(TextureMemory, APictureWhoseDriverCopyFindsNoMemoryIsRefusedAndLoadsWhenTheMemoryIsThere)
 {
@@ -75,7 +59,7 @@ TEST(TextureMemory, APictureWhoseDriverCopyFindsNoMemoryIsRefusedAndLoadsWhenThe
     ASSERT_EQ(video::EDT_OPENGL, videoDriver->getDriverType());
     tolvar::mountDataFolder(device->getFileSystem());
     tolvar::installImageDecoder(device);
-    LogLines log;
+    EngineLogLines log;
     device->setEventReceiver(&log);
     io::IFileSystem* files = device->getFileSystem();
 
