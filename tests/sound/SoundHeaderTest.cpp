@@ -129,10 +129,10 @@ TEST_F(SoundHeaderCheck, EveryGeneratedSoundAndTrackPassesTheCheck)
         for (const std::string& path : files) {
             const std::string bytes = readTextFile(path);
             audio::SoundHeader header;
-            const uint64_t summedBefore = audio::checksumBytesSummed();
+            const uint64_t readBefore = audio::soundCheckBytesRead();
             EXPECT_EQ("", audio::checkSound(bytes.data(), bytes.size(), f.maxSeconds, f.decodedWhole, &header))
                 << path;
-            EXPECT_LE(audio::checksumBytesSummed() - summedBefore, 2 * bytes.size()) << path;
+            EXPECT_LE(audio::soundCheckBytesRead() - readBefore, 2 * bytes.size()) << path;
             EXPECT_EQ(44100u, header.rate) << path;
             EXPECT_GT(header.samples, 0u) << path;
         }
@@ -193,12 +193,12 @@ TEST_F(SoundHeaderCheck, AStreamOutOfProportionToItsBytesIsRefusedWithItsReason)
     ASSERT_NE(nullptr, device) << "the dummy audio driver does not open";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const uint64_t summedBefore = audio::checksumBytesSummed();
+        const uint64_t readBefore = audio::soundCheckBytesRead();
         const std::string why = audio::checkSound(c.bytes.data(), c.bytes.size(),
                                                   c.streamed ? audio::MaxMusicSeconds : audio::MaxEffectSeconds,
                                                   !c.streamed);
-        // Whatever its pages claim, a file is summed a few times at most.
-        EXPECT_LE(audio::checksumBytesSummed() - summedBefore, 3 * c.bytes.size());
+        // Whatever its pages claim, a file's bytes are read a few times at most.
+        EXPECT_LE(audio::soundCheckBytesRead() - readBefore, 3 * c.bytes.size());
         if (c.decoderRefuses)
             EXPECT_EQ("", why);
         else

@@ -25,25 +25,25 @@ std::vector<std::string> oggFiles(const std::string& folder)
 }
 
 // The best of `runs` checks of every sound, as effects or as music: the
-// time, and the bytes summed into page checksums against the bytes there.
+// time, and the bytes the check looked at against the bytes there.
 void row(const std::string& what, const std::vector<std::string>& sounds, bool music, int runs)
 {
     size_t bytes = 0;
     for (const std::string& sound : sounds)
         bytes += sound.size();
     double best = 1e30;
-    uint64_t summed = 0;
+    uint64_t read = 0;
     for (int run = 0; run < runs; ++run) {
-        const uint64_t before = audio::checksumBytesSummed();
+        const uint64_t before = audio::soundCheckBytesRead();
         const double start = steadySeconds();
         for (const std::string& sound : sounds)
             audio::checkSound(sound.data(), sound.size(), music ? audio::MaxMusicSeconds : audio::MaxEffectSeconds,
                               !music);
         best = std::min(best, steadySeconds() - start);
-        summed = audio::checksumBytesSummed() - before;
+        read = audio::soundCheckBytesRead() - before;
     }
     std::printf("| %s | %zu KiB | %llu KiB (%.2f x) | %.2f ms |\n", what.c_str(), bytes >> 10,
-                static_cast<unsigned long long>(summed >> 10), bytes ? double(summed) / bytes : 0., best * 1000.0);
+                static_cast<unsigned long long>(read >> 10), bytes ? double(read) / bytes : 0., best * 1000.0);
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ void soundCheck(const Options& options)
 {
     const int runs = options.quick ? 1 : 5;
     std::printf("\n## The sound check (best of %d)\n\n", runs);
-    std::printf("| what | bytes | summed into page checksums | check |\n|---|---|---|---|\n");
+    std::printf("| what | bytes | looked at by the check | check |\n|---|---|---|---|\n");
     const std::vector<std::string> effects = oggFiles("Data/Sound"), tracks = oggFiles("Data/Music");
     row("the " + std::to_string(effects.size()) + " sounds of Data/Sound, as effects", effects, false, runs);
     row("the " + std::to_string(tracks.size()) + " tracks of Data/Music, as music", tracks, true, runs);
