@@ -1,6 +1,7 @@
 // The check a sound passes before the mixer decodes it: every sound and
-// track the game ships, checked as the game checks them, and files of
-// forged page headers as large as a sound and a track may be.
+// track the game ships, checked as the game checks them, files of forged
+// page headers as large as a sound and a track may be, and page headers as
+// close as they can be against as many bytes of true pages.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -65,6 +66,18 @@ void soundCheck(const Options& options)
         {hostile::slowToCheckOgg(click, effectBytes)}, false, runs);
     row("a track of forged page headers (" + std::to_string(trackBytes >> 20) + " MiB)",
         {hostile::slowToCheckOgg(click, trackBytes)}, true, runs);
+    // Page headers as close as they can be, against as many bytes of pages
+    // with right checksums.
+    const std::string mib = " (" + std::to_string(effectBytes >> 20) + " MiB)";
+    const std::string sealed = hostile::sealedPagesOgg(click, effectBytes),
+                      everyFive = hostile::pageHeadersEveryFiveBytes(click, effectBytes),
+                      everySeven = hostile::fullPageHeadersEverySevenBytes(click, effectBytes);
+    row("pages with right checksums, as an effect" + mib, {sealed}, false, runs);
+    row("pages with right checksums, as music" + mib, {sealed}, true, runs);
+    row("page headers every 5 bytes, as an effect" + mib, {everyFive}, false, runs);
+    row("page headers every 5 bytes, as music" + mib, {everyFive}, true, runs);
+    row("255-segment page headers every 7 bytes, as an effect" + mib, {everySeven}, false, runs);
+    row("255-segment page headers every 7 bytes, as music" + mib, {everySeven}, true, runs);
 }
 
 }  // namespace bench
