@@ -30,14 +30,21 @@ struct SoundHeader {
 // MinSampleRate..MaxSampleRate Hz, 1..MaxChannels channels and at most
 // `maxSeconds`; otherwise why not. With `decodedWhole` (an effect) an Ogg
 // stream's length is also bounded by what its packets can decode to,
-// whatever its pages claim. Reads only the bytes given; linear in their
-// size, however many page headers they hold: each byte is summed into page
-// checksums a few times at most.
+// whatever its pages claim. Reads only the bytes given, and each of them a
+// few times at most however many page headers they hold: a running
+// checksum and a running byte sum pass each byte once (an effect's from
+// its start, music's back from its end to its last page), looking for page
+// headers as they go, and each page header is told from them in the same
+// few steps whatever it claims, reading of it only its segment count and
+// checksum field (and its fields and lacing values when its page is taken).
+// Page headers as close as they can be (five bytes apart) cost about twice
+// their bytes; the pages an encoder writes, about once.
 std::string checkSound(const char* bytes, size_t size, double maxSeconds, bool decodedWhole,
                            SoundHeader* header = nullptr);
 
-// The bytes summed into page checksums by every check so far: what the
-// check's cost is counted in.
-uint64_t checksumBytesSummed();
+// Every byte the checks so far have looked at: passed by the running
+// values, read from a page header or its lacing values, or from a WAV
+// chunk's header. What the check's cost is counted in.
+uint64_t soundCheckBytesRead();
 
 }  // namespace audio

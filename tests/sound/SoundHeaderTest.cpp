@@ -3,6 +3,7 @@
 // refused at once, with its reason, and every generated sound still plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -18,17 +19,6 @@
 namespace {
 
 // ---- Ogg pages, written as a hostile author would --------------------------
-
-uint32_t oggChecksum(const std::string& page)
-{
-    uint32_t crc = 0;
-    for (size_t i = 0; i < page.size(); ++i) {
-        crc ^= uint32_t(static_cast<unsigned char>(i >= 22 && i < 26 ? 0 : page[i])) << 24;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04c11db7u : crc << 1;
-    }
-    return crc;
-}
 
 size_t pageLength(const std::string& ogg, size_t at)
 {
@@ -56,11 +46,15 @@ void putLittle(std::string& bytes, size_t at, uint64_t value, int count)
 // Gives the page at `at` a right checksum again, as a careful forger would.
 void reseal(std::string& ogg, size_t at)
 {
-    putLittle(ogg, at + 22, oggChecksum(ogg.substr(at, pageLength(ogg, at))), 4);
+    putLittle(ogg, at + 22, hostile::pageChecksum(ogg.substr(at, pageLength(ogg, at))), 4);
 }
 
 // The identification header's bytes sit after the first page's one lacing value.
 const size_t IdHeader = 28;
+
+// Files of page headers as close as they can be: large enough that a
+// check whose cost per header grows with what it claims shows.
+const size_t DenseBytes = 4u << 20;
 
 std::vector<std::string> oggFiles(const std::string& folder)
 {
@@ -68,6 +62,15 @@ std::vector<std::string> oggFiles(const std::string& folder)
     for (const std::string& name : tolvar::listFiles(folder, "*.ogg"))
         paths.push_back(tolvar::joinPath(folder, name));
     return paths;
+}
+
+// How long a check of `bytes` takes, in seconds.
+double checkSeconds(const std::string& bytes, bool streamed)
+{
+    const auto start = std::chrono::steady_clock::now();
+    audio::checkSound(bytes.data(), bytes.size(), streamed ? audio::MaxMusicSeconds : audio::MaxEffectSeconds,
+                      !streamed);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 std::string wave(uint16_t channels, uint32_t rate, uint16_t tag, uint32_t dataBytes)
@@ -129,10 +132,10 @@ TEST_F(SoundHeaderCheck, EveryGeneratedSoundAndTrackPassesTheCheck)
         for (const std::string& path : files) {
             const std::string bytes = readTextFile(path);
             audio::SoundHeader header;
-            const uint64_t summedBefore = audio::checksumBytesSummed();
+            const uint64_t readBefore = audio::soundCheckBytesRead();
             EXPECT_EQ("", audio::checkSound(bytes.data(), bytes.size(), f.maxSeconds, f.decodedWhole, &header))
                 << path;
-            EXPECT_LE(audio::checksumBytesSummed() - summedBefore, 2 * bytes.size()) << path;
+            EXPECT_LE(audio::soundCheckBytesRead() - readBefore, 2 * bytes.size()) << path;
             EXPECT_EQ(44100u, header.rate) << path;
             EXPECT_GT(header.samples, 0u) << path;
         }
@@ -154,6 +157,7 @@ TEST_F(SoundHeaderCheck, AStreamOutOfProportionToItsBytesIsRefusedWithItsReason)
         bool streamed;
         std::string why;   // a part of the reason
         bool decoderRefuses = false;   // the check lets it through, the mixer does not take it
+        bool asQuickAsPages = false;   // checked within ten times as long as as many bytes of true pages
     } cases[] = {
         {"a rate of 2 Hz", clickWith(12, 2, 4), false, "rate of 2 Hz"},
         {"a rate of 2 Hz, as music", clickWith(12, 2, 4), true, "rate of 2 Hz"},
@@ -185,7 +189,21 @@ TEST_F(SoundHeaderCheck, AStreamOutOfProportionToItsBytesIsRefusedWithItsReason)
         // wrong checksum: as costly to check as to read, no more.
         {"an effect of forged page headers", hostile::slowToCheckOgg(click, 1u << 20), false, "does not decode", true},
         {"music of forged page headers", hostile::slowToCheckOgg(click, 4u << 20), true, "does not decode", true},
+        // Page headers as close as they can be, each claiming some 7 or 32
+        // KiB: each costs the check the same few steps, however many
+        // segments it claims.
+        {"an effect of page headers every 5 bytes", hostile::pageHeadersEveryFiveBytes(click, DenseBytes), false,
+         "does not decode", true, true},
+        {"music of page headers every 5 bytes", hostile::pageHeadersEveryFiveBytes(click, DenseBytes), true,
+         "does not decode", true, true},
+        {"an effect of 255-segment page headers every 7 bytes",
+         hostile::fullPageHeadersEverySevenBytes(click, DenseBytes), false, "does not decode", true, true},
+        {"music of 255-segment page headers every 7 bytes", hostile::fullPageHeadersEverySevenBytes(click, DenseBytes),
+         true, "does not decode", true, true},
     };
+    // What the dense rows are timed against: as many bytes of pages with
+    // right checksums, checked as an effect so that every page is read.
+    const std::string pages = hostile::sealedPagesOgg(click, DenseBytes);
 
     TempFolder folder;
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -193,12 +211,26 @@ TEST_F(SoundHeaderCheck, AStreamOutOfProportionToItsBytesIsRefusedWithItsReason)
     ASSERT_NE(nullptr, device) << "the dummy audio driver does not open";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const uint64_t summedBefore = audio::checksumBytesSummed();
+        const uint64_t readBefore = audio::soundCheckBytesRead();
         const std::string why = audio::checkSound(c.bytes.data(), c.bytes.size(),
                                                   c.streamed ? audio::MaxMusicSeconds : audio::MaxEffectSeconds,
                                                   !c.streamed);
-        // Whatever its pages claim, a file is summed a few times at most.
-        EXPECT_LE(audio::checksumBytesSummed() - summedBefore, 3 * c.bytes.size());
+        // Whatever its pages claim, a file's bytes are read a few times at most.
+        EXPECT_LE(audio::soundCheckBytesRead() - readBefore, 3 * c.bytes.size());
+        if (c.asQuickAsPages) {
+            // The bytes read tell the cost but for the steps each page
+            // header takes; the time tells those too. Each time is the best
+            // of a few runs, the two taken in turn so that a busy machine
+            // slows both, and the bound has a floor for a fast machine, where
+            // a few milliseconds more are the scheduler's.
+            double pagesSeconds = 1e30, ownSeconds = 1e30;
+            for (int run = 0; run < 3; ++run) {
+                pagesSeconds = std::min(pagesSeconds, checkSeconds(pages, false));
+                ownSeconds = std::min(ownSeconds, checkSeconds(c.bytes, c.streamed));
+            }
+            EXPECT_LT(ownSeconds, std::max(10 * pagesSeconds, 0.1))
+                << "as many bytes of pages with right checksums take " << pagesSeconds << " s";
+        }
         if (c.decoderRefuses)
             EXPECT_EQ("", why);
         else
