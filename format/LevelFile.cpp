@@ -19,16 +19,21 @@ namespace names = level_names;
 const TiXmlEncoding LevelTextEncoding = TIXML_ENCODING_LEGACY;
 
 // A file saved as UTF-16 or UTF-32, or with a second mark, reads as no text
-// at all ("document empty"): say what it begins with instead.
-bool parseLevelText(const std::string& text, TiXmlDocument& doc, std::string& why, XmlRefusal& refusal)
+// at all ("document empty"): say what it begins with instead. None when the
+// text parsed; else why the level is refused, in the words of `why`.
+LevelRefusal parseLevelText(const std::string& text, TiXmlDocument& doc, std::string& why)
 {
     const std::string mark = text.size() <= MaxXmlFileBytes ? unreadableByteOrderMark(text) : std::string();
     if (!mark.empty()) {
         why = "begins with " + mark + "; a level is single-byte or UTF-8 text";
-        refusal = XmlRefusal::Other;
-        return false;
+        return LevelRefusal::NotALevel;
     }
-    return parseXmlText(text, doc, why, LevelTextEncoding, &refusal);
+    XmlRefusal refusal = XmlRefusal::None;
+    if (parseXmlText(text, doc, why, LevelTextEncoding, &refusal))
+        return LevelRefusal::None;
+    return refusal == XmlRefusal::NoMemory      ? LevelRefusal::NoMemory
+           : text.size() > MaxXmlFileBytes ? LevelRefusal::TooLarge
+                                           : LevelRefusal::NotALevel;
 }
 
 // Shared by the readers of one file: the lines and the counts. The lines
@@ -477,13 +482,9 @@ bool readLevelText(const std::string& text, LevelDescription& level, const LogSi
     const std::string source = "level text";
     TiXmlDocument doc;
     std::string why;
-    XmlRefusal refusal = XmlRefusal::None;
-    if (!parseLevelText(text, doc, why, refusal))
-        return refuse(level,
-                      refusal == XmlRefusal::NoMemory  ? LevelRefusal::NoMemory
-                      : text.size() > MaxXmlFileBytes ? LevelRefusal::TooLarge
-                                                      : LevelRefusal::NotALevel,
-                      why, log, source);
+    const LevelRefusal refusal = parseLevelText(text, doc, why);
+    if (refusal != LevelRefusal::None)
+        return refuse(level, refusal, why, log, source);
     return readLevelDocument(doc, level, log, source);
 }
 
@@ -500,10 +501,9 @@ bool readLevelFile(const std::string& path, LevelDescription& level, const LogSi
     }
     TiXmlDocument doc;
     std::string why;
-    XmlRefusal refusal = XmlRefusal::None;
-    if (!parseLevelText(text, doc, why, refusal))
-        return refuse(level, refusal == XmlRefusal::NoMemory ? LevelRefusal::NoMemory : LevelRefusal::NotALevel, why,
-                      log, path);
+    const LevelRefusal refusal = parseLevelText(text, doc, why);
+    if (refusal != LevelRefusal::None)
+        return refuse(level, refusal, why, log, path);
     return readLevelDocument(doc, level, log, path);
 }
 
