@@ -94,10 +94,13 @@ void DataIndex::walk(const std::string& folder, int depth)
             walk(path, depth + 1);
             continue;
         }
-        struct stat target;
-        if (S_ISREG(own.st_mode) || (S_ISLNK(own.st_mode) && ::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode)))
+        // A link counts as what it leads to; one that leads nowhere, as nothing.
+        struct stat target = own;
+        if (S_ISLNK(own.st_mode) && ::stat(path.c_str(), &target) != 0)
+            continue;
+        if (S_ISREG(target.st_mode))
             byLowerName.emplace(lowered(path), path);
-        else if (!S_ISLNK(own.st_mode) || ::stat(path.c_str(), &target) == 0)
+        else
             noteOther(path);
     }
     ::closedir(dir);
@@ -109,17 +112,15 @@ void DataIndex::noteOther(const std::string& path)
         othersByLowerName.emplace(lowered(path), path);
 }
 
-std::string DataIndex::find(const std::string& path) const
+std::string DataIndex::lookUp(const std::unordered_map<std::string, std::string>& names, const std::string& path) const
 {
-    auto it = byLowerName.find(lowered(relativeName(path, workingFolder)));
-    return it == byLowerName.end() ? std::string() : it->second;
+    auto it = names.find(lowered(relativeName(path, workingFolder)));
+    return it == names.end() ? std::string() : it->second;
 }
 
-std::string DataIndex::findOther(const std::string& path) const
-{
-    auto it = othersByLowerName.find(lowered(relativeName(path, workingFolder)));
-    return it == othersByLowerName.end() ? std::string() : it->second;
-}
+std::string DataIndex::find(const std::string& path) const { return lookUp(byLowerName, path); }
+
+std::string DataIndex::findOther(const std::string& path) const { return lookUp(othersByLowerName, path); }
 
 std::string DataIndex::fromAnywhere(const std::string& found) const
 {

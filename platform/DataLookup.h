@@ -56,6 +56,8 @@ public:
 private:
     void walk(const std::string& folder, int depth);
     void noteOther(const std::string& path);
+    // The name on disk `names` holds for `path` in any letter case, or empty.
+    std::string lookUp(const std::unordered_map<std::string, std::string>& names, const std::string& path) const;
 
     std::unordered_map<std::string, std::string> byLowerName;
     // Lower-case name -> name on disk, for what is there but not a regular
