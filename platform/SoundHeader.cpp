@@ -138,6 +138,16 @@ struct Page {
     size_t segments = 0;
 };
 
+// The smallest power of two of at least `count`: a ring of that many
+// places is indexed by masking.
+size_t ringPlaces(size_t count)
+{
+    size_t places = 1;
+    while (places < count)
+        places *= 2;
+    return places;
+}
+
 // A page header's capture pattern and version ("OggS" and 0), as five
 // bytes in a row read with the first in the highest place.
 const uint64_t FiveBytes = 0xffffffffffull;
@@ -154,9 +164,7 @@ class Running {
 public:
     explicit Running(size_t positions)
     {
-        size_t kept = 1;
-        while (kept < positions)
-            kept *= 2;
+        const size_t kept = ringPlaces(positions);
         mask_ = kept - 1;
         crc_.reset(new uint32_t[kept]);
         sum_.reset(new uint16_t[kept]);
@@ -233,9 +241,7 @@ class Headers {
 public:
     explicit Headers(size_t positions)
     {
-        size_t kept = 1;
-        while (kept < positions / 5 + 2)
-            kept *= 2;
+        const size_t kept = ringPlaces(positions / 5 + 2);
         mask_ = kept - 1;
         at_.reset(new size_t[kept]);
     }
