@@ -155,6 +155,33 @@ TEST(XmlMemory, EveryFileReadWithoutTheMemoryToParseItIsRefusedAndNothingIsWritt
     EXPECT_EQ(2u, folder.entries().size());
 }
 
+// A save is read back before it is written, so that the file on disk is
+// never replaced by one that would lose progress. Without the memory to
+// read it back, nothing is written, and the player hears that progress is
+// not saved; with the memory there again, the next save writes it.
+TEST(XmlMemory, ASaveThatCannotBeReadBackForWantOfMemoryIsNotWritten)
+{
+    TempFolder folder;
+    const std::string before = "<?xml version=\"1.0\" ?>\n<user points=\"150\">\n    <level id=\"1\" />\n</user>\n";
+    folder.write("savegame.xml", before);
+    Lines log;
+    UserProgress progress(log.sink());
+    ASSERT_TRUE(progress.loadSavegame(folder.file("savegame.xml")));
+    progress.changePoints(25);
+    {
+        FailingAllocations noMemory(Scarce);
+        EXPECT_FALSE(progress.save());
+        EXPECT_GT(noMemory.failed(), 0);
+    }
+    EXPECT_EQ(before, folder.read("savegame.xml"));
+    EXPECT_EQ(1u, folder.entries().size());
+    EXPECT_TRUE(progress.saveFailureToTell());
+    EXPECT_TRUE(log.has("no memory to read the savegame back")) << (log.lines.empty() ? "" : log.lines.back());
+    EXPECT_TRUE(progress.save());
+    EXPECT_NE(std::string::npos, folder.read("savegame.xml").find("points=\"175\""));
+    EXPECT_NE(std::string::npos, folder.read("savegame.xml").find("<level id=\"1\""));
+}
+
 // Memory that goes elsewhere between the parse's ask and its building: the
 // library's own allocation then throws from inside it, and the parse is
 // refused all the same. What the library had built of the element it was in
